@@ -1,0 +1,164 @@
+// The entry point: filter, normalisation, impersonal rule, derived values, dispatch by tense.
+#include "conjugate.h"
+
+#include <unordered_set>
+
+#include "verb.h"
+
+namespace verbatelle {
+
+namespace {
+
+// Built once, before the first request, and only read afterwards.
+const std::unordered_set<std::u16string_view>& ImpersonalVerbs() {
+  static const std::unordered_set<std::u16string_view> verbs = {
+      u"bichoter",   u"boumer",     u"brouillasser", u"bruiner",    u"brumasser",
+      u"brumer",     u"bruire",     u"concerner",    u"crachiner",  u"dracher",
+      u"ensuivre",   u"falloir",    u"flotter",      u"glacer",     u"gouttiner",
+      u"grêler",     u"grésiller",  u"neigeotter",   u"neiger",     u"pleuvasser",
+      u"pleuviner",  u"pleuvioter", u"pleuvoir",     u"pleuvoter",  u"pluviner",
+      u"reneiger",   u"repleuvoir", u"vaser",        u"venter",     u"verglacer",
+  };
+  return verbs;
+}
+
+// Persons 0 to 5, or 0 to 2 in the impératif; the participles take no person.
+bool PersonInRange(int tense, int P) {
+  if (tense == 18 || tense == 19) return true;
+  if (tense == 14 || tense == 15) return P >= 0 && P <= 2;
+  return P >= 0 && P <= 5;
+}
+
+}  // namespace
+
+std::u16string Conjugate(std::u16string_view infinitive, int tense, int person, bool sense) {
+  if (FilterEmpties(infinitive, tense, person)) return {};
+  const std::u16string_view V = infinitive == u"assoir" ? u"asseoir" : infinitive;
+  if (V != u"pleuvoir" && IsImpersonal(V) && !(person == 2 || tense == 14 || tense == 18 || tense == 19))
+    return {};
+  if (!PersonInRange(tense, person)) return {};
+
+  if (IsCompoundTense(tense) || tense == 15) return CompoundTense(V, tense, person, sense);
+
+  switch (tense) {
+    case 0: { Verb v(V, tense, person, sense); return Present(v); }
+    case 2: { Verb v(V, tense, person, sense); return Imperfect(v); }
+    case 4: { Verb v(V, tense, person, sense); return SimplePast(v); }
+    case 6:
+    case 12: { Verb v(V, tense, person, sense); return Future(v); }
+    case 8: { Verb v(V, tense, person, sense); return Subjunctive(v); }
+    case 10: { Verb v(V, tense, person, sense); return ImperfectSubjunctive(v); }
+    case 14: { Verb v(V, tense, person, sense); return Imperative(v); }
+    case 18: { Verb v(V, tense, person, sense); return PresentParticiple(v); }
+    case 19: { Verb v(V, tense, person, sense); return PastParticiple(v); }
+    default: return {};  // 16, 17, 20, 21 are named only; anything else is no tense
+  }
+}
+
+std::string ConjugateUtf8(std::string_view infinitive, int tense, int person, bool sense) {
+  std::u16string verb;
+  if (!FromUtf8(infinitive, verb)) return {};
+  return ToUtf8(Conjugate(verb, tense, person, sense));
+}
+
+std::u16string_view TenseName(int tense) {
+  static constexpr std::u16string_view names[22] = {
+      u"Présent de l'indicatif",
+      u"Passé composé",
+      u"Imparfait de l'indicatif",
+      u"Plus-que-parfait de l'indicatif",
+      u"Passé simple",
+      u"Passé antérieur",
+      u"Futur simple",
+      u"Futur antérieur",
+      u"Subjonctif présent",
+      u"Passé du subjonctif",
+      u"Imparfait du subjonctif",
+      u"Plus-que-parfait du subjonctif",
+      u"Conditionnel présent",
+      u"Conditionnel passé",  // two n, like "Conditionnel présent"
+      u"Impératif présent",
+      u"Impératif passé",
+      u"Infinitif présent",
+      u"Infinitif passé",
+      u"Participe présent",
+      u"Participe passé",
+      u"Gérondif présent",
+      u"Gérondif passé",
+  };
+  if (tense < 0 || tense > 21) return {};
+  return names[tense];
+}
+
+std::u16string_view PersonName(int person, int tense) {
+  static constexpr std::u16string_view names[6] = {
+      u"Première personne du singulier", u"Deuxième personne du singulier",
+      u"Troisième personne du singulier", u"Première personne du pluriel",
+      u"Deuxième personne du pluriel",   u"Troisième personne du pluriel",
+  };
+  if (tense >= 16) return {};
+  if (tense == 14 || tense == 15) {
+    static constexpr int imperative[3] = {1, 3, 4};
+    return person >= 0 && person <= 2 ? names[imperative[person]] : std::u16string_view{};
+  }
+  return person >= 0 && person <= 5 ? names[person] : std::u16string_view{};
+}
+
+std::u16string_view PersonPronoun(int person, int tense) {
+  static constexpr std::u16string_view pronouns[6] = {u"je", u"tu", u"il", u"nous", u"vous", u"ils"};
+  if (tense >= 16) return {};
+  if (tense == 14 || tense == 15) {
+    static constexpr int imperative[3] = {1, 3, 4};
+    return person >= 0 && person <= 2 ? pronouns[imperative[person]] : std::u16string_view{};
+  }
+  return person >= 0 && person <= 5 ? pronouns[person] : std::u16string_view{};
+}
+
+int VerbGroup(std::u16string_view V, bool X) {
+  if (endsWith(V, u"er") && V != u"aller") return 1;
+  // "impartir", "amuïr" and the verbs in -assortir go like "finir": impartissons, amuïssons,
+  // assortissons.
+  if (isOneOf(V, {u"haïr", u"répartir", u"impartir", u"amuïr"}) || endsWith(V, u"assortir"))
+    return 2;
+  if (!endsWith(V, u"ir")) return 3;
+  if (endsWith(V, u"oir")) return 3;
+  if (endsWith(V, u"tenir") || endsWith(V, u"venir")) return 3;
+  if (endsWith(V, u"quérir") || endsWith(V, u"sentir") || endsWith(V, u"mentir") ||
+      endsWith(V, u"partir"))
+    return 3;
+  if (endsWith(V, u"sortir") && !(!X && V == u"ressortir")) return 3;
+  if (V == u"repentir") return 3;
+  if (endsWith(V, u"vêtir")) return 3;
+  if (endsWith(V, u"ouvrir")) return 3;
+  if (isOneOf(V, {u"offrir", u"souffrir"})) return 3;
+  if (endsWith(V, u"cueillir")) return 3;
+  if (X && endsWith(V, u"saillir")) return 3;
+  if (V == u"faillir") return 3;
+  if (endsWith(V, u"bouillir")) return 3;
+  if (endsWith(V, u"dormir") || endsWith(V, u"courir")) return 3;
+  if (V == u"mourir") return 3;
+  if (endsWith(V, u"servir") && V != u"asservir") return 3;
+  if (endsWith(V, u"fuir")) return 3;
+  if (isOneOf(V, {u"gésir", u"défaillir"})) return 3;
+  return 2;
+}
+
+bool IsImpersonal(std::u16string_view V) { return ImpersonalVerbs().count(V) != 0; }
+
+bool IsVowel(char16_t letter) {
+  switch (letter) {
+    case u'a': case u'e': case u'i': case u'o': case u'u':
+    case u'à': case u'â': case u'ä':
+    case u'è': case u'é': case u'ê': case u'ë':
+    case u'î': case u'ï':
+    case u'ô': case u'ö':
+    case u'ù': case u'û': case u'ü':
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsCompoundTense(int tense) { return tense >= 1 && tense <= 13 && tense % 2 == 1; }
+
+}  // namespace verbatelle

@@ -1,0 +1,52 @@
+// Defective verbs: which requests have no form at all, before any tense rule runs.
+#include "conjugate.h"
+#include "verb.h"
+
+namespace verbatelle {
+
+namespace {
+
+bool IsOneOfTenses(int tense, std::initializer_list<int> tenses) {
+  for (int t : tenses)
+    if (tense == t) return true;
+  return false;
+}
+
+}  // namespace
+
+bool FilterEmpties(std::u16string_view V, int tense, int P) {
+  const bool compound = IsCompoundTense(tense);
+  const bool personIs2Or5 = P == 2 || P == 5;
+  auto tenseIs = [tense](std::initializer_list<int> tenses) { return IsOneOfTenses(tense, tenses); };
+
+  if (isOneOf(V, {u"extraire", u"abstraire"}) && tenseIs({4, 10})) return true;
+  if (isOneOf(V, {u"quérir", u"courre", u"reclure", u"accroire", u"ester"}) && !tenseIs({16, 17}))
+    return true;
+  if (V == u"advenir" && !(tenseIs({16, 17, 19}) || personIs2Or5)) return true;
+  if (V == u"apparoir" && !tenseIs({0, 16, 17})) return true;
+  if (isOneOf(V, {u"avenir", u"comparoir"}) && !tenseIs({16, 18})) return true;
+  if (isOneOf(V, {u"concerner", u"incomber"}) && !(tense == 19 || personIs2Or5)) return true;
+  if (isOneOf(V, {u"férir", u"déclore", u"adirer", u"forclore"}) && !tenseIs({16, 17, 19}))
+    return true;
+  if (isOneOf(V, {u"douer", u"occire"}) && !(compound || tenseIs({16, 17, 19}))) return true;
+  if (isOneOf(V, {u"urger", u"déclore"}) && !(personIs2Or5 || tense > 15)) return true;
+  if (V == u"ensuivre" && !(tenseIs({16, 17, 19}) || personIs2Or5)) return true;
+  if (V == u"forfaire" && tenseIs({8, 10, 12, 14})) return true;
+  if (V == u"foutre" && tenseIs({4, 5, 10, 11})) return true;
+  if (V == u"frire" && tenseIs({2, 4, 8, 10, 18})) return true;
+  if (V == u"huir" && !(tenseIs({0, 16, 17, 19}) || compound)) return true;
+  if (V == u"poindre" && !(tenseIs({0, 2, 6, 16, 17, 18, 19}) || compound)) return true;
+  if (V == u"raire" && (tenseIs({4, 10}) || !(personIs2Or5 || tense > 15))) return true;
+  if (V == u"résulter" && !(personIs2Or5 || tenseIs({16, 17, 18, 19}))) return true;
+  if (V == u"revaloir" && !tenseIs({6, 12, 16, 17})) return true;
+  if (V == u"sourdre" && tense != 0) return true;
+  if (V == u"stupéfaire" && (!(tenseIs({0, 19}) || compound) || personIs2Or5)) return true;
+  if (isOneOf(V, {u"titre", u"tistre"}) && !(tense == 19 || compound)) return true;
+  if (V == u"impartir" && !(tenseIs({0, 16, 17, 19}) || compound)) return true;
+  if (V == u"chaloir" && !tenseIs({0, 18})) return true;
+  // "ravoir" lives only in the infinitive; conjugated as r + voir it would give forms of "ravir".
+  if (V == u"ravoir") return true;
+  return false;
+}
+
+}  // namespace verbatelle

@@ -1,0 +1,159 @@
+// verbatelle-conjugate: the engine on the command line.
+//
+//   verbatelle-conjugate VERB [--second-sense]          a readable table of every tense
+//   verbatelle-conjugate --answer VERB TENSE PERSON [--second-sense]
+//   verbatelle-conjugate --batch                         VERB<TAB>TENSE<TAB>PERSON<TAB>SENSE lines
+#include <charconv>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conjugate.h"
+#include "table_text.h"
+
+namespace {
+
+using namespace verbatelle;
+
+constexpr std::string_view kUsage =
+    "Usage:\n"
+    "  verbatelle-conjugate VERB [--second-sense]\n"
+    "      Prints the conjugation of VERB in every tense, with pronouns.\n"
+    "  verbatelle-conjugate --answer VERB TENSE PERSON [--second-sense]\n"
+    "      Prints the engine's raw answer string for one request, then a newline.\n"
+    "  verbatelle-conjugate --batch\n"
+    "      Reads requests from standard input, one a line: VERB<TAB>TENSE<TAB>PERSON<TAB>SENSE\n"
+    "      (SENSE is 1 for the usual sense, 0 for the second sense), and writes one raw answer\n"
+    "      string a line, in the same order. A malformed line gets a message on standard error\n"
+    "      naming its line number and an empty output line, so output stays aligned with input.\n"
+    "  verbatelle-conjugate --help\n"
+    "\n"
+    "The raw answer string lists the accepted forms separated by \"/\"; \"?\" marks a variant,\n"
+    "\"!\" a rare or archaic form; compound tenses put a blank between auxiliary and participle\n"
+    "and \"|\" between the versions with \"être\" and with \"avoir\". An empty answer means no form.\n"
+    "\n"
+    "Tense codes: 0 présent, 1 passé composé, 2 imparfait, 3 plus-que-parfait, 4 passé simple,\n"
+    "5 passé antérieur, 6 futur simple, 7 futur antérieur, 8 subjonctif présent, 9 passé du\n"
+    "subjonctif, 10 imparfait du subjonctif, 11 plus-que-parfait du subjonctif, 12 conditionnel\n"
+    "présent, 13 conditionnel passé, 14 impératif présent, 15 impératif passé, 18 participe\n"
+    "présent, 19 participe passé.\n"
+    "Person codes: 0 je, 1 tu, 2 il, 3 nous, 4 vous, 5 ils; in the impératif 0 tu, 1 nous, 2 vous.\n"
+    "\n"
+    "Exit status: 0 on success, 1 when some batch lines were malformed, 2 for bad arguments.\n";
+
+int UsageError(std::string_view message) {
+  std::cerr << "verbatelle-conjugate: " << message << "\n\n" << kUsage;
+  return 2;
+}
+
+// A whole decimal integer that fits an int, optionally negative; nothing else.
+bool ParseInt(std::string_view text, int& value) {
+  if (text.empty()) return false;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && ptr == end;
+}
+
+std::vector<std::string_view> SplitTabs(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t tab = line.find('\t', start);
+    if (tab == std::string_view::npos) {
+      fields.push_back(line.substr(start));
+      return fields;
+    }
+    fields.push_back(line.substr(start, tab - start));
+    start = tab + 1;
+  }
+}
+
+// Why a batch line is malformed, or empty when it is a valid request.
+std::string ParseRequest(std::string_view line, std::u16string& verb, int& tense, int& person,
+                         bool& sense) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  const std::vector<std::string_view> fields = SplitTabs(line);
+  if (fields.size() != 4)
+    return "expected 4 fields separated by tabs (VERB, TENSE, PERSON, SENSE), found " +
+           std::to_string(fields.size());
+  if (!FromUtf8(fields[0], verb)) return "the verb is not valid UTF-8";
+  if (!ParseInt(fields[1], tense))
+    return "the tense \"" + std::string(fields[1]) + "\" is not a whole number that fits an int";
+  if (!ParseInt(fields[2], person))
+    return "the person \"" + std::string(fields[2]) + "\" is not a whole number that fits an int";
+  if (fields[3] != "0" && fields[3] != "1")
+    return "the sense \"" + std::string(fields[3]) + "\" is neither 0 nor 1";
+  sense = fields[3] == "1";
+  return {};
+}
+
+int RunBatch() {
+  std::ios::sync_with_stdio(false);
+  std::string line;
+  std::string out;
+  out.reserve(1 << 16);
+  std::u16string verb;
+  long long lineNumber = 0;
+  bool malformed = false;
+  while (std::getline(std::cin, line)) {
+    ++lineNumber;
+    int tense = 0, person = 0;
+    bool sense = true;
+    const std::string error = ParseRequest(line, verb, tense, person, sense);
+    if (error.empty()) {
+      out += ToUtf8(Conjugate(verb, tense, person, sense));
+    } else {
+      malformed = true;
+      std::cerr << "verbatelle-conjugate: line " << lineNumber << ": " << error << '\n';
+    }
+    out += '\n';
+    if (out.size() >= (1 << 16)) {
+      std::fwrite(out.data(), 1, out.size(), stdout);
+      out.clear();
+    }
+  }
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  std::fflush(stdout);
+  return malformed ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string_view> args(argv + 1, argv + argc);
+  bool sense = true;
+  std::vector<std::string_view> rest;
+  for (std::string_view a : args) {
+    if (a == "--second-sense")
+      sense = false;
+    else
+      rest.push_back(a);
+  }
+  if (rest.empty()) return UsageError("no verb given");
+  if (rest[0] == "--help" || rest[0] == "-h") {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (rest[0] == "--batch") {
+    if (rest.size() != 1 || !sense) return UsageError("--batch takes no other argument");
+    return RunBatch();
+  }
+  if (rest[0] == "--answer") {
+    if (rest.size() != 4) return UsageError("--answer takes VERB TENSE PERSON");
+    std::u16string verb;
+    int tense = 0, person = 0;
+    if (!FromUtf8(rest[1], verb)) return UsageError("the verb is not valid UTF-8");
+    if (!ParseInt(rest[2], tense)) return UsageError("TENSE must be a whole number");
+    if (!ParseInt(rest[3], person)) return UsageError("PERSON must be a whole number");
+    std::cout << ToUtf8(Conjugate(verb, tense, person, sense)) << '\n';
+    return 0;
+  }
+  if (rest.size() != 1 || (rest[0].size() > 1 && rest[0].substr(0, 2) == "--"))
+    return UsageError("unexpected argument");
+  std::u16string verb;
+  if (!FromUtf8(rest[0], verb)) return UsageError("the verb is not valid UTF-8");
+  std::cout << ToUtf8(ConjugationTable(verb, sense));
+  return 0;
+}
