@@ -30,7 +30,7 @@ class QuizView {
 class RandomSource {
  public:
   virtual ~RandomSource() = default;
-  // A uniformly drawn integer from 0 to n − 1 (n ≥ 1).
+  // A uniformly drawn integer from 0 to n − 1; 0 when n is 0 or less.
   virtual int RandomBelow(int n) = 0;
   // A fresh seed from the clock; called each time a quiz is started from the start screen.
   virtual void Reseed() = 0;

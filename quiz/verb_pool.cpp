@@ -1,0 +1,73 @@
+// The infinitives the quiz draws its questions from, in their stored order: the draws index
+// into this order, so an entry never moves.
+#include "quiz.h"
+
+namespace verbatelle {
+
+const std::array<std::u16string_view, 448>& VerbPool() {
+  static constexpr std::array<std::u16string_view, 448> pool = {
+    u"abandonner", u"abattre", u"accepter", u"accomplir", u"accorder", u"accrocher", u"accueillir",
+    u"accuser", u"acheter", u"achever", u"acquérir", u"admettre", u"adresser", u"affirmer", u"agir",
+    u"agiter", u"aider", u"aimer", u"ajouter", u"aller", u"allumer", u"amener", u"amuser",
+    u"animer", u"annoncer", u"apercevoir", u"apparaître", u"appartenir", u"appeler", u"apporter",
+    u"apprendre", u"approcher", u"appuyer", u"armer", u"arracher", u"arrêter", u"arriver",
+    u"asseoir", u"assister", u"assurer", u"attacher", u"attaquer", u"atteindre", u"attendre",
+    u"attirer", u"avancer", u"avoir", u"avouer", u"baisser", u"battre", u"boire", u"bouillir",
+    u"briller", u"briser", u"brûler", u"cacher", u"calmer", u"caresser", u"casser", u"causer",
+    u"céder", u"cesser", u"changer", u"chanter", u"charger", u"chasser", u"chercher", u"choisir",
+    u"commander", u"commencer", u"composer", u"comprendre", u"compter", u"concevoir", u"conclure",
+    u"condamner", u"conduire", u"confier", u"confire", u"confondre", u"connaître", u"conquérir",
+    u"consentir", u"considérer", u"construire", u"consulter", u"contenir", u"contenter",
+    u"continuer", u"convaincre", u"convenir", u"correspondre", u"corrompre", u"coucher", u"coudre",
+    u"couler", u"couper", u"courir", u"coûter", u"couvrir", u"craindre", u"créer", u"creuser",
+    u"crier", u"croire", u"croiser", u"croître", u"cuire", u"danser", u"décevoir", u"déchirer",
+    u"décider", u"déclarer", u"découvrir", u"décrire", u"déduire", u"défendre", u"dégager",
+    u"demander", u"demeurer", u"dépasser", u"déposer", u"descendre", u"désigner", u"désirer",
+    u"dessiner", u"détacher", u"détenir", u"détruire", u"devenir", u"deviner", u"devoir", u"dire",
+    u"diriger", u"discuter", u"disposer", u"dissoudre", u"distinguer", u"dominer", u"donner",
+    u"dormir", u"douter", u"dresser", u"durer", u"écarter", u"échapper", u"éclairer", u"éclater",
+    u"écouter", u"écraser", u"écrire", u"effacer", u"élever", u"éloigner", u"embrasser", u"emmener",
+    u"empêcher", u"employer", u"emporter", u"endormir", u"enfermer", u"enfoncer", u"engager",
+    u"enlever", u"entendre", u"entourer", u"entraîner", u"entrer", u"entretenir", u"envelopper",
+    u"envoyer", u"éprouver", u"espérer", u"essayer", u"essuyer", u"établir", u"étaler", u"éteindre",
+    u"étendre", u"étonner", u"étouffer", u"être", u"étudier", u"éviter", u"examiner", u"exclure",
+    u"exécuter", u"exiger", u"exister", u"expliquer", u"exposer", u"exprimer", u"extraire",
+    u"faire", u"falloir", u"fatiguer", u"fermer", u"figurer", u"finir", u"fixer", u"fonder",
+    u"fondre", u"forcer", u"former", u"franchir", u"frapper", u"frire", u"fuir", u"fumer",
+    u"gagner", u"garder", u"glisser", u"grandir", u"habiller", u"habiter", u"haïr", u"hésiter",
+    u"ignorer", u"imaginer", u"importer", u"imposer", u"indiquer", u"inquiéter", u"inscrire",
+    u"inspirer", u"installer", u"intéresser", u"interroger", u"interrompre", u"inventer",
+    u"inviter", u"jeter", u"joindre", u"jouer", u"juger", u"lever", u"lier", u"lire", u"lisser",
+    u"livrer", u"lutter", u"maintenir", u"manger", u"manquer", u"marcher", u"marier", u"marquer",
+    u"mêler", u"menacer", u"mener", u"mentir", u"mériter", u"mettre", u"monter", u"montrer",
+    u"mordre", u"moudre", u"mourir", u"mouvoir", u"naître", u"nommer", u"nourrir", u"obéir",
+    u"obliger", u"observer", u"obtenir", u"occuper", u"offrir", u"oser", u"oublier", u"ouvrir",
+    u"paraître", u"parcourir", u"parler", u"partager", u"partir", u"parvenir", u"passer", u"payer",
+    u"pencher", u"pendre", u"pénétrer", u"penser", u"percevoir", u"perdre", u"permettre", u"peser",
+    u"placer", u"plaindre", u"plaire", u"pleurer", u"plonger", u"pondre", u"porter", u"poser",
+    u"posséder", u"poursuivre", u"pourvoir", u"pousser", u"pouvoir", u"précéder", u"précipiter",
+    u"préférer", u"prendre", u"préparer", u"présenter", u"presser", u"prétendre", u"prêter",
+    u"prévenir", u"prévoir", u"prier", u"produire", u"profiter", u"promener", u"promettre",
+    u"prononcer", u"proposer", u"protéger", u"prouver", u"quitter", u"raconter", u"ramasser",
+    u"ramener", u"rappeler", u"rapporter", u"rassurer", u"recevoir", u"réclamer", u"recueillir",
+    u"reculer", u"réduire", u"réfléchir", u"refuser", u"regarder", u"regretter", u"rejeter",
+    u"rejoindre", u"relever", u"remarquer", u"remercier", u"remettre", u"remonter", u"remplacer",
+    u"remplir", u"rencontrer", u"rendre", u"renoncer", u"rentrer", u"renverser", u"répandre",
+    u"répéter", u"répondre", u"reposer", u"repousser", u"reprendre", u"requérir", u"réserver",
+    u"résister", u"résoudre", u"respecter", u"respirer", u"ressembler", u"rester", u"retenir",
+    u"retirer", u"retomber", u"retourner", u"retrouver", u"réunir", u"réussir", u"réveiller",
+    u"révéler", u"revenir", u"rêver", u"revoir", u"rire", u"risquer", u"rompre", u"rouler",
+    u"saisir", u"saluer", u"satisfaire", u"sauter", u"sauver", u"savoir", u"sembler", u"sentir",
+    u"séparer", u"serrer", u"servir", u"signer", u"signifier", u"songer", u"sonner", u"sortir",
+    u"souffler", u"souffrir", u"souhaiter", u"soulever", u"soumettre", u"sourire", u"soustraire",
+    u"soutenir", u"souvenir", u"subir", u"suffire", u"suivre", u"supporter", u"supposer",
+    u"surprendre", u"surveiller", u"survenir", u"taire", u"tendre", u"tenir", u"tenter",
+    u"terminer", u"tirer", u"tomber", u"tondre", u"tordre", u"toucher", u"tourner", u"tracer",
+    u"traîner", u"traire", u"traiter", u"travailler", u"traverser", u"trembler", u"tromper",
+    u"troubler", u"trouver", u"tuer", u"user", u"vaincre", u"valoir", u"veiller", u"vendre",
+    u"venir", u"verser", u"vêtir", u"vivre", u"voir", u"voler", u"vouloir", u"voyager",
+  };
+  return pool;
+}
+
+}  // namespace verbatelle
