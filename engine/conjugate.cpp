@@ -32,6 +32,7 @@ bool PersonInRange(int tense, int P) {
 }  // namespace
 
 std::u16string Conjugate(std::u16string_view infinitive, int tense, int person, bool sense) {
+  if (infinitive.empty()) return {};  // no verb, no form (the rules would answer a bare ending)
   if (FilterEmpties(infinitive, tense, person)) return {};
   const std::u16string_view V = infinitive == u"assoir" ? u"asseoir" : infinitive;
   if (V != u"pleuvoir" && IsImpersonal(V) && !(person == 2 || tense == 14 || tense == 18 || tense == 19))

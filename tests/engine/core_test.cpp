@@ -1,1 +1,230 @@
+// The engine's vocabulary and entry: names, classification, endings, alternations, filter.
+#include <climits>
+#include <string>
+
+#include "endings.h"
 #include "table.h"
+
+namespace verbatelle::test {
+namespace {
+
+std::string U8(std::u16string_view text) { return ToUtf8(text); }
+std::u16string U16(const char* text) {
+  std::u16string out;
+  FromUtf8(text, out);
+  return out;
+}
+
+TEST(Names, TensesAsTheLearnerReadsThem) {
+  EXPECT_EQ(U8(TenseName(0)), "Présent de l'indicatif");
+  EXPECT_EQ(U8(TenseName(3)), "Plus-que-parfait de l'indicatif");
+  EXPECT_EQ(U8(TenseName(12)), "Conditionnel présent");
+  EXPECT_EQ(U8(TenseName(13)), "Conditionnel passé");  // two n, like code 12
+  EXPECT_EQ(U8(TenseName(14)), "Impératif présent");
+  EXPECT_EQ(U8(TenseName(21)), "Gérondif passé");
+  EXPECT_EQ(U8(TenseName(22)), "");
+  EXPECT_EQ(U8(TenseName(-1)), "");
+  EXPECT_EQ(U8(TenseName(INT_MIN)), "");
+}
+
+TEST(Names, PersonsAndPronounsIncludingTheImperativesThree) {
+  EXPECT_EQ(U8(PersonName(0, 0)), "Première personne du singulier");
+  EXPECT_EQ(U8(PersonName(5, 13)), "Troisième personne du pluriel");
+  EXPECT_EQ(U8(PersonName(2, 14)), "Deuxième personne du pluriel");
+  EXPECT_EQ(U8(PersonName(0, 15)), "Deuxième personne du singulier");
+  EXPECT_EQ(U8(PersonPronoun(2, 14)), "vous");
+  EXPECT_EQ(U8(PersonPronoun(1, 14)), "nous");
+  EXPECT_EQ(U8(PersonPronoun(3, 14)), "");
+  EXPECT_EQ(U8(PersonPronoun(4, -5)), "vous");  // a negative tense reads like 0 to 13
+  EXPECT_EQ(U8(PersonName(0, 18)), "");
+  EXPECT_EQ(U8(PersonName(6, 0)), "");
+  EXPECT_EQ(U8(PersonPronoun(INT_MIN, 0)), "");
+}
+
+TEST(Classification, VerbGroup) {
+  struct Row { const char* verb; bool sense; int group; };
+  const Row rows[] = {
+      {"aimer", true, 1},       {"aller", true, 3},      {"finir", true, 2},
+      {"haïr", true, 2},        {"prendre", true, 3},    {"voir", true, 3},
+      {"ressortir", true, 3},   {"ressortir", false, 2}, {"sortir", false, 3},
+      {"assaillir", true, 3},   {"assaillir", false, 2}, {"défaillir", false, 3},
+      {"répartir", true, 2},    {"repartir", true, 3},   {"asservir", true, 2},
+      {"desservir", true, 3},   {"maintenir", true, 3},  {"accueillir", true, 3},
+      {"enfuir", true, 3},      {"ouvrir", true, 3},     {"tressaillir", true, 3},
+      // impartissons, assortissons, amuïssons: these go like "finir".
+      {"impartir", true, 2},    {"assortir", true, 2},   {"réassortir", true, 2},
+      {"amuïr", true, 2},       {"", true, 3},           {"ir", true, 2},
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(VerbGroup(U16(r.verb), r.sense), r.group) << r.verb << (r.sense ? "" : ", second sense");
+}
+
+TEST(Classification, ImpersonalVowelCompound) {
+  EXPECT_TRUE(IsImpersonal(u"bruire"));
+  EXPECT_TRUE(IsImpersonal(u"concerner"));
+  EXPECT_TRUE(IsImpersonal(u"grêler"));
+  EXPECT_FALSE(IsImpersonal(u"Neiger"));
+  EXPECT_FALSE(IsImpersonal(u""));
+  EXPECT_FALSE(IsImpersonal(u"neige"));
+
+  for (char16_t c : std::u16string(u"aeiouàâäèéêëîïôöùûü")) EXPECT_TRUE(IsVowel(c)) << U8({&c, 1});
+  for (char16_t c : std::u16string(u"yAEÉçñœ\u0100\u0000")) EXPECT_FALSE(IsVowel(c)) << int(c);
+
+  for (int t : {1, 3, 5, 7, 9, 11, 13}) EXPECT_TRUE(IsCompoundTense(t)) << t;
+  for (int t : {-1, 0, 2, 14, 15, 17, 19, INT_MAX}) EXPECT_FALSE(IsCompoundTense(t)) << t;
+}
+
+TEST(Endings, EachRoutineAndItsOutOfRangePerson) {
+  EXPECT_EQ(U8(AddPresentEnding(u"aim", 0, 1)), "aime");
+  EXPECT_EQ(U8(AddPresentEnding(u"fini", 3, 2)), "finissons");
+  EXPECT_EQ(U8(AddPresentEnding(u"dor", 2, 3)), "dort");
+  EXPECT_EQ(U8(AddPresentEnding(u"aim", 6, 1)), "aim");
+  EXPECT_EQ(U8(AddPresentEnding(u"aim", 0, 4)), "aim");
+  EXPECT_EQ(U8(AddFutureEnding(u"aimer", 0, 6)), "aimerai");
+  EXPECT_EQ(U8(AddFutureEnding(u"aimer", 0, 12)), "aimerais");
+  EXPECT_EQ(U8(AddFutureEnding(u"aimer", 5, 12)), "aimeraient");
+  EXPECT_EQ(U8(AddFutureEnding(u"aimer", 5, 13)), "aimeront");
+  EXPECT_EQ(U8(AddSimplePastEnding(u"aim", u'a', 0)), "aimai");
+  EXPECT_EQ(U8(AddSimplePastEnding(u"aim", u'a', 2)), "aima");  // il aima, not *aimat
+  EXPECT_EQ(U8(AddSimplePastEnding(u"aim", u'a', 3)), "aimâmes");
+  EXPECT_EQ(U8(AddSimplePastEnding(u"aim", u'a', 5)), "aimèrent");
+  EXPECT_EQ(U8(AddSimplePastEnding(u"fin", u'i', 2)), "finit");
+  EXPECT_EQ(U8(AddSimplePastEnding(u"fin", u'i', 4)), "finîtes");
+  EXPECT_EQ(U8(AddSimplePastEnding(u"cr", u'û', 3)), "crûmes");
+  EXPECT_EQ(U8(AddImperfectSubjunctiveEnding(u"aim", u'a', 2)), "aimât");
+  EXPECT_EQ(U8(AddImperfectSubjunctiveEnding(u"fin", u'i', 3)), "finissions");
+  EXPECT_EQ(U8(AddImperfectSubjunctiveEnding(u"voul", u'u', 2)), "voulût");
+  EXPECT_EQ(U8(AddSubjunctiveEnding(u"aim", 3)), "aimions");
+  EXPECT_EQ(U8(AddSubjunctiveEnding(u"aim", -1)), "aim");
+  EXPECT_EQ(Circumflex(u'û'), u'û');
+  EXPECT_EQ(Circumflex(u'o'), u'o');
+  EXPECT_EQ(Circumflex(u'e'), u'ê');
+}
+
+// Each row: the infinitive, the working stem it starts from, the stem after the alternation.
+struct Alternation { const char* verb; const char* stem; const char* expected; };
+
+TEST(Alternations, GraveBeforeConsonant) {
+  const Alternation presentRows[] = {
+      {"lever", "lev", "lèv"},     {"céder", "céd", "cèd"},       {"créer", "cré", "cré"},
+      {"vexer", "vex", "vex"},     {"annexer", "annex", "annex"}, {"grasseyer", "grassey", "grassey"},
+      {"briefer", "brief", "brief"}, {"interviewer", "interview", "interview"},
+      {"oser", "os", "os"},        {"er", "", ""},                {"", "", ""},
+  };
+  for (const Alternation& r : presentRows) {
+    std::u16string stem = U16(r.stem);
+    GraveBeforeConsonant(stem, U16(r.verb), true);
+    EXPECT_EQ(U8(stem), r.expected) << r.verb;
+  }
+  // The futur works on the infinitive and leaves é alone: lèver, but céder.
+  std::u16string lever = u"lever", ceder = u"céder";
+  GraveBeforeConsonant(lever, u"lever", false);
+  GraveBeforeConsonant(ceder, u"céder", false);
+  EXPECT_EQ(U8(lever), "lèver");
+  EXPECT_EQ(U8(ceder), "céder");
+}
+
+TEST(Alternations, GraveBeforeCluster) {
+  const Alternation rows[] = {
+      {"sevrer", "sevr", "sèvr"},       {"célébrer", "célébr", "célèbr"},
+      {"régler", "régl", "règl"},       {"pénétrer", "pénétr", "pénètr"},
+      {"sécher", "séch", "sèch"},       {"régner", "régn", "règn"},
+      {"léguer", "légu", "lègu"},       {"disséquer", "disséqu", "dissèqu"},
+      // No open syllable before these clusters: pense, tente, accepte, respecte.
+      {"penser", "pens", "pens"},       {"tenter", "tent", "tent"},
+      {"accepter", "accept", "accept"}, {"respecter", "respect", "respect"},
+      {"inventer", "invent", "invent"}, {"présenter", "présent", "présent"},
+      {"tester", "test", "test"},       {"cesser", "cess", "cess"},
+      {"agencer", "agenc", "agenc"},    {"créer", "cré", "cré"},
+      {"oser", "os", "os"},
+  };
+  for (const Alternation& r : rows) {
+    std::u16string stem = U16(r.stem);
+    GraveBeforeCluster(stem, U16(r.verb));
+    EXPECT_EQ(U8(stem), r.expected) << r.verb;
+  }
+}
+
+TEST(Alternations, DoubledConsonantVerbs) {
+  EXPECT_TRUE(DoublesTheT(u"jeter"));
+  EXPECT_TRUE(DoublesTheT(u"feuilleter"));
+  EXPECT_FALSE(DoublesTheT(u"acheter"));
+  EXPECT_FALSE(DoublesTheT(U16("préacheter")));
+  EXPECT_TRUE(DoublesTheL(u"appeler"));
+  EXPECT_TRUE(DoublesTheL(U16("épeler")));
+  EXPECT_FALSE(DoublesTheL(U16("démanteler")));
+  EXPECT_FALSE(DoublesTheL(U16("décongeler")));
+  EXPECT_FALSE(DoublesTheL(u"regeler"));
+  EXPECT_FALSE(DoublesTheL(u"remodeler"));
+  EXPECT_FALSE(DoublesTheL(u"peler"));
+}
+
+// The filter and the impersonal rule, seen through Conjugate.
+struct Request { const char* verb; int tense; int person; bool empty; };
+
+TEST(Entry, DefectiveAndImpersonalVerbs) {
+  const Request rows[] = {
+      {"extraire", 4, je, true},     {"abstraire", 10, nous, true},  {"extraire", 0, je, false},
+      {"advenir", 0, je, true},      {"advenir", 0, il, false},      {"concerner", 0, ils, true},
+      {"neiger", 0, je, true},       {"neiger", 0, il, false},       {"pleuvoir", 0, ils, false},
+      {"déclore", 0, il, true},      {"stupéfaire", 0, il, true},    {"stupéfaire", 0, je, false},
+      {"stupéfaire", 4, je, true},   {"titre", 0, je, true},         {"chaloir", 2, il, true},
+      {"apparoir", 0, il, false},    {"apparoir", 2, il, true},      {"sourdre", 0, il, false},
+      {"sourdre", 6, il, true},      {"falloir", 0, il, false},      {"falloir", 0, nous, true},
+      {"urger", 0, ils, false},      {"urger", 0, tu, true},         {"raire", 0, il, false},
+      {"raire", 0, je, true},        {"impartir", 0, je, false},     {"huir", 0, il, false},
+      {"frire", 0, je, false},       {"résulter", 0, tu, true},
+      // "ravoir" lives only in the infinitive: ravoir is not r + voir ("ravir" gives ravit).
+      {"ravoir", 0, il, true},       {"ravoir", 19, je, true},
+  };
+  for (const Request& r : rows)
+    EXPECT_EQ(ConjugateUtf8(r.verb, r.tense, r.person, true).empty(), r.empty)
+        << r.verb << ", tense " << r.tense << ", person " << r.person;
+  for (int tense = -2; tense <= 23; ++tense)
+    for (int person = -1; person <= 6; ++person)
+      for (const char* verb : {"ester", "quérir", "courre", "reclure", "accroire"})
+        EXPECT_EQ(ConjugateUtf8(verb, tense, person, true), "") << verb << " " << tense << " " << person;
+}
+
+TEST(Entry, AssoirIsAsseoir) {
+  for (int tense = 0; tense <= 19; ++tense)
+    for (int person = 0; person <= 5; ++person)
+      for (bool sense : {true, false})
+        EXPECT_EQ(Conjugate(u"assoir", tense, person, sense), Conjugate(u"asseoir", tense, person, sense))
+            << tense << " " << person;
+  EXPECT_EQ(ConjugateUtf8("assoir", 0, vous, true), "asseyez/assoyez");
+}
+
+TEST(Entry, NoFormOutsideTheTensesAndPersons) {
+  for (int tense : {16, 17, 20, 21, 22, -1, 100, INT_MIN, INT_MAX})
+    EXPECT_EQ(ConjugateUtf8("aimer", tense, 0, true), "") << tense;
+  // A person outside the tense's range gives nothing, never a bare stem.
+  for (int tense : {0, 2, 4, 6, 8, 10, 12, 1, 13})
+    for (int person : {-1, 6, INT_MIN, INT_MAX})
+      EXPECT_EQ(ConjugateUtf8("aimer", tense, person, true), "") << tense << " " << person;
+  for (int tense : {14, 15})
+    for (int person : {-1, 3, 5})
+      EXPECT_EQ(ConjugateUtf8("aimer", tense, person, true), "") << tense << " " << person;
+}
+
+TEST(Entry, OddInfinitivesNeverBreakTheEngine) {
+  const std::u16string odd[] = {u"", u"r", u"er", u"ir", u"re", u"oir", u"e", u"x", u"ayer",
+                                u"eter", u"\u00e9", u"AIMER", u"\u4e2d\u6587", u"\xD800",
+                                std::u16string(10000, u'a') + u"er"};
+  for (const std::u16string& verb : odd)
+    for (int tense = -1; tense <= 22; ++tense)
+      for (int person = -1; person <= 6; ++person)
+        for (bool sense : {true, false}) (void)Conjugate(verb, tense, person, sense);
+  EXPECT_EQ(ConjugateUtf8("\xff\xfe", 0, 0, true), "");  // invalid UTF-8 is no verb
+}
+
+TEST(Utf8, RoundTripAndRejection) {
+  std::u16string text;
+  ASSERT_TRUE(FromUtf8("naître, ouïr, œ, 中, \xF0\x9F\x98\x80", text));
+  EXPECT_EQ(ToUtf8(text), "naître, ouïr, œ, 中, \xF0\x9F\x98\x80");
+  for (const char* bad : {"\x80", "\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "a\xE2\x82"})
+    EXPECT_FALSE(FromUtf8(bad, text)) << bad;
+}
+
+}  // namespace
+}  // namespace verbatelle::test

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The command line: raw answers, batch alignment, errors naming their line, exit codes.
+set -u
+cli="$1"
+failures=0
+check() {  # check NAME EXPECTED ACTUAL
+  if [ "$2" != "$3" ]; then
+    printf 'FAIL %s\n  expected: %q\n  actual:   %q\n' "$1" "$2" "$3"
+    failures=$((failures + 1))
+  fi
+}
+
+check "answer" "paie/paye" "$("$cli" --answer payer 0 0)"
+check "answer, empty" "" "$("$cli" --answer ester 0 0)"
+check "answer, second sense" "florit" "$("$cli" --answer fleurir 0 2 --second-sense)"
+
+# A bad line in the middle: its output line is empty, the others stay aligned, exit 1.
+input=$'aimer\t0\t0\t1\naimer\t0\t0\nfinir\tdeux\t0\t1\naimer\t0\t99999999999\t1\naimer\t0\t0\t2\n\xff\t0\t0\t1\n\t0\t0\t1\npayer\t0\t5\t1'
+out=$(printf '%s' "$input" | "$cli" --batch 2>/tmp/verbatelle-cli-err.$$)
+status=$?
+check "batch exit status" "1" "$status"
+check "batch output" $'aime\n\n\n\n\n\n\npaient/payent' "$out"
+err=$(cat /tmp/verbatelle-cli-err.$$)
+rm -f /tmp/verbatelle-cli-err.$$
+for line in 2 3 4 5 6; do
+  case "$err" in *"line $line:"*) ;; *) echo "FAIL batch error for line $line missing: $err"; failures=$((failures + 1)) ;; esac
+done
+case "$err" in *"line 1:"*|*"line 7:"*|*"line 8:"*) echo "FAIL valid lines reported: $err"; failures=$((failures + 1)) ;; esac
+
+out=$(printf 'aimer\t0\t0\t1\r\nfinir\t0\t3\t1\n' | "$cli" --batch)
+check "batch CRLF and clean exit" $'aime\nfinissons' "$out"
+printf '' | "$cli" --batch >/dev/null; check "empty batch" "0" "$?"
+
+"$cli" >/dev/null 2>&1; check "no argument" "2" "$?"
+"$cli" --answer aimer x 0 >/dev/null 2>&1; check "bad tense" "2" "$?"
+"$cli" --batch extra >/dev/null 2>&1; check "batch with argument" "2" "$?"
+"$cli" --help | grep -q -- "--batch"; check "help" "0" "$?"
+"$cli" aimer | grep -q "^  j'aime$"; check "table" "0" "$?"
+
+if [ "$failures" -ne 0 ]; then echo "$failures failed"; exit 1; fi
+echo "cli: all checks passed"
