@@ -1,2 +1,48 @@
+// Conjugate over the quiz's 448-verb pool: per tense, compound tenses, the whole table.
 #include <benchmark/benchmark.h>
+
+#include "conjugate.h"
+#include "quiz.h"
+
+namespace {
+
+using verbatelle::Conjugate;
+using verbatelle::VerbPool;
+
+int PersonsOf(int tense) { return tense == 14 || tense == 15 ? 3 : 6; }
+
+// Every pool verb in one tense, every person. Reports time per Conjugate call.
+void BM_Tense(benchmark::State& state) {
+  const int tense = static_cast<int>(state.range(0));
+  const int persons = PersonsOf(tense);
+  std::size_t calls = 0;
+  for (auto _ : state) {
+    for (std::u16string_view verb : VerbPool())
+      for (int person = 0; person < persons; ++person)
+        benchmark::DoNotOptimize(Conjugate(verb, tense, person, true));
+    calls += VerbPool().size() * persons;
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(calls));
+  state.counters["ns_per_call"] =
+      benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.SetLabel(verbatelle::ToUtf8(verbatelle::TenseName(tense)));
+}
+BENCHMARK(BM_Tense)
+    ->DenseRange(0, 15, 1)
+    ->Arg(18)
+    ->Arg(19)
+    ->Unit(benchmark::kMicrosecond);
+
+// The whole table: 448 verbs, tense codes 0 to 19, persons 0 to 5.
+void BM_FullTable(benchmark::State& state) {
+  for (auto _ : state)
+    for (std::u16string_view verb : VerbPool())
+      for (int tense = 0; tense <= 19; ++tense)
+        for (int person = 0; person <= 5; ++person)
+          benchmark::DoNotOptimize(Conjugate(verb, tense, person, true));
+}
+BENCHMARK(BM_FullTable)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
 BENCHMARK_MAIN();

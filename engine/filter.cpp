@@ -2,6 +2,8 @@
 #include "conjugate.h"
 #include "verb.h"
 
+#include <unordered_set>
+
 namespace verbatelle {
 
 namespace {
@@ -12,9 +14,22 @@ bool IsOneOfTenses(int tense, std::initializer_list<int> tenses) {
   return false;
 }
 
+// Every verb a rule below names; most requests name none and leave after one lookup.
+bool IsDefective(std::u16string_view V) {
+  static const std::unordered_set<std::u16string_view> verbs = {
+      u"extraire", u"abstraire", u"quérir",  u"courre",   u"reclure",    u"accroire", u"ester",
+      u"advenir",  u"apparoir",  u"avenir",  u"comparoir", u"concerner", u"incomber", u"férir",
+      u"déclore",  u"adirer",    u"forclore", u"douer",   u"occire",     u"urger",    u"ensuivre",
+      u"forfaire", u"foutre",    u"frire",   u"huir",     u"poindre",    u"raire",    u"résulter",
+      u"revaloir", u"sourdre",   u"stupéfaire", u"titre", u"tistre",     u"impartir", u"chaloir",
+      u"ravoir"};
+  return verbs.count(V) != 0;
+}
+
 }  // namespace
 
 bool FilterEmpties(std::u16string_view V, int tense, int P) {
+  if (!IsDefective(V)) return false;
   const bool compound = IsCompoundTense(tense);
   const bool personIs2Or5 = P == 2 || P == 5;
   auto tenseIs = [tense](std::initializer_list<int> tenses) { return IsOneOfTenses(tense, tenses); };
