@@ -3,7 +3,6 @@
 //   verbatelle-conjugate VERB [--second-sense]          a readable table of every tense
 //   verbatelle-conjugate --answer VERB TENSE PERSON [--second-sense]
 //   verbatelle-conjugate --batch                         VERB<TAB>TENSE<TAB>PERSON<TAB>SENSE lines
-#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "conjugate.h"
+#include "batch.h"
 #include "table_text.h"
 
 namespace {
@@ -48,77 +48,6 @@ int UsageError(std::string_view message) {
   return 2;
 }
 
-// A whole decimal integer that fits an int, optionally negative; nothing else.
-bool ParseInt(std::string_view text, int& value) {
-  if (text.empty()) return false;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc() && ptr == end;
-}
-
-std::vector<std::string_view> SplitTabs(std::string_view line) {
-  std::vector<std::string_view> fields;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t tab = line.find('\t', start);
-    if (tab == std::string_view::npos) {
-      fields.push_back(line.substr(start));
-      return fields;
-    }
-    fields.push_back(line.substr(start, tab - start));
-    start = tab + 1;
-  }
-}
-
-// Why a batch line is malformed, or empty when it is a valid request.
-std::string ParseRequest(std::string_view line, std::u16string& verb, int& tense, int& person,
-                         bool& sense) {
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  const std::vector<std::string_view> fields = SplitTabs(line);
-  if (fields.size() != 4)
-    return "expected 4 fields separated by tabs (VERB, TENSE, PERSON, SENSE), found " +
-           std::to_string(fields.size());
-  if (!FromUtf8(fields[0], verb)) return "the verb is not valid UTF-8";
-  if (!ParseInt(fields[1], tense))
-    return "the tense \"" + std::string(fields[1]) + "\" is not a whole number that fits an int";
-  if (!ParseInt(fields[2], person))
-    return "the person \"" + std::string(fields[2]) + "\" is not a whole number that fits an int";
-  if (fields[3] != "0" && fields[3] != "1")
-    return "the sense \"" + std::string(fields[3]) + "\" is neither 0 nor 1";
-  sense = fields[3] == "1";
-  return {};
-}
-
-int RunBatch() {
-  std::ios::sync_with_stdio(false);
-  std::string line;
-  std::string out;
-  out.reserve(1 << 16);
-  std::u16string verb;
-  long long lineNumber = 0;
-  bool malformed = false;
-  while (std::getline(std::cin, line)) {
-    ++lineNumber;
-    int tense = 0, person = 0;
-    bool sense = true;
-    const std::string error = ParseRequest(line, verb, tense, person, sense);
-    if (error.empty()) {
-      out += ToUtf8(Conjugate(verb, tense, person, sense));
-    } else {
-      malformed = true;
-      std::cerr << "verbatelle-conjugate: line " << lineNumber << ": " << error << '\n';
-    }
-    out += '\n';
-    if (out.size() >= (1 << 16)) {
-      std::fwrite(out.data(), 1, out.size(), stdout);
-      out.clear();
-    }
-  }
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  std::fflush(stdout);
-  return malformed ? 1 : 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -138,7 +67,8 @@ int main(int argc, char** argv) {
   }
   if (rest[0] == "--batch") {
     if (rest.size() != 1 || !sense) return UsageError("--batch takes no other argument");
-    return RunBatch();
+    std::ios::sync_with_stdio(false);
+    return ProcessBatch(std::cin, stdout, std::cerr);
   }
   if (rest[0] == "--answer") {
     if (rest.size() != 4) return UsageError("--answer takes VERB TENSE PERSON");
