@@ -1,10 +1,140 @@
+// Futur simple and conditionnel présent: one futur stem, then the tense's endings
+// (ai as a ons ez ont, or ais ais ait ions iez aient). First matching row decides.
+#include "endings.h"
 #include "verb.h"
 
 namespace verbatelle {
 
+namespace {
+
+// The futur or conditionnel form of the request's person on a futur stem.
+std::u16string OnStem(const Verb& v, std::u16string_view stem) {
+  return AddFutureEnding(stem, v.P, v.tense);
+}
+
+// A form with a variant: "first/?second".
+std::u16string WithVariant(std::u16string_view first, std::u16string_view second) {
+  return Concat(first, u"/?", second);
+}
+
+// The verbs in -er: the infinitive is the stem, save for y → i, the doubled t or l and the è.
+std::u16string FutureOfEr(Verb& v) {
+  const std::u16string_view V = v.V;
+  const std::u16string_view H3 = v.H3, H4 = v.H4;
+  const std::u16string& S = v.S;
+  if (endsWith(V, u"envoyer"))  // enverrai, renverrai
+    return OnStem(v, Concat(H4, u"err"));
+  if (endsWith(V, u"oyer") || endsWith(V, u"uyer"))  // emploierai, essuierai
+    return OnStem(v, Concat(H3, u"ier"));
+  if (DoublesTheT(V) && endsWith(V, u"jeter"))  // jetterai, rejetterai
+    return OnStem(v, Concat(S, u"ter"));
+  if (DoublesTheT(V))  // feuilletterai/?feuillèterai
+    return WithVariant(OnStem(v, Concat(S, u"ter")), OnStem(v, Concat(H4, u"èter")));
+  // Every verb in -appeler doubles the l alone: appellerai, rappellerai.
+  if (DoublesTheL(V) && endsWith(V, u"appeler"))
+    return OnStem(v, Concat(S, u"ler"));
+  if (DoublesTheL(V))  // épellerai/?épèlerai
+    return WithVariant(OnStem(v, Concat(S, u"ler")), OnStem(v, Concat(H4, u"èler")));
+  std::u16string F(V);
+  if (GraveBeforeConsonant(F, V, false))  // achèterai, gèlerai, lèverai; "céder" keeps céderai
+    return OnStem(v, F);
+  // sèvrerai: a plain e before consonant and l or r also takes è; "célébrer" keeps célébrerai.
+  if (v.L >= 5 && V[v.L - 5] == u'e')
+    GraveBeforeCluster(F, V);
+  return OnStem(v, F);
+}
+
+// The verbs in -ir other than -oir: finirai, viendrai, cueillerai, acquerrai.
+std::u16string FutureOfIr(Verb& v) {
+  const std::u16string_view V = v.V;
+  if (V == u"fleurir" && !v.X)
+    return OnStem(v, u"florir");
+  if (V == u"faillir")
+    return Concat(OnStem(v, u"faillir"), u"/!", OnStem(v, u"faudr"));
+  if (endsWith(V, u"venir") || endsWith(V, u"tenir"))  // viendrai, tiendrai, appartiendrai
+    return OnStem(v, Concat(v.H4, u"iendr"));
+  if (endsWith(V, u"cueillir"))  // cueillerai, accueillerai
+    return OnStem(v, Concat(v.S, u"er"));
+  if (endsWith(V, u"quérir"))  // acquerrai, conquerrai
+    return OnStem(v, Concat(v.H4, u"err"));
+  if (V == u"gésir")  // no futur
+    return {};
+  return OnStem(v, V);  // finirai, dormirai, ouvrirai, fuirai
+}
+
+// The verbs in -oir other than "prévoir".
+std::u16string FutureOfOir(Verb& v) {
+  const std::u16string_view V = v.V;
+  const std::u16string_view H3 = v.H3, H4 = v.H4;
+  const int P = v.P;
+  const bool third = P == 2 || P == 5;
+  if (endsWith(V, u"cevoir"))  // recevrai, apercevrai
+    return OnStem(v, Concat(H3, u"r"));
+  if (V == u"savoir")
+    return OnStem(v, u"saur");
+  // "redevoir" goes like "devoir": redevrai.
+  if (endsWith(V, u"devoir"))
+    return OnStem(v, Concat(H3, u"r"));
+  if (V == u"pouvoir")
+    return OnStem(v, u"pourr");
+  if (endsWith(V, u"mouvoir"))  // mouvrai, émouvrai, promouvrai
+    return OnStem(v, Concat(H3, u"r"));
+  if (endsWith(V, u"pleuvoir"))  // pleuvra, pleuvront
+    return third ? OnStem(v, Concat(H3, u"r")) : std::u16string();
+  if (endsWith(V, u"voir") && !endsWith(V, u"pourvoir"))  // verrai, reverrai, entreverrai
+    return OnStem(v, Concat(H3, u"err"));
+  if (V == u"falloir")
+    return P == 2 ? OnStem(v, u"faudr") : std::u16string();
+  if (endsWith(V, u"valoir"))  // vaudrai, prévaudrai, équivaudrai
+    return OnStem(v, Concat(H4, u"udr"));
+  // "vouloir" has its own futur stem, voudr- (vaudr- belongs to "valoir").
+  if (V == u"vouloir")
+    return OnStem(v, u"voudr");
+  if (endsWith(V, u"asseoir"))  // assiérai/assoirai
+    return Concat(OnStem(v, Concat(H4, u"iér")), u"/", OnStem(v, Concat(H4, u"oir")));
+  if (V == u"surseoir")
+    return OnStem(v, V);
+  if (endsWith(V, u"seoir"))  // siéra, messiéra
+    return third ? OnStem(v, Concat(H4, u"iér")) : std::u16string();
+  if (V == u"échoir" && !third)
+    return {};
+  if (endsWith(V, u"choir"))  // !choirai/!cherrai, !échoira/!écherra
+    return Concat(u"!", OnStem(v, V), u"/!", OnStem(v, Concat(H3, u"err")));
+  return OnStem(v, V);  // pourvoirai, dépourvoirai
+}
+
+}  // namespace
+
 std::u16string Future(Verb& v) {
-  (void)v;
-  return {};
+  const std::u16string_view V = v.V;
+  const std::u16string_view H1 = v.H1, H3 = v.H3, H5 = v.H5;
+  if (V == u"aller")
+    return OnStem(v, u"ir");
+  if (V == u"être")
+    return OnStem(v, u"ser");
+  if (V == u"avoir")
+    return OnStem(v, u"aur");
+  if (endsWith(V, u"courir"))  // courrai, parcourrai
+    return OnStem(v, Concat(v.S, u"r"));
+  if (V == u"mourir")
+    return OnStem(v, u"mourr");
+  if (endsWith(V, u"ayer"))  // paierai/payerai
+    return Concat(OnStem(v, Concat(H3, u"ier")), u"/", OnStem(v, Concat(H3, u"yer")));
+  if (endsWith(V, u"er"))
+    return FutureOfEr(v);
+  if (V == u"ouïr" && v.P == 0)  // !oirai/!ouïrai/!orrai
+    return Concat(OnStem(v, u"!oir"), u"/", OnStem(v, u"!ouïr"), u"/", OnStem(v, u"!orr"));
+  if (V == u"ouïr")
+    return Concat(OnStem(v, u"!ouïr"), u"/", OnStem(v, u"!orr"));
+  if (endsWith(V, u"ir") && !endsWith(V, u"oir"))
+    return FutureOfIr(v);
+  if (endsWith(V, u"oir") && V != u"prévoir")
+    return FutureOfOir(v);
+  if (endsWith(V, u"faire"))  // ferai, satisferai, déferai
+    return OnStem(v, Concat(H5, u"fer"));
+  if (endsWith(V, u"e"))  // prendrai, dirai, mettrai, naîtrai, conclurai
+    return OnStem(v, H1);
+  return OnStem(v, V);  // prévoirai, haïrai, amuïrai
 }
 
 }  // namespace verbatelle
