@@ -1,16 +1,87 @@
+// The compound tenses: the auxiliary in the simple tense one code lower, a blank, and the
+// participe passé; and which auxiliary a verb takes.
+#include <unordered_set>
+
 #include "conjugate.h"
 #include "verb.h"
 
 namespace verbatelle {
 
+namespace {
+
+// Verbs of motion or change that take "être" when intransitive and "avoir" when transitive or
+// when they stress the action: il est monté / il a monté l'escalier. Built once, before the
+// first request, and only read afterwards.
+const std::unordered_set<std::u16string_view>& DualAuxiliaryVerbs() {
+  static const std::unordered_set<std::u16string_view> verbs = {
+      u"aborder",    u"aboutir",     u"accoucher",   u"accourir",    u"accroître",
+      u"alunir",     u"amerrir",     u"apparaître",  u"atterrir",    u"augmenter",
+      u"avorter",    u"baisser",     u"changer",     u"commencer",   u"crever",
+      u"croître",    u"déborder",    u"déchoir",     u"décroître",   u"dégénérer",
+      u"déménager",  u"dénicher",    u"descendre",   u"diminuer",    u"disconvenir",
+      u"disparaître", u"divorcer",   u"échapper",    u"échouer",     u"éclater",
+      u"éclore",     u"embellir",    u"empirer",     u"enchérir",    u"enlaidir",
+      u"entrer",     u"expirer",     u"faillir",     u"grandir",     u"grossir",
+      u"jaillir",    u"maigrir",     u"monter",      u"paraître",    u"passer",
+      u"redescendre", u"remonter",   u"rentrer",     u"repasser",    u"ressusciter",
+      u"résulter",   u"retourner",   u"sortir",      u"ressortir",   u"tomber",
+      u"trépasser",  u"vieillir",
+  };
+  return verbs;
+}
+
+}  // namespace
+
 Auxiliary AuxiliaryOf(std::u16string_view V) {
-  (void)V;
+  // "prévenir", "subvenir", "contrevenir" and "circonvenir" take "avoir": j'ai prévenu.
+  if (endsWith(V, u"venir") &&
+      !isOneOf(V, {u"prévenir", u"subvenir", u"contrevenir", u"circonvenir"}))
+    return Auxiliary::Etre;
+  if (V == u"mourir")
+    return Auxiliary::Etre;
+  // Of their compounds only "naître", "renaître", the -partir verbs but "répartir" and
+  // "impartir", and the -sortir verbs but the -assortir ones take "être": j'ai connu, il a
+  // réparti, il a assorti.
+  if ((endsWith(V, u"partir") && !isOneOf(V, {u"répartir", u"impartir"})) ||
+      isOneOf(V, {u"naître", u"renaître"}) ||
+      (endsWith(V, u"sortir") && !endsWith(V, u"assortir")) || endsWith(V, u"tomber"))
+    return Auxiliary::Etre;
+  // "échoir" takes "être": le délai est échu.
+  if (isOneOf(V, {u"aller", u"arriver", u"décéder", u"rester", u"échoir"}))
+    return Auxiliary::Etre;
+  if (DualAuxiliaryVerbs().count(V) != 0)
+    return Auxiliary::Both;
   return Auxiliary::Avoir;
 }
 
 std::u16string CompoundTense(std::u16string_view V, int tense, int P, bool X) {
-  (void)V; (void)tense; (void)P; (void)X;
-  return {};
+  if (isOneOf(V, {u"faillir", u"pouvoir", u"pleuvoir", u"falloir", u"échoir", u"déchoir"}) &&
+      tense == 15)
+    return {};
+  if (V == u"gésir")
+    return {};
+  if (V == u"pleuvoir" && !(P == 2 || P == 5))
+    return {};
+  if (isOneOf(V, {u"messeoir", u"seoir", u"paître"}))
+    return {};
+
+  // The participle keeps no agreement and the caller's sense: ai flori; the auxiliary is
+  // always in its usual sense.
+  const std::u16string participle = Conjugate(V, 19, 0, X);
+  auto with = [&](std::u16string_view auxiliary) {
+    return Concat(Conjugate(auxiliary, tense - 1, P, true), u" ", participle);
+  };
+  // "ressortir à" (il ressortissait au tribunal) takes "avoir": l'affaire a ressorti au tribunal.
+  const Auxiliary auxiliary = V == u"ressortir" && !X ? Auxiliary::Avoir : AuxiliaryOf(V);
+  std::u16string answer;
+  switch (auxiliary) {
+    case Auxiliary::Avoir: answer = with(u"avoir"); break;
+    case Auxiliary::Etre:  answer = with(u"être"); break;
+    case Auxiliary::Both:  answer = Concat(with(u"être"), u"|", with(u"avoir")); break;
+  }
+  if (V == u"ouïr" || (V == u"choir" && (tense == 11 || tense == 15)))
+    return Concat(u"!", answer);
+  return answer;
 }
 
 }  // namespace verbatelle
