@@ -71,7 +71,8 @@ std::u16string StripMarks(std::u16string_view form) {
   return stripped;
 }
 
-Quiz::Quiz(QuizView& view, RandomSource& random) : view_(view), random_(random) {}
+Quiz::Quiz(QuizView& view, RandomSource& random, ConjugateFunction conjugate)
+    : view_(view), random_(random), conjugate_(conjugate != nullptr ? conjugate : &Conjugate) {}
 
 void Quiz::StartQuiz() {
   state_.QuestionNumber = 0;
@@ -100,7 +101,7 @@ void Quiz::NextQuestion() {
   std::u16string answer;
   for (;;) {
     state_.QuestionVerb = std::u16string(pool[DrawBelow(random_, static_cast<int>(pool.size()))]);
-    answer = Conjugate(state_.QuestionVerb, tense, state_.QuestionPerson, true);
+    answer = conjugate_(state_.QuestionVerb, tense, state_.QuestionPerson, true);
     bool accepted = !answer.empty();
     if (state_.QuestionVerb.ends_with(u"er")) accepted = DrawBelow(random_, 3) == 0 && !answer.empty();
     if (accepted) break;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "conjugate.h"
+
 namespace verbatelle {
 
 // What the quiz needs from its screen. Texts are UTF-16, as the engine's and Qt's are.
@@ -60,7 +62,11 @@ std::u16string StripMarks(std::u16string_view form);
 // One quiz, bound to a screen and a random source that outlive it.
 class Quiz {
  public:
-  Quiz(QuizView& view, RandomSource& random);
+  // The engine call behind each question: the real Conjugate, or a stand-in with the same shape.
+  using ConjugateFunction = std::u16string (*)(std::u16string_view infinitive, int tense, int person,
+                                               bool sense);
+
+  Quiz(QuizView& view, RandomSource& random, ConjugateFunction conjugate = &Conjugate);
 
   QuizState& State() { return state_; }
   const QuizState& State() const { return state_; }
@@ -75,6 +81,7 @@ class Quiz {
 
   QuizView& view_;
   RandomSource& random_;
+  ConjugateFunction conjugate_;
   QuizState state_;
 };
 

@@ -1,0 +1,487 @@
+// The quiz run end to end against the real engine, with a recording screen and scripted draws.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <deque>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "conjugate.h"
+#include "quiz.h"
+
+namespace verbatelle {
+namespace {
+
+std::string Utf8(std::u16string_view text) { return ToUtf8(text); }
+
+std::u16string Utf16(std::string_view text) {
+  std::u16string out;
+  EXPECT_TRUE(FromUtf8(text, out)) << text;
+  return out;
+}
+
+// Records every call in order, as "kind:text", so a test can read what the learner saw.
+class RecordingView : public QuizView {
+ public:
+  std::u16string answer;
+  std::vector<std::string> events;
+  std::vector<std::string> infos;
+  int closes = 0;
+
+  void SetQuestionNumberText(const std::u16string& text) override { Record("number", text); }
+  void SetScoreText(const std::u16string& text) override { Record("score", text); }
+  void SetTenseText(const std::u16string& text) override { Record("tense", text); }
+  void SetQuestionText(const std::u16string& text) override { Record("question", text); }
+  std::u16string AnswerText() override { return answer; }
+  void ResetAnswer() override { events.push_back("reset"); }
+  void ShowInfo(const std::u16string& text) override {
+    Record("info", text);
+    infos.push_back(Utf8(text));
+  }
+  void ShowError(const std::u16string& message, bool fatal, bool beep) override {
+    events.push_back("error:" + Utf8(message) + (fatal ? " fatal" : "") + (beep ? " beep" : ""));
+  }
+  void CloseQuiz() override {
+    events.push_back("close");
+    ++closes;
+  }
+
+  std::string Last(const std::string& kind) const {
+    for (auto event = events.rbegin(); event != events.rend(); ++event)
+      if (event->starts_with(kind + ":")) return event->substr(kind.size() + 1);
+    return "(none)";
+  }
+
+ private:
+  void Record(const std::string& kind, const std::u16string& text) {
+    events.push_back(kind + ":" + Utf8(text));
+  }
+};
+
+// Hands out the draws a test scripted, and notes each bound asked for. Running out throws, so a
+// quiz that keeps drawing fails the test instead of hanging it.
+class ScriptedRandom : public RandomSource {
+ public:
+  std::deque<int> draws;
+  std::vector<int> bounds;
+  bool checkRange = true;
+
+  int RandomBelow(int n) override {
+    if (draws.empty()) throw std::runtime_error("the quiz drew more often than the test scripted");
+    bounds.push_back(n);
+    const int draw = draws.front();
+    draws.pop_front();
+    if (checkRange) {
+      EXPECT_TRUE(draw >= 0 && draw < n) << draw << " scripted for a bound of " << n;
+    }
+    return draw;
+  }
+  void Reseed() override {}
+};
+
+int PoolIndex(std::u16string_view verb) {
+  const auto& pool = VerbPool();
+  const auto found = std::find(pool.begin(), pool.end(), verb);
+  if (found == pool.end()) {
+    ADD_FAILURE() << Utf8(verb) << " is not in the pool";
+    return 0;
+  }
+  return static_cast<int>(found - pool.begin());
+}
+
+class QuizTest : public testing::Test {
+ protected:
+  // Scripts one question: the person, then a verb that is kept at its first draw (a verb in -er
+  // also needs the one-in-three draw to come out as 0).
+  void Ask(int person, std::u16string_view verb) {
+    random.draws.push_back(person);
+    random.draws.push_back(PoolIndex(verb));
+    if (verb.ends_with(u"er")) random.draws.push_back(0);
+  }
+  void Start(int tense) {
+    quiz.State().ChosenTense = tense;
+    quiz.StartQuiz();
+  }
+  void Submit(std::u16string_view typed) {
+    view.answer = typed;
+    quiz.SubmitAnswer();
+  }
+
+  RecordingView view;
+  ScriptedRandom random;
+  Quiz quiz{view, random};
+};
+
+TEST_F(QuizTest, StartAsksTheFirstQuestion) {
+  Ask(0, u"aimer");
+  Start(0);
+  EXPECT_EQ(view.events, (std::vector<std::string>{
+                             "tense:Présent de l'indicatif",
+                             "score:Score : 0/20",
+                             "number:Question n°1",
+                             "question:Conjugue-moi le verbe \" aimer \" à la\n"
+                             "première personne du singulier (je) STP !",
+                             "reset",
+                         }));
+  EXPECT_EQ(random.bounds, (std::vector<int>{6, 448, 3}));
+  const QuizState& state = quiz.State();
+  EXPECT_EQ(state.QuestionNumber, 1);
+  EXPECT_EQ(state.Score, 0);
+  EXPECT_EQ(Utf8(state.QuestionVerb), "aimer");
+  EXPECT_EQ(Utf8(state.Accepted1), "aime");
+  EXPECT_EQ(state.Accepted2, u"");
+  EXPECT_EQ(state.Accepted3, u"");
+}
+
+TEST_F(QuizTest, TwentyQuestionsThenTheFinalScoreAndClose) {
+  struct Row {
+    const char16_t* verb;
+    int person;
+    const char* typed;
+    bool right;
+  };
+  const std::vector<Row> rows = {
+      {u"finir", 0, "finis", true},       {u"prendre", 3, "prenons", true},
+      {u"haïr", 0, "haïs", false},        {u"haïr", 0, "hais", true},
+      {u"aimer", 5, "aiment", true},      {u"avoir", 2, "à", false},
+      {u"être", 4, "êtes", true},         {u"aller", 5, "vont", true},
+      {u"voir", 3, "voyons", true},       {u"falloir", 2, "faut", true},
+      {u"courir", 1, "cours", true},      {u"jeter", 0, "jete", false},
+      {u"jeter", 0, "jette", true},       {u"acheter", 2, "achète", true},
+      {u"recevoir", 5, "reçoivent", true}, {u"céder", 1, "cédes", false},
+      {u"manger", 3, "mangeons", true},   {u"commencer", 3, "commencons", false},
+      {u"devoir", 0, "dois", true},       {u"vouloir", 5, "veulent", true},
+  };
+  ASSERT_EQ(rows.size(), 20u);
+  for (const Row& row : rows) Ask(row.person, row.verb);
+  Start(0);
+
+  int score = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Row& row = rows[i];
+    ASSERT_EQ(quiz.State().QuestionNumber, static_cast<int>(i) + 1);
+    ASSERT_EQ(Utf8(quiz.State().QuestionVerb), Utf8(row.verb));
+    EXPECT_EQ(view.Last("score"), "Score : " + std::to_string(score) + "/20") << "question " << i + 1;
+    const size_t judged = view.infos.size();
+    Submit(Utf16(row.typed));
+    ASSERT_GT(view.infos.size(), judged);
+    EXPECT_EQ(view.infos[judged] == "Juste !", row.right) << row.typed << ": " << view.infos[judged];
+    if (row.right) ++score;
+  }
+
+  ASSERT_EQ(score, 15);
+  EXPECT_EQ(quiz.State().Score, 15);
+  EXPECT_EQ(quiz.State().QuestionNumber, 20);
+  const std::vector<std::string> ending(view.events.end() - 4, view.events.end());
+  EXPECT_EQ(ending, (std::vector<std::string>{"info:Juste !", "score:Score : 15/20",
+                                               "info:Fini !\nScore final : 15/20", "close"}));
+  EXPECT_EQ(view.closes, 1);
+  EXPECT_EQ(view.Last("number"), "Question n°20");
+  EXPECT_TRUE(random.draws.empty());
+}
+
+TEST_F(QuizTest, WrongAnswerShowsEveryAcceptedForm) {
+  for (int i = 0; i < 4; ++i) Ask(0, u"payer");
+  Start(0);
+  Submit(u"paie");
+  EXPECT_EQ(view.infos.back(), "Juste !");
+  Submit(u"paye");
+  EXPECT_EQ(view.infos.back(), "Juste !");
+  Submit(u"paies");
+  EXPECT_EQ(view.infos.back(), "Faux !\nLa réponse était : \" paie ou paye \" !");
+  EXPECT_EQ(quiz.State().Score, 2);
+}
+
+// The accepted forms are set by hand: the correction text depends only on them.
+TEST_F(QuizTest, CorrectionJoinsUpToThreeForms) {
+  struct Row {
+    const char16_t* accepted1;
+    const char16_t* accepted2;
+    const char16_t* accepted3;
+    const char16_t* typed;
+    const char* shown;
+  };
+  const Row rows[] = {
+      {u"f1", u"f2", u"f3/f4", u"f3", "Faux !\nLa réponse était : \" f1 ou f2 ou f3/f4 \" !"},
+      {u"f1", u"f2", u"f3/f4", u"f3/f4", "Juste !"},
+      {u"f1", u"f2", u"", u"f3", "Faux !\nLa réponse était : \" f1 ou f2 \" !"},
+      {u"f1", u" ", u"f3", u"f2", "Faux !\nLa réponse était : \" f1 \" !"},
+      {u"f1", u"f2", u"\t", u"f3", "Faux !\nLa réponse était : \" f1 ou f2 \" !"},
+      {u"", u"", u"", u"f1", "Faux !\nLa réponse était : \"  \" !"},
+  };
+  for (size_t i = 0; i <= std::size(rows); ++i) Ask(1, u"finir");
+  Start(0);
+  for (const Row& row : rows) {
+    QuizState& state = quiz.State();
+    state.Accepted1 = row.accepted1;
+    state.Accepted2 = row.accepted2;
+    state.Accepted3 = row.accepted3;
+    Submit(row.typed);
+    EXPECT_EQ(view.infos.back(), row.shown) << Utf8(row.typed);
+  }
+}
+
+TEST_F(QuizTest, MarksAreNotPartOfTheAcceptedForms) {
+  Ask(2, u"naître");  // naît/?nait
+  Ask(2, u"naître");
+  Ask(2, u"naître");
+  Start(0);
+  EXPECT_EQ(Utf8(quiz.State().Accepted1), "naît");
+  EXPECT_EQ(Utf8(quiz.State().Accepted2), "nait");
+  Submit(u"nait");
+  EXPECT_EQ(view.infos.back(), "Juste !");
+  Submit(u"?nait");
+  EXPECT_EQ(view.infos.back(), "Faux !\nLa réponse était : \" naît ou nait \" !");
+}
+
+TEST_F(QuizTest, SubjunctiveVariantLosesItsMark) {
+  Ask(4, u"vouloir");  // vouliez/!veuillez
+  Ask(4, u"vouloir");
+  Ask(4, u"vouloir");
+  Start(8);
+  EXPECT_EQ(Utf8(quiz.State().Accepted1), "vouliez");
+  EXPECT_EQ(Utf8(quiz.State().Accepted2), "veuillez");
+  Submit(u"veuillez");
+  EXPECT_EQ(view.infos.back(), "Juste !");
+  Submit(u"voulez");
+  EXPECT_EQ(view.infos.back(), "Faux !\nLa réponse était : \" vouliez ou veuillez \" !");
+}
+
+TEST_F(QuizTest, BlanksAroundAnAnswerAreIgnoredButCaseAndAccentsCount) {
+  struct Row {
+    std::u16string typed;
+    bool right;
+  };
+  const std::vector<Row> rows = {
+      {u"  aime ", true},
+      {u"\taime\r\n", true},
+      {u"\x01" u"aime\x1f", true},
+      {u"Aime", false},
+      {u"AIME", false},
+      {u"aimé", false},
+      {u"aime\u00a0", false},  // a no-break space is a character of the answer
+      {u"ai me", false},
+      {u"aime aime", false},
+      {u"愛", false},
+      {u"aime\U0001F600", false},
+      {std::u16string(1 << 20, u'a'), false},
+      {u"aime" + std::u16string(1 << 20, u' '), true},
+  };
+  for (size_t i = 0; i <= rows.size(); ++i) Ask(0, u"aimer");
+  Start(0);
+  int score = 0;
+  for (const Row& row : rows) {
+    Submit(row.typed);
+    const std::string shown = view.infos.back();
+    EXPECT_EQ(shown, row.right ? "Juste !" : "Faux !\nLa réponse était : \" aime \" !")
+        << Utf8(row.typed.substr(0, 20));
+    if (row.right) ++score;
+  }
+  EXPECT_EQ(quiz.State().Score, score);
+}
+
+TEST_F(QuizTest, BlankAnswerIsRefusedAndChangesNothing) {
+  Ask(3, u"finir");
+  Ask(0, u"finir");
+  Start(0);
+  const QuizState before = quiz.State();
+  const size_t eventsBefore = view.events.size();
+  for (const char16_t* blank : {u"", u"   ", u"\t\n \r"}) {
+    Submit(blank);
+    EXPECT_EQ(view.events.back(), "error:Tu dois saisir une réponse ! beep");
+  }
+  EXPECT_EQ(view.events.size(), eventsBefore + 3);
+  EXPECT_TRUE(view.infos.empty());
+  const QuizState& after = quiz.State();
+  EXPECT_EQ(after.QuestionNumber, before.QuestionNumber);
+  EXPECT_EQ(after.Score, before.Score);
+  EXPECT_EQ(after.QuestionVerb, before.QuestionVerb);
+  EXPECT_EQ(after.QuestionPerson, before.QuestionPerson);
+  EXPECT_EQ(after.Accepted1, before.Accepted1);
+
+  Submit(u"finissons");
+  EXPECT_EQ(view.infos.back(), "Juste !");
+  EXPECT_EQ(quiz.State().QuestionNumber, 2);
+}
+
+TEST_F(QuizTest, ImperativeAsksItsThreePersons) {
+  struct Row {
+    int person;
+    const char* named;
+    const char* accepted;
+  };
+  const Row rows[] = {
+      {0, "deuxième personne du singulier (tu)", "finis"},
+      {1, "première personne du pluriel (nous)", "finissons"},
+      {2, "deuxième personne du pluriel (vous)", "finissez"},
+  };
+  for (const Row& row : rows) Ask(row.person, u"finir");
+  Start(14);
+  EXPECT_EQ(view.Last("tense"), "Impératif présent");
+  for (const Row& row : rows) {
+    EXPECT_EQ(view.Last("question"), std::string("Conjugue-moi le verbe \" finir \" à la\n") +
+                                         row.named + " STP !");
+    EXPECT_EQ(Utf8(quiz.State().Accepted1), row.accepted);
+    if (&row != &rows[2]) Submit(Utf16(row.accepted));
+  }
+  EXPECT_EQ(random.bounds[0], 3) << "the impératif draws its person among three";
+}
+
+// The draws of one question: the person first, then verbs until one is kept. A verb in -er is
+// kept on a one-in-three draw of 0; any other verb is kept when it has a form.
+TEST_F(QuizTest, VerbDrawsRepeatUntilOneIsKept) {
+  struct Row {
+    const char* what;
+    std::vector<int> draws;
+    const char* kept;
+    std::vector<int> bounds;
+  };
+  const int aimer = PoolIndex(u"aimer"), falloir = PoolIndex(u"falloir"), hair = PoolIndex(u"haïr");
+  const std::vector<Row> rows = {
+      {"-er verb refused twice, then kept", {0, aimer, 1, aimer, 2, aimer, 0}, "aimer",
+       {6, 448, 3, 448, 3, 448, 3}},
+      {"no form for je, then -ïr kept at once", {0, falloir, hair}, "haïr", {6, 448, 448}},
+      {"il has a form of falloir", {2, falloir}, "falloir", {6, 448}},
+  };
+  for (const Row& row : rows) {
+    RecordingView freshView;
+    ScriptedRandom scripted;
+    scripted.draws.assign(row.draws.begin(), row.draws.end());
+    Quiz fresh(freshView, scripted);
+    fresh.StartQuiz();
+    EXPECT_EQ(Utf8(fresh.State().QuestionVerb), row.kept) << row.what;
+    EXPECT_EQ(scripted.bounds, row.bounds) << row.what;
+    EXPECT_TRUE(scripted.draws.empty()) << row.what;
+  }
+}
+
+// An engine in which one -er verb of the pool has no form at all.
+std::u16string EngineWithoutAimer(std::u16string_view infinitive, int, int, bool) {
+  return infinitive == u"aimer" ? u"" : u"forme";
+}
+
+TEST_F(QuizTest, VerbInErWithoutAFormIsNeverAsked) {
+  Quiz withoutAimer(view, random, &EngineWithoutAimer);
+  random.draws = {0, PoolIndex(u"aimer"), 0, PoolIndex(u"finir")};
+  withoutAimer.StartQuiz();
+  EXPECT_EQ(Utf8(withoutAimer.State().QuestionVerb), "finir");
+  EXPECT_EQ(Utf8(withoutAimer.State().Accepted1), "forme");
+}
+
+TEST_F(QuizTest, NewQuizStartsOverAfterTheLastOne) {
+  for (int i = 0; i < 20; ++i) Ask(0, u"finir");
+  Start(0);
+  for (int i = 0; i < 20; ++i) Submit(u"finis");
+  ASSERT_EQ(view.closes, 1);
+  ASSERT_EQ(quiz.State().Score, 20);
+
+  Ask(1, u"finir");
+  Start(2);
+  EXPECT_EQ(quiz.State().QuestionNumber, 1);
+  EXPECT_EQ(quiz.State().Score, 0);
+  EXPECT_EQ(view.Last("tense"), "Imparfait de l'indicatif");
+  EXPECT_EQ(view.Last("score"), "Score : 0/20");
+  EXPECT_EQ(view.Last("number"), "Question n°1");
+  EXPECT_EQ(Utf8(quiz.State().Accepted1), "finissais");
+  EXPECT_EQ(view.closes, 1);
+}
+
+// A tense the start screen never offers has no forms: the quiz asks once and stops drawing.
+TEST_F(QuizTest, TenseWithoutFormsDoesNotDrawForever) {
+  random.draws = {0, PoolIndex(u"aimer"), 0, 0, PoolIndex(u"finir")};
+  Start(16);
+  EXPECT_EQ(quiz.State().QuestionNumber, 1);
+  EXPECT_EQ(quiz.State().Accepted1, u"");
+  Submit(u"aime");
+  EXPECT_EQ(view.infos.back(), "Faux !\nLa réponse était : \"  \" !");
+  EXPECT_TRUE(random.draws.empty());
+}
+
+TEST_F(QuizTest, DrawsOutOfRangeAreKeptInRange) {
+  random.checkRange = false;
+  random.draws = {99, -7, 0};
+  Start(0);
+  EXPECT_EQ(quiz.State().QuestionPerson, 5);
+  EXPECT_EQ(Utf8(quiz.State().QuestionVerb), "abandonner");
+  EXPECT_EQ(Utf8(quiz.State().Accepted1), "abandonnent");
+}
+
+TEST(VerbPoolTest, HoldsDistinctLowerCaseInfinitives) {
+  const auto& pool = VerbPool();
+  const std::set<std::u16string_view> distinct(pool.begin(), pool.end());
+  EXPECT_EQ(distinct.size(), 448u);
+  EXPECT_EQ(std::count_if(pool.begin(), pool.end(), [](auto verb) { return verb.ends_with(u"er"); }),
+            288);
+  for (std::u16string_view verb : pool) {
+    const bool lower = std::none_of(verb.begin(), verb.end(), [](char16_t letter) {
+      return (letter >= u'A' && letter <= u'Z') || (letter >= u'À' && letter <= u'Þ');
+    });
+    EXPECT_TRUE(lower && !verb.empty()) << Utf8(verb);
+  }
+  EXPECT_EQ(Utf8(pool.front()), "abandonner");
+  EXPECT_EQ(Utf8(pool[17]), "aimer");
+  EXPECT_EQ(Utf8(pool.back()), "voyager");
+}
+
+TEST(SplitAnswerTest, KeepsTheFirstThreeForms) {
+  struct Row {
+    const char* answer;
+    std::array<const char*, 3> forms;
+  };
+  const Row rows[] = {
+      {"", {"", "", ""}},
+      {"aime", {"aime", "", ""}},
+      {"paie/paye", {"paie", "paye", ""}},
+      {"vouliez/!veuillez", {"vouliez", "!veuillez", ""}},
+      {"f1/f2/f3", {"f1", "f2", "f3"}},
+      {"f1/f2/f3/f4", {"f1", "f2", "f3/f4"}},
+      {"/f2", {"", "f2", ""}},
+      {"f1//f3", {"f1", "", "f3"}},
+      {"f1/", {"f1", "", ""}},
+  };
+  for (const Row& row : rows) {
+    const auto forms = SplitAnswer(Utf16(row.answer));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Utf8(forms[i]), row.forms[i]) << row.answer << ", form " << i + 1;
+  }
+}
+
+TEST(StripMarksTest, RemovesEveryMarkAndNothingElse) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"!veuillez", "veuillez"}, {"?mu", "mu"}, {"mû", "mû"},
+      {"a!b?c!", "abc"},         {"!?", ""},    {"", ""},
+  };
+  for (const auto& [form, stripped] : rows) EXPECT_EQ(Utf8(StripMarks(Utf16(form))), stripped) << form;
+}
+
+// Every verb of the pool can be asked in every tense of the quiz, except where French has no
+// form at all: "frire" has no imparfait or subjonctif, the verbs in -traire and "dissoudre" no
+// passé simple or imparfait du subjonctif, "falloir" and "pouvoir" no impératif. The quiz never
+// asks those; the list pins them, so a verb that loses all its forms by mistake shows here.
+TEST(VerbPoolTest, EveryVerbHasAFormInEveryQuizTense) {
+  const std::set<std::pair<std::string, int>> defective = {
+      {"frire", 2},      {"frire", 4},       {"frire", 8},      {"frire", 10},
+      {"traire", 4},     {"traire", 10},     {"extraire", 4},   {"extraire", 10},
+      {"soustraire", 4}, {"soustraire", 10}, {"dissoudre", 4},  {"dissoudre", 10},
+      {"falloir", 14},   {"pouvoir", 14},
+  };
+  for (int tense : {0, 2, 4, 6, 8, 10, 12, 14}) {
+    std::vector<std::string> wrong;
+    for (std::u16string_view verb : VerbPool()) {
+      bool found = false;
+      for (int person = 0; person < (tense == 14 ? 3 : 6) && !found; ++person)
+        found = !Conjugate(verb, tense, person, true).empty();
+      if (found == defective.contains({Utf8(verb), tense})) wrong.push_back(Utf8(verb));
+    }
+    std::string sample;
+    for (size_t i = 0; i < wrong.size() && i < 8; ++i) sample += wrong[i] + " ";
+    EXPECT_TRUE(wrong.empty()) << Utf8(TenseName(tense)) << ": " << wrong.size()
+                               << " verbs without any form, or defective verbs with one: " << sample;
+  }
+}
+
+}  // namespace
+}  // namespace verbatelle
