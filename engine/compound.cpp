@@ -33,6 +33,10 @@ const std::unordered_set<std::u16string_view>& DualAuxiliaryVerbs() {
 }  // namespace
 
 Auxiliary AuxiliaryOf(std::u16string_view V) {
+  // "convenir" takes "avoir" when it means suit (ce rôle lui a convenu) and "être" when it
+  // means agree (ils sont convenus d'un prix).
+  if (V == u"convenir")
+    return Auxiliary::Both;
   // "prévenir", "subvenir", "contrevenir" and "circonvenir" take "avoir": j'ai prévenu.
   if (endsWith(V, u"venir") &&
       !isOneOf(V, {u"prévenir", u"subvenir", u"contrevenir", u"circonvenir"}))

@@ -74,6 +74,7 @@ TEST(CompoundTenses, PasseCompose) {
       {"inclure", je, usual, "ai inclus"},
       {"suffire", il, usual, "a suffi"},
       {"ressortir", il, second, "a ressorti"},
+      {"convenir", il, usual, "est convenu|a convenu"},
   });
 }
 
