@@ -66,8 +66,8 @@ std::u16string PresentOfOir(Verb& v, bool& decided) {
     return Persons(P, {u"peux/puis"}, {u"peux"}, {u"peut"}, {u"pouvons"}, {u"pouvez"}, {u"peuvent"});
   if (endsWith(V, u"mouvoir"))  // meus, mouvons, meuvent; émeus
     return Persons(P, {H6, u"eus"}, {H6, u"eus"}, {H6, u"eut"}, {H3, u"ons"}, {H3, u"ez"}, {H6, u"euvent"});
-  if (V == u"pleuvoir")
-    return Persons(P, {}, {}, {u"pleut"}, {}, {}, {u"pleuvent"});
+  if (endsWith(V, u"pleuvoir"))  // pleut, pleuvent; "repleuvoir" too: repleut
+    return Persons(P, {}, {}, {H6, u"eut"}, {}, {}, {H6, u"euvent"});
   if (endsWith(V, u"voir"))  // vois, voyons, voient; prévois, pourvois
     return Persons(P, {H1, u"s"}, {H1, u"s"}, {H1, u"t"}, {S, u"yons"}, {S, u"yez"}, {H1, u"ent"});
   if (V == u"falloir")

@@ -70,7 +70,7 @@ TEST(Present, MendedForms) {
       {"frire", ils, usual, ""},                {"accroître", je, usual, "accrois"},
       {"accroître", il, usual, "accroît"},      {"décroître", tu, usual, "décrois"},
       {"recroître", je, usual, "recrois"},      {"croître", je, usual, "croîs"},
-      {"ravoir", il, usual, ""},
+      {"ravoir", il, usual, ""},                {"repleuvoir", il, usual, "repleut"},
   });
 }
 
