@@ -1,0 +1,37 @@
+// Start-up: the application object titled "Verbatelle", the start screen, then the hidden
+// quiz screen; the program ends when the start screen is closed.
+#include <QApplication>
+#include <QIcon>
+
+#include "quiz.h"
+#include "unit1.h"
+#include "unit2.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#include <commctrl.h>
+#endif
+
+int main(int argc, char* argv[]) {
+#ifdef _WIN32
+  InitCommonControls();
+#endif
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Verbatelle"));
+  QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+  QApplication::setDesktopFileName(QStringLiteral("verbatelle"));
+
+  const std::unique_ptr<verbatelle::RandomSource> random = verbatelle::MakeClockSeededRandom();
+  verbatelle::TForm1 startScreen;
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/verbatelle/verbatelle.png")));
+  verbatelle::TForm2 quizScreen(*random, &startScreen);
+  verbatelle::Form1 = &startScreen;
+  verbatelle::Form2 = &quizScreen;
+  startScreen.AttachQuizScreen(&quizScreen);
+
+  startScreen.show();
+  const int exitCode = QApplication::exec();
+  verbatelle::Form2 = nullptr;
+  verbatelle::Form1 = nullptr;
+  return exitCode;
+}

@@ -1,0 +1,172 @@
+#include "unit2.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QValidator>
+
+#include "error_box.h"
+#include "fonts.h"
+#include "window_placement.h"
+
+namespace verbatelle {
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+QString FromUtf16(const std::u16string& text) { return QString::fromStdU16String(text); }
+
+// An answer never holds a blank: whatever is pasted or typed, U+0020 is dropped.
+class NoBlankValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& position) const override {
+    const int blanksBeforeCursor = input.left(position).count(u' ');
+    if (blanksBeforeCursor == 0 && !input.contains(u' ')) return Acceptable;
+    input.remove(u' ');
+    position -= blanksBeforeCursor;
+    return Acceptable;
+  }
+};
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                  int pixelHeight) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::PlainText);
+  label->move(left, top);
+  if (pixelHeight > 0) label->setFont(ScreenFont(pixelHeight));
+  label->adjustSize();
+  return label;
+}
+
+// Labels size themselves to their caption, as the screen's design asks.
+void SetCaption(QLabel* label, const std::u16string& text) {
+  label->setText(FromUtf16(text));
+  label->adjustSize();
+}
+
+}  // namespace
+
+TForm2::TForm2(RandomSource& random, QWidget* parent)
+    : QDialog(parent), random_(random), quiz_(*this, random) {
+  setObjectName(QStringLiteral("Form2"));
+  setWindowTitle(QStringLiteral("Verbatelle"));
+  setFixedSize(831, 606);
+  setFont(ScreenFont(11));
+  setAttribute(Qt::WA_QuitOnClose, false);
+  QPalette sky = palette();
+  sky.setColor(QPalette::Window, QColor(SkyBlue));
+  setPalette(sky);
+  setAutoFillBackground(true);
+
+  Label1 = MakeLabel(this, "Label1", QStringLiteral("Question"), 24, 16, 0);
+  Label2 = MakeLabel(this, "Label2", QStringLiteral("Score"), 24, 40, 0);
+  Label5 = MakeLabel(this, "Label5", QStringLiteral("Temps"), 216, 56, 32);
+  Label4 = MakeLabel(this, "Label4", QStringLiteral("Verbe"), 96, 200, 32);
+
+  // The verb pool, one infinitive a line, kept out of sight.
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setGeometry(304, 296, 185, 89);
+  QStringList poolLines;
+  for (std::u16string_view verb : VerbPool())
+    poolLines << QString::fromUtf16(verb.data(), static_cast<qsizetype>(verb.size()));
+  Memo1->setPlainText(poolLines.join(u'\n'));
+  Memo1->setVisible(false);
+
+  Label6 = MakeLabel(this, "Label6", QStringLiteral("Ta réponse :"), 160, 448, 19);
+
+  Edit1 = new QLineEdit(this);
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->setGeometry(168, 480, 233, 32);
+  Edit1->setFont(ScreenFont(19));
+  Edit1->setValidator(new NoBlankValidator(Edit1));
+  Edit1->installEventFilter(this);
+
+  Button1 = new QPushButton(QStringLiteral("OK"), this);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setGeometry(424, 480, 97, 33);
+  Button1->setFont(ScreenFont(19));
+  // Enter in the answer box submits through Edit1KeyPress alone, never through a default button.
+  Button1->setAutoDefault(false);
+  Button1->setDefault(false);
+  connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+
+  Label7 = MakeLabel(
+      this, "Label7",
+      QStringLiteral("Indication : n'écris pas les pronoms ! Exemple : n'écris pas \" je contiens\" "
+                     "mais \"contiens\""),
+      120, 544, 13);
+
+  setTabOrder(Edit1, Button1);
+  setTabOrder(Button1, Memo1);
+}
+
+void TForm2::FormShow() { quiz_.StartQuiz(); }
+
+void TForm2::Button1Click() { quiz_.SubmitAnswer(); }
+
+bool TForm2::Edit1KeyPress(QKeyEvent& key) {
+  if (key.text() == QStringLiteral(" ")) return true;
+  if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) quiz_.SubmitAnswer();
+  return false;
+}
+
+void TForm2::SetQuestionNumberText(const std::u16string& text) { SetCaption(Label1, text); }
+void TForm2::SetScoreText(const std::u16string& text) { SetCaption(Label2, text); }
+void TForm2::SetTenseText(const std::u16string& text) { SetCaption(Label5, text); }
+void TForm2::SetQuestionText(const std::u16string& text) { SetCaption(Label4, text); }
+
+std::u16string TForm2::AnswerText() { return Edit1->text().toStdU16String(); }
+
+void TForm2::ResetAnswer() {
+  Edit1->clear();
+  Edit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm2::ShowInfo(const std::u16string& text) {
+  verbatelle::ShowInfo(FromUtf16(text), this);
+  TakeKeyboardBack();
+}
+
+void TForm2::ShowError(const std::u16string& message, bool fatal, bool beep) {
+  verbatelle::ShowError(FromUtf16(message), fatal, beep, this);
+  TakeKeyboardBack();
+}
+
+void TForm2::TakeKeyboardBack() {
+  // Once a message box is gone the learner types on, even where no window manager hands
+  // the keyboard back to this screen.
+  if (isVisible()) activateWindow();
+}
+
+void TForm2::CloseQuiz() { done(QDialog::Accepted); }
+
+void TForm2::setVisible(bool visible) {
+  if (visible && !isVisible()) CentreOnScreen(*this);
+  QDialog::setVisible(visible);
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Restoring a minimised window is no new quiz.
+  if (!event->spontaneous()) FormShow();
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+  // Escape does not close the screen; only its close button does.
+  if (event->key() == Qt::Key_Escape) return;
+  QDialog::keyPressEvent(event);
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Edit1 && event->type() == QEvent::KeyPress)
+    return Edit1KeyPress(static_cast<QKeyEvent&>(*event));
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace verbatelle

@@ -1,0 +1,71 @@
+// The quiz screen: twenty questions in the chosen tense, answered in Edit1.
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+#include "quiz.h"
+
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace verbatelle {
+
+class TForm2 : public QDialog, public QuizView {
+  Q_OBJECT
+
+ public:
+  // The random source is the quiz's only source of chance; the application passes a
+  // clock-seeded one, tests a scripted one.
+  explicit TForm2(RandomSource& random, QWidget* parent = nullptr);
+
+  Quiz& CurrentQuiz() { return quiz_; }
+  void Reseed() { random_.Reseed(); }
+  void SetChosenTense(int tense) { quiz_.State().ChosenTense = tense; }
+
+  void FormShow();
+  void Button1Click();
+  // Sees each key typed in Edit1 before the box does; true when the key is swallowed.
+  bool Edit1KeyPress(QKeyEvent& key);
+
+  // QuizView
+  void SetQuestionNumberText(const std::u16string& text) override;
+  void SetScoreText(const std::u16string& text) override;
+  void SetTenseText(const std::u16string& text) override;
+  void SetQuestionText(const std::u16string& text) override;
+  std::u16string AnswerText() override;
+  void ResetAnswer() override;
+  void ShowInfo(const std::u16string& text) override;
+  void ShowError(const std::u16string& message, bool fatal, bool beep) override;
+  void CloseQuiz() override;
+
+  void setVisible(bool visible) override;
+
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label5;
+  QLabel* Label4;
+  QPlainTextEdit* Memo1;
+  QLabel* Label6;
+  QLineEdit* Edit1;
+  QPushButton* Button1;
+  QLabel* Label7;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void TakeKeyboardBack();
+
+  RandomSource& random_;
+  Quiz quiz_;
+};
+
+extern TForm2* Form2;
+
+}  // namespace verbatelle
