@@ -50,8 +50,10 @@ Auxiliary AuxiliaryOf(std::u16string_view V) {
       isOneOf(V, {u"naître", u"renaître"}) ||
       (endsWith(V, u"sortir") && !endsWith(V, u"assortir")) || endsWith(V, u"tomber"))
     return Auxiliary::Etre;
-  // "échoir" takes "être": le délai est échu.
-  if (isOneOf(V, {u"aller", u"arriver", u"décéder", u"rester", u"échoir"}))
+  // "échoir" takes "être": le délai est échu. So do the verbs that live only as pronominal
+  // verbs: il s'est enfui, il s'est repenti, il s'en est ensuivi, le e s'est amuï, il est issu.
+  if (isOneOf(V, {u"aller", u"arriver", u"décéder", u"rester", u"échoir", u"enfuir",
+                  u"repentir", u"ensuivre", u"amuïr", u"issir"}))
     return Auxiliary::Etre;
   if (DualAuxiliaryVerbs().count(V) != 0)
     return Auxiliary::Both;
@@ -72,6 +74,7 @@ std::u16string CompoundTense(std::u16string_view V, int tense, int P, bool X) {
   // The participle keeps no agreement and the caller's sense: ai flori; the auxiliary is
   // always in its usual sense.
   const std::u16string participle = Conjugate(V, 19, 0, X);
+  if (participle.empty()) return {};  // no participle, no compound form: never a bare "ai "
   auto with = [&](std::u16string_view auxiliary) {
     return Concat(Conjugate(auxiliary, tense - 1, P, true), u" ", participle);
   };

@@ -55,7 +55,8 @@ bool FilterEmpties(std::u16string_view V, int tense, int P) {
   if (V == u"résulter" && !(personIs2Or5 || tenseIs({16, 17, 18, 19}))) return true;
   if (V == u"revaloir" && !tenseIs({6, 12, 16, 17})) return true;
   if (V == u"sourdre" && tense != 0) return true;
-  if (V == u"stupéfaire" && (!(tenseIs({0, 19}) || compound) || personIs2Or5)) return true;
+  // "stupéfaire" lives in "il stupéfait" and the compound tenses: vous m'avez stupéfait.
+  if (V == u"stupéfaire" && !(compound || tense == 19 || (tense == 0 && P == 2))) return true;
   if (isOneOf(V, {u"titre", u"tistre"}) && !(tense == 19 || compound)) return true;
   if (V == u"impartir" && !(tenseIs({0, 16, 17, 19}) || compound)) return true;
   if (V == u"chaloir" && !tenseIs({0, 18})) return true;

@@ -138,8 +138,8 @@ std::u16string PresentOfIr(Verb& v) {
     return Persons(P, {H3, u"s"}, {H3, u"s"}, {H3, u"t"}, {S, u"ons"}, {S, u"ez"}, {S, u"ent"});
   if (endsWith(V, u"fuir"))  // fuis, fuyons, fuient
     return Persons(P, {H1, u"s"}, {H1, u"s"}, {H1, u"t"}, {S, u"yons"}, {S, u"yez"}, {H1, u"ent"});
-  if (V == u"gésir")
-    return Persons(P, {u"gis"}, {u"gis"}, {u"git"}, {u"gisons"}, {u"gisez"}, {u"gisent"});
+  if (V == u"gésir")  // ci-gît: the circumflex first, the reformed "git" as a variant
+    return Persons(P, {u"gis"}, {u"gis"}, {u"gît/?git"}, {u"gisons"}, {u"gisez"}, {u"gisent"});
   // Any other verb in -ir, and a verb in -oir that no row names.
   return Persons(P, {H1, u"s"}, {H1, u"s"}, {H1, u"t"}, {H1, u"ssons"}, {H1, u"ssez"}, {H1, u"ssent"});
 }

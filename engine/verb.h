@@ -27,7 +27,16 @@ struct Verb {
 };
 
 inline bool endsWith(std::u16string_view word, std::u16string_view ending) {
-  return word.size() >= ending.size() && word.substr(word.size() - ending.size()) == ending;
+  return word.size() >= ending.size() &&
+         std::u16string_view::traits_type::compare(word.data() + word.size() - ending.size(),
+                                                   ending.data(), ending.size()) == 0;
+}
+
+// A literal ending: its length is known when compiling, so the test is a length check and a
+// short comparison.
+template <std::size_t N>
+bool endsWith(std::u16string_view word, const char16_t (&ending)[N]) {
+  return endsWith(word, std::u16string_view(ending, N - 1));
 }
 
 // The last k letters of a word (the whole word when it is shorter).

@@ -30,6 +30,11 @@ TEST(CompoundTenses, PasseCompose) {
       {"ressortir", il, usual, "est ressorti"},
       {"tomber", il, usual, "est tombé"},
       {"disconvenir", je, usual, "suis disconvenu"},
+      // Verbs that live only as pronominal verbs take "être": il s'est enfui.
+      {"enfuir", il, usual, "est enfui"},
+      {"repentir", je, usual, "suis repenti"},
+      {"amuïr", il, usual, "est amuï"},
+      {"issir", ils, usual, "sont issu"},
       // The participle's alternatives stay after the blank.
       {"ficher", je, usual, "ai fiché/fichu"},
       {"mouvoir", je, usual, "ai mû/?mu"},
@@ -53,7 +58,7 @@ TEST(CompoundTenses, PasseCompose) {
       {"douer", je, usual, "ai doué"},
       {"titre", je, usual, "ai tissu"},
       {"stupéfaire", je, usual, "ai stupéfait"},
-      {"stupéfaire", il, usual, ""},
+      {"stupéfaire", il, usual, "a stupéfait"},  // cette nouvelle l'a stupéfait
       {"concerner", il, usual, "a concerné"},
       {"advenir", il, usual, "est advenu"},
       {"urger", il, usual, "a urgé"},

@@ -113,7 +113,7 @@ TEST(Present, VerbsInIr) {
       {"dormir", vous, usual, "dormez"},         {"courir", il, usual, "court"},
       {"mourir", ils, usual, "meurent"},         {"servir", je, usual, "sers"},
       {"fuir", vous, usual, "fuyez"},            {"fuir", ils, usual, "fuient"},
-      {"gésir", il, usual, "git"},               {"gésir", ils, usual, "gisent"},
+      {"gésir", il, usual, "gît/?git"},               {"gésir", ils, usual, "gisent"},
   });
 }
 
