@@ -139,7 +139,7 @@ class ScreensTest : public QObject {
   }
 
   void quizScreenLayout() {
-    random_->Ask(u"correspondre", 5);
+    random_->Ask(u"correspondre", 2);  // a long verb and a long person name
     form2_->show();
     TForm2& form = *form2_;
     QCOMPARE(form.windowTitle(), QStringLiteral("Verbatelle"));
@@ -178,7 +178,7 @@ class ScreensTest : public QObject {
     // The question names the verb and the person over two lines.
     QCOMPARE(form.Label4->text(),
              QStringLiteral("Conjugue-moi le verbe \" correspondre \" à la\ntroisième personne du "
-                            "pluriel (ils) STP !"));
+                            "singulier (il) STP !"));
 
     // The hidden pool holds the 448 infinitives in their stored order.
     QCOMPARE(form.Memo1->geometry(), QRect(304, 296, 185, 89));

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Takes the screenshots in docs/ from the real program on a virtual X display, and measures
+# start-up time and resident memory on the way.
+#
+#   tools/screenshots.sh [path/to/verbatelle] [output directory]
+#
+# Needs the Debian packages xvfb, xdotool and imagemagick (for import and convert).
+# The program draws its questions at random, so the question shown differs from run to run.
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")/.." && pwd)"
+app="${1:-$here/build/ui/verbatelle}"
+out="${2:-$here/docs}"
+[ -x "$app" ] || { echo "no program at $app (build with -DVERBATELLE_BUILD_APP=ON)" >&2; exit 2; }
+mkdir -p "$out"
+
+# Xvfb picks a free display and writes its number once it accepts clients.
+display_file="$(mktemp)"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+xvfb_pid=$!
+app_pid=""
+finish() {
+  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+  kill "$xvfb_pid" 2>/dev/null || true
+  rm -f "$display_file"
+}
+trap finish EXIT
+for _ in $(seq 600); do [ -s "$display_file" ] && break; sleep 0.05; done
+[ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$display_file")" QT_QPA_PLATFORM=xcb
+
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+# The program's windows on screen, all captioned "Verbatelle": start, quiz, message box.
+visible_windows() { xdotool search --onlyvisible --name '^Verbatelle$' 2>/dev/null | wc -l; }
+wait_windows() {
+  for _ in $(seq 400); do [ "$(visible_windows)" -eq "$1" ] && { sleep 0.3; return 0; }; sleep 0.025; done
+  echo "expected $1 windows, saw $(visible_windows)" >&2; return 1
+}
+# The window with the given client size.
+window_sized() {
+  for id in $(xdotool search --onlyvisible --name '^Verbatelle$'); do
+    if xdotool getwindowgeometry "$id" | grep -q "Geometry: $1"; then echo "$id"; return 0; fi
+  done
+  return 0
+}
+shoot() {  # shoot FILE WINDOW: the screen, cropped to that window
+  eval "$(xdotool getwindowgeometry --shell "$2")"
+  import -window root "$out/.screen.png"
+  convert "$out/.screen.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/$1"
+  rm -f "$out/.screen.png"
+  echo "wrote $out/$1"
+}
+
+started=$(now_ms)
+"$app" &
+app_pid=$!
+for _ in $(seq 2000); do
+  [ "$(visible_windows)" -ge 1 ] && break
+  kill -0 "$app_pid" 2>/dev/null || { echo "the program ended at start-up" >&2; exit 1; }
+  sleep 0.005
+done
+shown=$(now_ms)
+echo "start-up: $((shown - started)) ms from launch to the start screen on screen"
+wait_windows 1
+start_window=$(window_sized 597x441)
+shoot start-screen.png "$start_window"
+
+# OK on the start screen (the first tense, the présent, is selected).
+xdotool mousemove --window "$start_window" 488 372 click 1
+wait_windows 2
+quiz_window=$(window_sized 831x606)
+shoot question.png "$quiz_window"
+
+# A message box ("Verbatelle" or "Erreur"): neither screen, and not the box given.
+box_window() {
+  for id in $(xdotool search --onlyvisible --name '^(Verbatelle|Erreur)$' 2>/dev/null); do
+    if [ "$id" != "$start_window" ] && [ "$id" != "$quiz_window" ] && [ "$id" != "${1:-}" ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 0
+}
+wait_box() {  # wait_box [OLD_BOX]: until a box other than OLD_BOX is on screen
+  for _ in $(seq 400); do box=$(box_window "${1:-}"); [ -n "$box" ] && { sleep 0.3; return 0; }; sleep 0.025; done
+  echo "no message box came up" >&2; return 1
+}
+
+# Enter with the answer box empty: the error box.
+xdotool key Return
+wait_box
+shoot error.png "$quiz_window"
+xdotool key Return
+wait_windows 2
+
+# Twenty wrong answers: the first "Faux !" box and the final score are kept.
+for question in $(seq 20); do
+  xdotool type --delay 20 "zzz"
+  xdotool key Return
+  wait_box
+  [ "$question" -eq 1 ] && shoot faux.png "$quiz_window"
+  if [ "$question" -eq 20 ]; then
+    faux_box=$box
+    xdotool key Return
+    wait_box "$faux_box"   # "Fini !" follows the last correction
+    shoot final-score.png "$quiz_window"
+  fi
+  xdotool key Return
+  [ "$question" -lt 20 ] && wait_windows 2
+done
+wait_windows 1
+echo "resident memory after one quiz: $(awk '/VmRSS/ {print $2, $3}' "/proc/$app_pid/status")"
