@@ -1,7 +1,5 @@
 // The compound tenses: the auxiliary in the simple tense one code lower, a blank, and the
 // participe passé; and which auxiliary a verb takes.
-#include <unordered_set>
-
 #include "conjugate.h"
 #include "verb.h"
 
@@ -12,8 +10,8 @@ namespace {
 // Verbs of motion or change that take "être" when intransitive and "avoir" when transitive or
 // when they stress the action: il est monté / il a monté l'escalier. Built once, before the
 // first request, and only read afterwards.
-const std::unordered_set<std::u16string_view>& DualAuxiliaryVerbs() {
-  static const std::unordered_set<std::u16string_view> verbs = {
+const VerbSet& DualAuxiliaryVerbs() {
+  static const VerbSet verbs = {
       u"aborder",    u"aboutir",     u"accoucher",   u"accourir",    u"accroître",
       u"alunir",     u"amerrir",     u"apparaître",  u"atterrir",    u"augmenter",
       u"avorter",    u"baisser",     u"changer",     u"commencer",   u"crever",
@@ -32,7 +30,8 @@ const std::unordered_set<std::u16string_view>& DualAuxiliaryVerbs() {
 
 }  // namespace
 
-Auxiliary AuxiliaryOf(std::u16string_view V) {
+Auxiliary AuxiliaryOf(std::u16string_view infinitive) {
+  const Word V = infinitive;
   // "convenir" takes "avoir" when it means suit (ce rôle lui a convenu) and "être" when it
   // means agree (ils sont convenus d'un prix).
   if (V == u"convenir")
@@ -60,7 +59,7 @@ Auxiliary AuxiliaryOf(std::u16string_view V) {
   return Auxiliary::Avoir;
 }
 
-std::u16string CompoundTense(std::u16string_view V, int tense, int P, bool X) {
+std::u16string CompoundTense(Word V, int tense, int P, bool X) {
   if (isOneOf(V, {u"faillir", u"pouvoir", u"pleuvoir", u"falloir", u"échoir", u"déchoir"}) &&
       tense == 15)
     return {};

@@ -1,8 +1,6 @@
 // The entry point: filter, normalisation, impersonal rule, derived values, dispatch by tense.
 #include "conjugate.h"
 
-#include <unordered_set>
-
 #include "verb.h"
 
 namespace verbatelle {
@@ -10,8 +8,8 @@ namespace verbatelle {
 namespace {
 
 // Built once, before the first request, and only read afterwards.
-const std::unordered_set<std::u16string_view>& ImpersonalVerbs() {
-  static const std::unordered_set<std::u16string_view> verbs = {
+const VerbSet& ImpersonalVerbs() {
+  static const VerbSet verbs = {
       u"bichoter",   u"boumer",     u"brouillasser", u"bruiner",    u"brumasser",
       u"brumer",     u"bruire",     u"concerner",    u"crachiner",  u"dracher",
       u"ensuivre",   u"falloir",    u"flotter",      u"glacer",     u"gouttiner",
@@ -34,8 +32,8 @@ bool PersonInRange(int tense, int P) {
 std::u16string Conjugate(std::u16string_view infinitive, int tense, int person, bool sense) {
   if (infinitive.empty()) return {};  // no verb, no form (the rules would answer a bare ending)
   if (FilterEmpties(infinitive, tense, person)) return {};
-  const std::u16string_view V = infinitive == u"assoir" ? u"asseoir" : infinitive;
-  if (V != u"pleuvoir" && IsImpersonal(V) && !(person == 2 || tense == 14 || tense == 18 || tense == 19))
+  const Word V = Word(infinitive) == u"assoir" ? Word(u"asseoir") : Word(infinitive);
+  if (!(person == 2 || tense == 14 || tense == 18 || tense == 19) && V != u"pleuvoir" && IsImpersonal(V))
     return {};
   if (!PersonInRange(tense, person)) return {};
 
@@ -115,7 +113,8 @@ std::u16string_view PersonPronoun(int person, int tense) {
   return person >= 0 && person <= 5 ? pronouns[person] : std::u16string_view{};
 }
 
-int VerbGroup(std::u16string_view V, bool X) {
+int VerbGroup(std::u16string_view infinitive, bool X) {
+  const Word V = infinitive;
   if (endsWith(V, u"er") && V != u"aller") return 1;
   // "impartir", "amuïr" and the verbs in -assortir go like "finir": impartissons, amuïssons,
   // assortissons.

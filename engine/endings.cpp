@@ -80,7 +80,8 @@ char16_t Circumflex(char16_t letter) {
   }
 }
 
-bool GraveBeforeConsonant(std::u16string& W, std::u16string_view V, bool acute) {
+bool GraveBeforeConsonant(std::u16string& W, std::u16string_view infinitive, bool acute) {
+  const Word V = infinitive;
   const std::size_t L = V.size();
   if (L < 4 || W.size() < L - 3) return false;
   const char16_t r4 = V[L - 4];
@@ -95,7 +96,8 @@ bool GraveBeforeConsonant(std::u16string& W, std::u16string_view V, bool acute) 
   return true;
 }
 
-bool GraveBeforeCluster(std::u16string& S, std::u16string_view V) {
+bool GraveBeforeCluster(std::u16string& S, std::u16string_view infinitive) {
+  const Word V = infinitive;
   const std::size_t L = V.size();
   if (endsWith(V, u"ncer") || L < 5 || S.size() < L - 4) return false;
   const char16_t r5 = V[L - 5];

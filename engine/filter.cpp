@@ -2,8 +2,6 @@
 #include "conjugate.h"
 #include "verb.h"
 
-#include <unordered_set>
-
 namespace verbatelle {
 
 namespace {
@@ -16,7 +14,7 @@ bool IsOneOfTenses(int tense, std::initializer_list<int> tenses) {
 
 // Every verb a rule below names; most requests name none and leave after one lookup.
 bool IsDefective(std::u16string_view V) {
-  static const std::unordered_set<std::u16string_view> verbs = {
+  static const VerbSet verbs = {
       u"extraire", u"abstraire", u"quérir",  u"courre",   u"reclure",    u"accroire", u"ester",
       u"advenir",  u"apparoir",  u"avenir",  u"comparoir", u"concerner", u"incomber", u"férir",
       u"déclore",  u"adirer",    u"forclore", u"douer",   u"occire",     u"urger",    u"ensuivre",
@@ -28,7 +26,7 @@ bool IsDefective(std::u16string_view V) {
 
 }  // namespace
 
-bool FilterEmpties(std::u16string_view V, int tense, int P) {
+bool FilterEmpties(Word V, int tense, int P) {
   if (!IsDefective(V)) return false;
   const bool compound = IsCompoundTense(tense);
   const bool personIs2Or5 = P == 2 || P == 5;

@@ -19,7 +19,7 @@ std::u16string WithVariant(std::u16string_view first, std::u16string_view second
 
 // The verbs in -er: the infinitive is the stem, save for y → i, the doubled t or l and the è.
 std::u16string FutureOfEr(Verb& v) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   const std::u16string_view H3 = v.H3, H4 = v.H4;
   const std::u16string& S = v.S;
   if (endsWith(V, u"envoyer"))  // enverrai, renverrai
@@ -46,7 +46,7 @@ std::u16string FutureOfEr(Verb& v) {
 
 // The verbs in -ir other than -oir: finirai, viendrai, cueillerai, acquerrai.
 std::u16string FutureOfIr(Verb& v) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   if (V == u"fleurir" && !v.X)
     return OnStem(v, u"florir");
   if (V == u"faillir")
@@ -64,7 +64,7 @@ std::u16string FutureOfIr(Verb& v) {
 
 // The verbs in -oir other than "prévoir".
 std::u16string FutureOfOir(Verb& v) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   const std::u16string_view H3 = v.H3, H4 = v.H4;
   const int P = v.P;
   const bool third = P == 2 || P == 5;
@@ -106,7 +106,7 @@ std::u16string FutureOfOir(Verb& v) {
 }  // namespace
 
 std::u16string Future(Verb& v) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   const std::u16string_view H1 = v.H1, H3 = v.H3, H5 = v.H5;
   if (V == u"aller")
     return OnStem(v, u"ir");

@@ -9,7 +9,7 @@ namespace {
 // The verbs in -er: the tu form is the présent's il form (aime, jette, achète, paie/paye);
 // nous and vous are built on the infinitive's stem (mangeons, commençons, appelez).
 std::u16string ImperativeOfEr(Verb& v) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   if (v.P == 1) {
     if (endsWith(V, u"cer")) v.S = Concat(v.H3, u"ç");  // commençons
     if (endsWith(V, u"ger")) v.S = v.H1;                 // mangeons
@@ -21,14 +21,14 @@ std::u16string ImperativeOfEr(Verb& v) {
 // The verbs in -ir: "finir", "venir", "acquérir", "vêtir", "partir", "ouvrir", "fuir"...
 // Leaves `decided` false for a verb that no row names; the -oir rules take it.
 std::u16string ImperativeOfIr(Verb& v, bool& decided) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   const std::u16string& S = v.S;
   const std::u16string_view H3 = v.H3, H4 = v.H4, H5 = v.H5;
   std::u16string_view H1 = v.H1;
   const int P = v.P;
   decided = true;
   if (V == u"fleurir" && !v.X) H1 = u"flori";
-  if (v.G == 2)  // finis, finissons; amuïs
+  if (v.G() == 2)  // finis, finissons; amuïs
     return Persons(P, {H1, u"s"}, {H1, u"ssons"}, {H1, u"ssez"});
   if (endsWith(V, u"venir") || endsWith(V, u"tenir"))  // viens, venons, venez
     return Persons(P, {H4, u"iens"}, {H4, u"enons"}, {H4, u"enez"});
@@ -62,7 +62,7 @@ std::u16string ImperativeOfIr(Verb& v, bool& decided) {
 
 // The verbs in -oir and -re, and any infinitive with another ending.
 std::u16string ImperativeOfOirAndRe(Verb& v) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   const std::u16string& S = v.S;
   const std::u16string_view H1 = v.H1, H3 = v.H3, H4 = v.H4, H5 = v.H5, H6 = v.H6;
   const int P = v.P;
@@ -158,7 +158,7 @@ std::u16string ImperativeOfOirAndRe(Verb& v) {
 }  // namespace
 
 std::u16string Imperative(Verb& v) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   const int P = v.P;
   if (V == u"être")
     return Persons(P, {u"sois"}, {u"soyons"}, {u"soyez"});

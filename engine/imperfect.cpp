@@ -9,7 +9,7 @@ namespace {
 // The -re verbs whose imparfait stem differs from the infinitive's: résolvais, cousais,
 // moulais, écrivais, maudissais, lisais, conduisais. The first row that holds applies.
 std::u16string Adjusted(const Verb& v, std::u16string_view stem) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   if (endsWith(V, u"soudre"))
     return Concat(v.H4, u"lv");
   if (endsWith(V, u"coudre"))
@@ -35,7 +35,7 @@ std::u16string WithEnding(const Verb& v, std::u16string_view stem) {
 
 // The verbs in -oir: avais, recevais, voyais, asseyais, sursoyais...
 std::u16string ImperfectOfOir(Verb& v) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   const std::u16string_view H3 = v.H3, H4 = v.H4;
   const int P = v.P;
   if (V == u"pleuvoir")
@@ -64,12 +64,12 @@ std::u16string ImperfectOfOir(Verb& v) {
 
 // The verbs in -ir: finissais, fuyais, gisais, venais, ouvrais.
 std::u16string ImperfectOfIr(Verb& v) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   if (V == u"faillir")
     return WithEnding(v, Concat(u"!", v.S));
-  if (v.G == 2 && V == u"fleurir" && !v.X)
+  if (v.G() == 2 && V == u"fleurir" && !v.X)
     return WithEnding(v, u"floriss");
-  if (v.G == 2)  // finissais; "amuïr" too: amuïssais
+  if (v.G() == 2)  // finissais; "amuïr" too: amuïssais
     return WithEnding(v, Concat(v.H1, u"ss"));
   if (endsWith(V, u"fuir"))
     return WithEnding(v, Concat(v.S, u"y"));
@@ -81,7 +81,7 @@ std::u16string ImperfectOfIr(Verb& v) {
 }  // namespace
 
 std::u16string Imperfect(Verb& v) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   const std::u16string_view H1 = v.H1, H3 = v.H3, H4 = v.H4;
   const std::u16string& S = v.S;
   const int P = v.P;

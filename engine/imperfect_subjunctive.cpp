@@ -12,7 +12,7 @@ namespace {
 // The verbs in -oir: "recevoir", "savoir", "voir", "valoir", "asseoir", "choir"...
 // Returns nothing for a verb in -oir that no row names; the -ir rules take it.
 std::u16string ImperfectSubjunctiveOfOir(Verb& v, bool& decided) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   const std::u16string_view H3 = v.H3, H4 = v.H4, H5 = v.H5, H6 = v.H6;
   const int P = v.P;
   decided = true;
@@ -49,7 +49,7 @@ std::u16string ImperfectSubjunctiveOfOir(Verb& v, bool& decided) {
 
 // The verbs in -ir, and a verb in -oir that no row names.
 std::u16string ImperfectSubjunctiveOfIr(Verb& v) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   const std::u16string_view H4 = v.H4;
   const int P = v.P;
   if (endsWith(V, u"venir") || endsWith(V, u"tenir"))  // vinsse, vînt; tinsse, appartînt
@@ -68,7 +68,7 @@ std::u16string ImperfectSubjunctiveOfIr(Verb& v) {
 
 // The verbs in -re, and any infinitive with another ending.
 std::u16string ImperfectSubjunctiveOfRe(Verb& v) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   const std::u16string_view H3 = v.H3, H4 = v.H4, H5 = v.H5;
   const int P = v.P;
   if (endsWith(V, u"prendre"))  // prisse, apprisse
@@ -138,7 +138,7 @@ std::u16string ImperfectSubjunctiveOfRe(Verb& v) {
 }  // namespace
 
 std::u16string ImperfectSubjunctive(Verb& v) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   const int P = v.P;
   if (V == u"être")  // fusse, fût, fussent
     return AddImperfectSubjunctiveEnding(u"f", u'u', P);

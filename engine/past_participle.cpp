@@ -9,7 +9,7 @@ namespace {
 // Third-group verbs in -ir with a participle of their own: venu, acquis, ouvert, mort.
 // Leaves `decided` false when the verb takes the plain -i (dormi, parti, cueilli).
 std::u16string OfStrongIr(Verb& v, bool& decided) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   const std::u16string& S = v.S;
   const std::u16string_view H3 = v.H3, H4 = v.H4;
   decided = true;
@@ -29,7 +29,7 @@ std::u16string OfStrongIr(Verb& v, bool& decided) {
 
 // The verbs in -oir.
 std::u16string OfOir(Verb& v) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   const std::u16string_view H3 = v.H3, H4 = v.H4, H5 = v.H5, H6 = v.H6;
   if (V == u"falloir")
     return u"fallu";
@@ -58,7 +58,7 @@ std::u16string OfOir(Verb& v) {
 
 // The verbs in -re, and any infinitive with an ending no other rule knows.
 std::u16string OfRe(Verb& v) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   const std::u16string& S = v.S;
   const std::u16string_view H3 = v.H3, H4 = v.H4, H5 = v.H5;
   if (endsWith(V, u"prendre") || endsWith(V, u"mettre"))  // pris, appris, mis, promis
@@ -124,7 +124,7 @@ std::u16string OfRe(Verb& v) {
 }  // namespace
 
 std::u16string PastParticiple(Verb& v) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   if (isOneOf(V, {u"tistre", u"titre"}))  return u"tissu";
   if (V == u"issir")                      return u"issu";
   if (V == u"être")                       return u"été";
@@ -134,7 +134,7 @@ std::u16string PastParticiple(Verb& v) {
   if (endsWith(V, u"er"))  // parlé, allé
     return Concat(v.S, u"é");
   if (endsWith(V, u"ir") || endsWith(V, u"ïr")) {
-    if (v.G == 3 || V == u"férir") {
+    if (v.G() == 3 || V == u"férir") {
       bool decided = false;
       std::u16string answer = OfStrongIr(v, decided);
       if (decided) return answer;

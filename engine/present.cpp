@@ -9,7 +9,7 @@ namespace {
 
 // The verbs in -er: "aimer", "jeter", "appeler", "acheter", "céder", "commencer", "manger".
 std::u16string PresentOfEr(Verb& v) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   const int P = v.P;
   auto tail = [&]() {
     if (endsWith(V, u"ger") && P == 3) v.S += u'e';                  // mangeons
@@ -49,7 +49,7 @@ std::u16string PresentOfEr(Verb& v) {
 // The verbs in -oir: "recevoir", "devoir", "voir", "valoir", "asseoir"...
 // Returns nothing for a verb in -oir that no row names; the -ir rules take it.
 std::u16string PresentOfOir(Verb& v, bool& decided) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   const std::u16string& S = v.S;
   const std::u16string_view H1 = v.H1, H3 = v.H3, H4 = v.H4, H5 = v.H5, H6 = v.H6;
   const int P = v.P;
@@ -97,12 +97,12 @@ std::u16string PresentOfOir(Verb& v, bool& decided) {
 
 // The verbs in -ir: "finir", "venir", "acquérir", "partir", "ouvrir", "dormir", "fuir"...
 std::u16string PresentOfIr(Verb& v) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   const std::u16string& S = v.S;
   const std::u16string_view H3 = v.H3, H4 = v.H4, H5 = v.H5;
   std::u16string_view H1 = v.H1;
   const int P = v.P;
-  if (v.G == 2) {  // finis, finissons
+  if (v.G() == 2) {  // finis, finissons
     if (V == u"fleurir" && !v.X) H1 = u"flori";
     return AddPresentEnding(H1, P, 2);
   }
@@ -146,7 +146,7 @@ std::u16string PresentOfIr(Verb& v) {
 
 // The verbs in -re, and any infinitive with another ending.
 std::u16string PresentOfRe(Verb& v) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   const std::u16string& S = v.S;
   const std::u16string_view H3 = v.H3, H4 = v.H4;
   const int P = v.P;
@@ -223,7 +223,7 @@ std::u16string PresentOfRe(Verb& v) {
 }  // namespace
 
 std::u16string Present(Verb& v) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   const int P = v.P;
   if (V == u"chaloir")
     return Persons(P, {}, {}, {u"chaut"}, {}, {}, {});

@@ -8,10 +8,10 @@ namespace {
 // The stem before -ant, once the first letters are settled (ét-, commenç-, mange-). A few verbs
 // answer whole, or have no participe présent at all.
 std::u16string FromStem(Verb& v) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   const std::u16string& S = v.S;
   const std::u16string_view H1 = v.H1, H3 = v.H3, H4 = v.H4;
-  if (v.G == 2)  // finissant, haïssant, fleurissant, amuïssant
+  if (v.G() == 2)  // finissant, haïssant, fleurissant, amuïssant
     return Concat(H1, u"ssant");
   if (endsWith(V, u"fuir"))  // fuyant, enfuyant
     return Concat(S, u"yant");
@@ -76,7 +76,7 @@ std::u16string FromStem(Verb& v) {
 }  // namespace
 
 std::u16string PresentParticiple(Verb& v) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   if (V == u"être")
     v.S = u"ét";
   else if (V == u"avoir")

@@ -10,7 +10,7 @@ namespace {
 
 // The verbs in -oir: "recevoir", "devoir", "voir", "valoir", "asseoir", "choir"...
 std::u16string SimplePastOfOir(Verb& v) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   const std::u16string_view H3 = v.H3, H4 = v.H4, H5 = v.H5, H6 = v.H6;
   const int P = v.P;
   if (endsWith(V, u"cevoir"))  // reçus, aperçus
@@ -50,7 +50,7 @@ std::u16string SimplePastOfOir(Verb& v) {
 
 // The verbs in -ir: "venir", "finir", "dormir", "acquérir", "courir", "mourir"...
 std::u16string SimplePastOfIr(Verb& v) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   const std::u16string_view H4 = v.H4;
   const int P = v.P;
   if (endsWith(V, u"venir") || endsWith(V, u"tenir"))  // vins, vînmes; tins, appartins
@@ -65,7 +65,7 @@ std::u16string SimplePastOfIr(Verb& v) {
 
 // The verbs in -re, and any infinitive with another ending.
 std::u16string SimplePastOfRe(Verb& v) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   const std::u16string_view H3 = v.H3, H4 = v.H4, H5 = v.H5;
   const int P = v.P;
   if (endsWith(V, u"prendre"))  // pris, appris
@@ -131,7 +131,7 @@ std::u16string SimplePastOfRe(Verb& v) {
 }  // namespace
 
 std::u16string SimplePast(Verb& v) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   const int P = v.P;
   if (V == u"être")  // fus, fûmes, furent
     return AddSimplePastEnding(u"f", u'u', P);

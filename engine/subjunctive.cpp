@@ -9,7 +9,7 @@ namespace {
 
 // The verbs in -er: "aimer", "jeter", "appeler", "acheter", "céder", "commencer", "manger".
 std::u16string SubjunctiveOfEr(Verb& v) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   const int P = v.P;
 
   // Nous and vous keep the infinitive's stem: jetions, appeliez, achetions, cédiez.
@@ -40,7 +40,7 @@ std::u16string SubjunctiveOfEr(Verb& v) {
 // The verbs in -oir: "recevoir", "devoir", "voir", "valoir", "asseoir"...
 // Leaves `decided` false for a verb in -oir that no row names; the -ir rules take it.
 std::u16string SubjunctiveOfOir(Verb& v, bool& decided) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   const std::u16string& S = v.S;
   const std::u16string_view H1 = v.H1, H3 = v.H3, H4 = v.H4, H5 = v.H5, H6 = v.H6;
   const int P = v.P;
@@ -92,12 +92,12 @@ std::u16string SubjunctiveOfOir(Verb& v, bool& decided) {
 
 // The verbs in -ir: "finir", "venir", "acquérir", "vêtir", "mourir", "fuir", "partir"...
 std::u16string SubjunctiveOfIr(Verb& v) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   const std::u16string& S = v.S;
   const std::u16string_view H4 = v.H4;
   std::u16string_view H1 = v.H1;
   const int P = v.P;
-  if (v.G == 2) {  // finisse, finissions; amuïsse
+  if (v.G() == 2) {  // finisse, finissions; amuïsse
     if (V == u"fleurir" && !v.X) H1 = u"flori";
     return AddSubjunctiveEnding(Concat(H1, u"ss"), P);
   }
@@ -131,7 +131,7 @@ std::u16string SubjunctiveOfIr(Verb& v) {
 
 // The verbs in -re, and any infinitive with another ending.
 std::u16string SubjunctiveOfRe(Verb& v) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   const std::u16string& S = v.S;
   const std::u16string_view H3 = v.H3, H4 = v.H4;
   const int P = v.P;
@@ -185,7 +185,7 @@ std::u16string SubjunctiveOfRe(Verb& v) {
 }  // namespace
 
 std::u16string Subjunctive(Verb& v) {
-  const std::u16string_view V = v.V;
+  const Word V = v.V;
   const int P = v.P;
   if (V == u"aller")
     return Persons(P, {u"aille"}, {u"ailles"}, {u"aille"}, {u"allions"}, {u"alliez"}, {u"aillent"});

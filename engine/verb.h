@@ -6,8 +6,45 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+
+#include "conjugate.h"
 
 namespace verbatelle {
+
+// A piece of text: a view into a word, or a literal whose length is known when compiling
+// (a plain view of a literal would measure it at every call).
+struct Piece {
+  constexpr Piece() = default;
+  constexpr Piece(std::u16string_view text) : view(text) {}
+  Piece(const std::u16string& text) : view(text) {}
+  template <std::size_t N>
+  constexpr Piece(const char16_t (&literal)[N]) : view(literal, N - 1) {}
+  std::u16string_view view;
+};
+
+// An infinitive as the rules read it: V == u"savoir" compares with the literal's known length.
+struct Word : std::u16string_view {
+  Word() = default;
+  Word(std::u16string_view word) : std::u16string_view(word) {}
+  template <std::size_t N>
+  bool operator==(const char16_t (&literal)[N]) const {
+    return size() == N - 1 && traits_type::compare(data(), literal, N - 1) == 0;
+  }
+};
+
+// The hash of the engine's verb lists: the length and four letters tell the few dozen listed
+// infinitives apart well enough, in a handful of instructions whatever the word's length.
+struct WordHash {
+  std::size_t operator()(std::u16string_view word) const noexcept {
+    const std::size_t L = word.size();
+    if (L == 0) return 0;
+    return ((L * 131 + word[0]) * 131 + word[L / 2]) * 131 + word[L - 1] * 31 + word[L > 1 ? L - 2 : 0];
+  }
+};
+
+// A read-only set of infinitives.
+using VerbSet = std::unordered_set<std::u16string_view, WordHash>;
 
 // One request, with the infinitive's suffixes (T1..T9) and prefixes (H1, H3..H6) as views into
 // V, computed once. S, the working stem, starts as V without its last two letters; it is the
@@ -15,15 +52,22 @@ namespace verbatelle {
 struct Verb {
   Verb(std::u16string_view infinitive, int tense, int person, bool sense);
 
-  std::u16string_view V;
+  Word V;
   int tense;
   int P;
   bool X;
   std::size_t L;
-  int G;
+  // The group, VerbGroup(V, X): worked out the first time a rule asks for it, then kept.
+  int G() {
+    if (group == 0) group = VerbGroup(V, X);
+    return group;
+  }
   std::u16string_view T1, T2, T3, T4, T5, T6, T7, T8, T9;
   std::u16string_view H1, H3, H4, H5, H6;
   std::u16string S;
+
+ private:
+  int group = 0;
 };
 
 inline bool endsWith(std::u16string_view word, std::u16string_view ending) {
@@ -49,9 +93,9 @@ inline std::u16string_view Head(std::u16string_view word, std::size_t k) {
   return k >= word.size() ? std::u16string_view{} : word.substr(0, word.size() - k);
 }
 
-inline bool isOneOf(std::u16string_view word, std::initializer_list<std::u16string_view> words) {
-  for (std::u16string_view w : words)
-    if (word == w) return true;
+inline bool isOneOf(std::u16string_view word, std::initializer_list<Piece> words) {
+  for (const Piece& w : words)
+    if (word == w.view) return true;
   return false;
 }
 
@@ -67,13 +111,13 @@ inline std::u16string Concat(std::initializer_list<std::u16string_view> pieces) 
 
 template <typename... Pieces>
 std::u16string Concat(const Pieces&... pieces) {
-  return Concat({std::u16string_view(pieces)...});
+  return Concat({Piece(pieces).view...});
 }
 
 // One cell of a person table: up to four pieces concatenated ("H3 + "ie/" + H3 + "ye"").
 // An empty cell is a person with no form.
 struct Cell {
-  std::array<std::u16string_view, 4> piece;
+  std::array<Piece, 4> piece;
 };
 
 // Picks the cell of person P (0 to 5) out of a row of six and builds only that form.
@@ -87,7 +131,7 @@ std::u16string Persons(int P, const Cell& p0, const Cell& p1, const Cell& p2);
 std::u16string Either(std::u16string_view first, std::u16string_view second);
 
 // The defective-verb filter: true when the request has no form whatever the rules say.
-bool FilterEmpties(std::u16string_view V, int tense, int P);
+bool FilterEmpties(Word V, int tense, int P);
 
 // One function per simple tense and participle; each reads the request's derived values and
 // returns the answer string. The compound tenses take the request itself.
@@ -100,6 +144,6 @@ std::u16string Subjunctive(Verb& v);
 std::u16string Imperative(Verb& v);
 std::u16string PresentParticiple(Verb& v);
 std::u16string PastParticiple(Verb& v);
-std::u16string CompoundTense(std::u16string_view V, int tense, int P, bool X);
+std::u16string CompoundTense(Word V, int tense, int P, bool X);
 
 }  // namespace verbatelle
