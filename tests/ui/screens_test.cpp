@@ -94,6 +94,9 @@ class ScreensTest : public QObject {
     QCOMPARE(form.size(), QSize(597, 441));
     QCOMPARE(form.palette().color(QPalette::Window), SkyBlue);
     QCOMPARE(form.font().pixelSize(), 11);
+    // Centred on the screen, give or take the window frame.
+    const QPoint offCentre = form.geometry().center() - form.screen()->availableGeometry().center();
+    QVERIFY(qAbs(offCentre.x()) <= 3 && qAbs(offCentre.y()) <= 3);
 
     const struct {
       QWidget* control;
