@@ -20,6 +20,16 @@ const VerbSet& ImpersonalVerbs() {
   return verbs;
 }
 
+// The verbs of either list: most infinitives are in neither, and one lookup tells.
+const VerbSet& ListedVerbs() {
+  static const VerbSet verbs = [] {
+    VerbSet all = DefectiveVerbs();
+    all.insert(ImpersonalVerbs().begin(), ImpersonalVerbs().end());
+    return all;
+  }();
+  return verbs;
+}
+
 // Persons 0 to 5, or 0 to 2 in the impératif; the participles take no person.
 bool PersonInRange(int tense, int P) {
   if (tense == 18 || tense == 19) return true;
@@ -31,9 +41,11 @@ bool PersonInRange(int tense, int P) {
 
 std::u16string Conjugate(std::u16string_view infinitive, int tense, int person, bool sense) {
   if (infinitive.empty()) return {};  // no verb, no form (the rules would answer a bare ending)
-  if (FilterEmpties(infinitive, tense, person)) return {};
+  const bool listed = ListedVerbs().count(infinitive) != 0;  // "assoir" is in neither list
+  if (listed && FilterEmpties(infinitive, tense, person)) return {};
   const Word V = Word(infinitive) == u"assoir" ? Word(u"asseoir") : Word(infinitive);
-  if (!(person == 2 || tense == 14 || tense == 18 || tense == 19) && V != u"pleuvoir" && IsImpersonal(V))
+  if (listed && !(person == 2 || tense == 14 || tense == 18 || tense == 19) && V != u"pleuvoir" &&
+      IsImpersonal(V))
     return {};
   if (!PersonInRange(tense, person)) return {};
 

@@ -12,8 +12,10 @@ bool IsOneOfTenses(int tense, std::initializer_list<int> tenses) {
   return false;
 }
 
-// Every verb a rule below names; most requests name none and leave after one lookup.
-bool IsDefective(std::u16string_view V) {
+}  // namespace
+
+// Every verb a rule below names, built once and only read afterwards.
+const VerbSet& DefectiveVerbs() {
   static const VerbSet verbs = {
       u"extraire", u"abstraire", u"quérir",  u"courre",   u"reclure",    u"accroire", u"ester",
       u"advenir",  u"apparoir",  u"avenir",  u"comparoir", u"concerner", u"incomber", u"férir",
@@ -21,13 +23,11 @@ bool IsDefective(std::u16string_view V) {
       u"forfaire", u"foutre",    u"frire",   u"huir",     u"poindre",    u"raire",    u"résulter",
       u"revaloir", u"sourdre",   u"stupéfaire", u"titre", u"tistre",     u"impartir", u"chaloir",
       u"ravoir"};
-  return verbs.count(V) != 0;
+  return verbs;
 }
 
-}  // namespace
-
 bool FilterEmpties(Word V, int tense, int P) {
-  if (!IsDefective(V)) return false;
+  if (DefectiveVerbs().count(V) == 0) return false;
   const bool compound = IsCompoundTense(tense);
   const bool personIs2Or5 = P == 2 || P == 5;
   auto tenseIs = [tense](std::initializer_list<int> tenses) { return IsOneOfTenses(tense, tenses); };

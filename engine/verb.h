@@ -130,6 +130,9 @@ std::u16string Persons(int P, const Cell& p0, const Cell& p1, const Cell& p2);
 // Two answers as alternatives: "a/b", or whichever is not empty.
 std::u16string Either(std::u16string_view first, std::u16string_view second);
 
+// The infinitives the defective-verb filter names.
+const VerbSet& DefectiveVerbs();
+
 // The defective-verb filter: true when the request has no form whatever the rules say.
 bool FilterEmpties(Word V, int tense, int P);
 
