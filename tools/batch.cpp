@@ -28,7 +28,10 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
 // A field quoted in a message, cut short so that a huge line gives a readable message.
 std::string Quoted(std::string_view field) {
   constexpr std::size_t kShown = 40;
-  return "\"" + std::string(field.substr(0, kShown)) + (field.size() > kShown ? "…\"" : "\"");
+  if (field.size() <= kShown) return "\"" + std::string(field) + "\"";
+  std::size_t cut = kShown;  // never in the middle of a UTF-8 character
+  while (cut > 0 && (static_cast<unsigned char>(field[cut]) & 0xC0) == 0x80) --cut;
+  return "\"" + std::string(field.substr(0, cut)) + "…\"";
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ for line in 2 3 4 5 6; do
 done
 case "$err" in *"line 1:"*|*"line 7:"*|*"line 8:"*) echo "FAIL valid lines reported: $err"; failures=$((failures + 1)) ;; esac
 
+# A long bad field is cut in the message, never inside a character.
+err=$(printf 'aimer\t%s\t0\t1\n' "$(printf 'a%.0s' $(seq 39))é" | "$cli" --batch 2>&1 >/dev/null)
+printf '%s' "$err" | iconv -f UTF-8 -t UTF-8 >/dev/null 2>&1; check "message is valid UTF-8" "0" "$?"
+
 out=$(printf 'aimer\t0\t0\t1\r\nfinir\t0\t3\t1\n' | "$cli" --batch)
 check "batch CRLF and clean exit" $'aime\nfinissons' "$out"
 printf '' | "$cli" --batch >/dev/null; check "empty batch" "0" "$?"
