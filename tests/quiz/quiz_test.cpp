@@ -5,6 +5,7 @@
 #include <array>
 #include <iterator>
 #include <deque>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -182,6 +183,36 @@ TEST_F(QuizTest, TwentyQuestionsThenTheFinalScoreAndClose) {
   EXPECT_EQ(view.closes, 1);
   EXPECT_EQ(view.Last("number"), "Question n°20");
   EXPECT_TRUE(random.draws.empty());
+}
+
+// A whole quiz in each of the eight tenses, with the real engine and fixed-seed draws, every
+// question answered with its first accepted form: twenty right answers, then the end.
+TEST(WholeQuizTest, EveryQuizTenseRunsToTheEnd) {
+  class SeededRandom : public RandomSource {
+   public:
+    explicit SeededRandom(unsigned seed) : engine(seed) {}
+    int RandomBelow(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine); }
+    void Reseed() override {}
+    std::mt19937 engine;
+  };
+  for (int tense : {0, 2, 4, 6, 8, 10, 12, 14}) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+      RecordingView view;
+      SeededRandom random(seed * 100 + tense);
+      Quiz quiz(view, random);
+      quiz.State().ChosenTense = tense;
+      quiz.StartQuiz();
+      for (int question = 1; question <= 20; ++question) {
+        ASSERT_EQ(quiz.State().QuestionNumber, question);
+        ASSERT_FALSE(quiz.State().Accepted1.empty())
+            << Utf8(quiz.State().QuestionVerb) << ", tense " << tense;
+        view.answer = quiz.State().Accepted1;
+        quiz.SubmitAnswer();
+      }
+      EXPECT_EQ(view.closes, 1) << "tense " << tense;
+      EXPECT_EQ(view.Last("info"), "Fini !\nScore final : 20/20") << "tense " << tense;
+    }
+  }
 }
 
 TEST_F(QuizTest, WrongAnswerShowsEveryAcceptedForm) {
