@@ -30,9 +30,17 @@ run() {  # run TARGET MAX_LEN [extra libFuzzer flags...]
   "$fuzzer" -runs=0 -max_len="$max_len" "$@" "$seeds" "$regressions"
   echo "== $target: fuzzing for ${seconds}s"
   # The first folder receives the inputs that reach new code; the committed ones stay as they are.
-  "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$max_len" \
-            -artifact_prefix="$build/findings/$target-" -print_final_stats=1 "$@" \
-            "$corpus" "$seeds" "$regressions"
+  # The fuzzer's running log goes to a file; its closing figures, or the finding, are printed.
+  local log="$build/$target.log"
+  if "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$max_len" \
+               -artifact_prefix="$build/findings/$target-" -print_final_stats=1 "$@" \
+               "$corpus" "$seeds" "$regressions" >"$log" 2>&1; then
+    grep -E '^(#[0-9]+\s+DONE|Done [0-9]+ runs|stat::)' "$log" || tail -n 5 "$log"
+  else
+    tail -n 80 "$log"
+    echo "fuzz: $target found a fault; the input is in $build/findings/"
+    return 1
+  fi
 }
 
 run conjugate 512 -dict=fuzz/conjugate.dict

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the full build (engine,
-# quiz, command line, screens under the offscreen platform), then the engine and command line
-# again under AddressSanitizer and UndefinedBehaviorSanitizer, and last the fuzzers for a minute
-# each.
+# quiz, command line, screens under the offscreen platform), the fuzzers for a minute each, then
+# the engine, quiz and command line again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -11,6 +10,8 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build
 ctest --test-dir build --output-on-failure
 
+scripts/fuzz.sh
+
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVERBATELLE_BUILD_APP=OFF \
       -DVERBATELLE_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$sanitizers" \
@@ -18,5 +19,3 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVERBATELLE_BUIL
 cmake --build build-sanitize
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure
-
-scripts/fuzz.sh
