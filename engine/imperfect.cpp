@@ -7,29 +7,31 @@ namespace verbatelle {
 namespace {
 
 // The -re verbs whose imparfait stem differs from the infinitive's: résolvais, cousais,
-// moulais, écrivais, maudissais, lisais, conduisais. The first row that holds applies.
-std::u16string Adjusted(const Verb& v, std::u16string_view stem) {
+// moulais, écrivais, maudissais, lisais, conduisais. The first row that holds applies; the
+// adjusted stem is built in `buffer` only when it differs.
+std::u16string_view Adjusted(const Verb& v, std::u16string_view stem, std::u16string& buffer) {
   const Word V = v.V;
   if (endsWith(V, u"soudre"))
-    return Concat(v.H4, u"lv");
+    return buffer = Concat(v.H4, u"lv");
   if (endsWith(V, u"coudre"))
-    return Concat(v.H3, u"s");
+    return buffer = Concat(v.H3, u"s");
   if (endsWith(V, u"moudre"))
-    return Concat(v.H3, u"l");
+    return buffer = Concat(v.H3, u"l");
   if (endsWith(V, u"écrire") || endsWith(V, u"scrire"))
-    return Concat(stem, u"v");
+    return buffer = Concat(stem, u"v");
   if (isOneOf(V, {u"bruire", u"maudire"}))
-    return Concat(stem, u"ss");
+    return buffer = Concat(stem, u"ss");
   // fais, tray, croy and buv are already finished; "rire" keeps ri: riions.
   if (endsWith(V, u"ire") && !endsWith(V, u"aire") && !endsWith(V, u"oire") &&
       !isOneOf(V, {u"rire", u"sourire"}))
-    return Concat(stem, u"s");
-  return std::u16string(stem);
+    return buffer = Concat(stem, u"s");
+  return stem;
 }
 
 // The stem, adjusted, with the person's ending.
 std::u16string WithEnding(const Verb& v, std::u16string_view stem) {
-  const std::u16string S = Adjusted(v, stem);
+  std::u16string buffer;
+  const std::u16string_view S = Adjusted(v, stem, buffer);
   return Persons(v.P, {S, u"ais"}, {S, u"ais"}, {S, u"ait"}, {S, u"ions"}, {S, u"iez"}, {S, u"aient"});
 }
 
