@@ -80,7 +80,7 @@ std::u16string Alternatives(std::u16string_view answer) {
 }  // namespace
 
 std::u16string DescribeAnswer(std::u16string_view pronoun, std::u16string_view answer, bool aspirateH) {
-  if (answer.empty()) return std::u16string(pronoun.empty() ? u"—" : pronoun) + (pronoun.empty() ? u"" : u" —");
+  if (answer.empty()) return pronoun.empty() ? u"—" : std::u16string(pronoun) + u" —";
   std::u16string whole;
   if (answer[0] == u'!' && answer.find(u' ') != std::u16string_view::npos) {
     whole = u" (rare)";
