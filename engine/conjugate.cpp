@@ -30,14 +30,40 @@ const VerbSet& ListedVerbs() {
   return verbs;
 }
 
-// Persons 0 to 5, or 0 to 2 in the impératif; the participles take no person.
-bool PersonInRange(int tense, int P) {
-  if (tense == 18 || tense == 19) return true;
-  if (tense == 14 || tense == 15) return P >= 0 && P <= 2;
-  return P >= 0 && P <= 5;
+}  // namespace
+
+int PersonCount(int tense) {
+  if (IsParticiple(tense)) return 1;
+  if (tense == Tense::Imperative || tense == Tense::PastImperative) return 3;
+  return HasForms(tense) ? 6 : 0;
 }
 
-}  // namespace
+// The participles take any person code: they have one form.
+bool PersonInRange(int tense, int person) {
+  if (IsParticiple(tense)) return true;
+  return person >= 0 && person < PersonCount(tense);
+}
+
+int PersonOfImperative(int person) {
+  static constexpr int addressed[3] = {Person::Tu, Person::Nous, Person::Vous};
+  return person >= 0 && person <= 2 ? addressed[person] : -1;
+}
+
+bool HasForms(int tense) {
+  return (tense >= Tense::Present && tense <= Tense::PastImperative) || IsParticiple(tense);
+}
+
+bool IsSimpleTense(int tense) {
+  return tense >= Tense::Present && tense <= Tense::Imperative && tense % 2 == 0;
+}
+
+bool IsParticiple(int tense) {
+  return tense == Tense::PresentParticiple || tense == Tense::PastParticiple;
+}
+
+bool IsBuiltOnAuxiliary(int tense) {
+  return tense >= Tense::PresentPerfect && tense <= Tense::PastImperative && tense % 2 == 1;
+}
 
 std::u16string Conjugate(std::u16string_view infinitive, int tense, int person, bool sense) {
   if (infinitive.empty()) return {};  // no verb, no form (the rules would answer a bare ending)
@@ -107,21 +133,15 @@ std::u16string_view PersonName(int person, int tense) {
       u"Troisième personne du singulier", u"Première personne du pluriel",
       u"Deuxième personne du pluriel",   u"Troisième personne du pluriel",
   };
-  if (tense >= 16) return {};
-  if (tense == 14 || tense == 15) {
-    static constexpr int imperative[3] = {1, 3, 4};
-    return person >= 0 && person <= 2 ? names[imperative[person]] : std::u16string_view{};
-  }
+  if (tense >= Tense::Infinitive) return {};
+  if (tense == Tense::Imperative || tense == Tense::PastImperative) person = PersonOfImperative(person);
   return person >= 0 && person <= 5 ? names[person] : std::u16string_view{};
 }
 
 std::u16string_view PersonPronoun(int person, int tense) {
   static constexpr std::u16string_view pronouns[6] = {u"je", u"tu", u"il", u"nous", u"vous", u"ils"};
-  if (tense >= 16) return {};
-  if (tense == 14 || tense == 15) {
-    static constexpr int imperative[3] = {1, 3, 4};
-    return person >= 0 && person <= 2 ? pronouns[imperative[person]] : std::u16string_view{};
-  }
+  if (tense >= Tense::Infinitive) return {};
+  if (tense == Tense::Imperative || tense == Tense::PastImperative) person = PersonOfImperative(person);
   return person >= 0 && person <= 5 ? pronouns[person] : std::u16string_view{};
 }
 

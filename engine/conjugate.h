@@ -19,6 +19,63 @@
 
 namespace verbatelle {
 
+// The tense codes. The even codes 0 to 14 are the simple tenses, the odd code above each is its
+// compound tense, 16 to 21 are the infinitives, participles and gérondifs.
+namespace Tense {
+inline constexpr int Present = 0;                 // présent de l'indicatif
+inline constexpr int PresentPerfect = 1;          // passé composé
+inline constexpr int Imperfect = 2;               // imparfait de l'indicatif
+inline constexpr int Pluperfect = 3;              // plus-que-parfait de l'indicatif
+inline constexpr int SimplePast = 4;              // passé simple
+inline constexpr int PastAnterior = 5;            // passé antérieur
+inline constexpr int Future = 6;                  // futur simple
+inline constexpr int FuturePerfect = 7;           // futur antérieur
+inline constexpr int Subjunctive = 8;             // subjonctif présent
+inline constexpr int PastSubjunctive = 9;         // passé du subjonctif
+inline constexpr int ImperfectSubjunctive = 10;   // imparfait du subjonctif
+inline constexpr int PluperfectSubjunctive = 11;  // plus-que-parfait du subjonctif
+inline constexpr int Conditional = 12;            // conditionnel présent
+inline constexpr int PastConditional = 13;        // conditionnel passé
+inline constexpr int Imperative = 14;             // impératif présent
+inline constexpr int PastImperative = 15;         // impératif passé
+inline constexpr int Infinitive = 16;             // infinitif présent (named only)
+inline constexpr int PastInfinitive = 17;         // infinitif passé (named only)
+inline constexpr int PresentParticiple = 18;      // participe présent
+inline constexpr int PastParticiple = 19;         // participe passé
+inline constexpr int Gerund = 20;                 // gérondif présent (named only)
+inline constexpr int PastGerund = 21;             // gérondif passé (named only)
+inline constexpr int Last = PastGerund;
+}  // namespace Tense
+
+// The person codes of every tense with persons but the impératif, whose codes 0, 1 and 2 stand
+// for tu, nous and vous (PersonOfImperative maps them).
+namespace Person {
+inline constexpr int Je = 0;
+inline constexpr int Tu = 1;
+inline constexpr int Il = 2;
+inline constexpr int Nous = 3;
+inline constexpr int Vous = 4;
+inline constexpr int Ils = 5;
+}  // namespace Person
+
+// How many person codes a tense takes: 6, 3 for the two impératifs, 1 for the participles (whose
+// person code is ignored), 0 for the codes that give no form.
+int PersonCount(int tense);
+// Whether the engine can give a form for this person of this tense.
+bool PersonInRange(int tense, int person);
+// The impératif's person code 0, 1, 2 as the person it addresses (Tu, Nous, Vous); -1 outside.
+int PersonOfImperative(int person);
+// The codes that can give forms: 0 to 15, 18 and 19.
+bool HasForms(int tense);
+// The eight simple tenses with persons: the even codes 0 to 14.
+bool IsSimpleTense(int tense);
+// The participe présent and the participe passé.
+bool IsParticiple(int tense);
+// Every tense built as auxiliary + participle: the odd codes 1 to 15. IsCompoundTense, below,
+// leaves out the impératif passé, which the rules on the auxiliary and the defective verbs
+// treat as a tense of its own.
+bool IsBuiltOnAuxiliary(int tense);
+
 std::u16string Conjugate(std::u16string_view infinitive, int tense, int person, bool sense);
 
 // The display names of the tense and person tables; empty outside them.
