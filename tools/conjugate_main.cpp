@@ -11,7 +11,7 @@
 
 #include "conjugate.h"
 #include "batch.h"
-#include "table_text.h"
+#include "conjugation_table.h"
 
 namespace {
 
@@ -42,6 +42,19 @@ constexpr std::string_view kUsage =
     "Person codes: 0 je, 1 tu, 2 il, 3 nous, 4 vous, 5 ils; in the impératif 0 tu, 1 nous, 2 vous.\n"
     "\n"
     "Exit status: 0 on success, 1 when some batch lines were malformed, 2 for bad arguments.\n";
+
+// The verb, then each tense: its name and one indented line a person.
+void PrintTable(std::u16string_view verb, bool sense) {
+  std::cout << ToUtf8(verb) << (sense ? "" : " (second sens)") << '\n';
+  for (const TenseRows& tense : ConjugationTable(verb, sense)) {
+    std::cout << '\n' << ToUtf8(tense.name) << '\n';
+    if (!tense.hasForms) {
+      std::cout << "  (aucune forme)\n";
+      continue;
+    }
+    for (const TableRow& row : tense.rows) std::cout << "  " << ToUtf8(row.line) << '\n';
+  }
+}
 
 int UsageError(std::string_view message) {
   std::cerr << "verbatelle-conjugate: " << message << "\n\n" << kUsage;
@@ -84,6 +97,6 @@ int main(int argc, char** argv) {
     return UsageError("unexpected argument");
   std::u16string verb;
   if (!FromUtf8(rest[0], verb)) return UsageError("the verb is not valid UTF-8");
-  std::cout << ToUtf8(ConjugationTable(verb, sense));
+  PrintTable(verb, sense);
   return 0;
 }

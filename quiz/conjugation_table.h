@@ -1,0 +1,63 @@
+// The conjugation of one verb as a table for people: French tense names, one row per person with
+// its pronoun ("j'" before a vowel or a mute h, "que je", "qu'il"), alternatives joined with
+// "ou", variants and rare forms marked in words. The command line prints it; a screen can show
+// one tense of it.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "answer.h"
+
+namespace verbatelle {
+
+// One form as a reader sees it after the pronoun, with its mark: "paie", "plait" (Variant),
+// "suis montés", "ai monté".
+struct TableForm {
+  std::u16string text;
+  Mark mark = Mark::None;
+  bool operator==(const TableForm&) const = default;
+};
+
+struct TableRow {
+  int person = 0;              // the tense's own person code
+  std::u16string pronoun;      // "je", "que je", "qu'il"; empty in the impératif and participles
+  std::u16string answer;       // the engine's answer string, as Conjugate gives it
+  std::vector<TableForm> forms;  // none when there is no form
+  std::u16string line;         // "je paie ou paye", "finis (tu)", "je —"
+};
+
+struct TenseRows {
+  int tense = 0;
+  std::u16string_view name;  // "Présent de l'indicatif"
+  std::vector<TableRow> rows;
+  bool hasForms = false;     // false when no row has a form: the tense says "(aucune forme)"
+};
+
+// The tenses of the table, in reading order: indicatif, conditionnel, subjonctif, impératif,
+// then the participles; each simple tense before its compound tense.
+std::span<const int> TableTenses();
+
+// One tense's rows for a verb.
+TenseRows ConjugationRows(std::u16string_view infinitive, int tense, bool sense);
+
+// Every tense of TableTenses, in order.
+std::vector<TenseRows> ConjugationTable(std::u16string_view infinitive, bool sense);
+
+// Verbs whose h is aspirate take no elision: "je hais", "je hurle" (but "j'habite").
+bool HasAspirateH(std::u16string_view infinitive);
+
+// The answer string with the participle of its "être" version agreed with a plural subject, as
+// grammars print it: "sommes allé" → "sommes allés", "sommes monté|avons monté" → "sommes
+// montés|avons monté". Other answers come back unchanged.
+std::u16string AgreedAnswer(std::u16string_view answer, int tense, int person);
+
+// One answer string in words, after the pronoun: "je paie ou paye", "il plaît ou plait
+// (variante)", "je suis monté ou j'ai monté". `pronoun` may be empty (impératif, participles)
+// or "que je", "qu'il"... `aspirateH` is true for a verb whose h takes no elision ("haïr").
+std::u16string DescribeAnswer(std::u16string_view pronoun, std::u16string_view answer,
+                              bool aspirateH = false);
+
+}  // namespace verbatelle

@@ -1,0 +1,155 @@
+// The conjugation table for people: pronouns, elision, alternatives and marks in words, and the
+// participle of "être" agreed with a plural subject.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "conjugate.h"
+#include "conjugation_table.h"
+
+namespace verbatelle {
+namespace {
+
+std::string Describe(const char16_t* pronoun, const char16_t* answer, bool aspirateH = false) {
+  return ToUtf8(DescribeAnswer(pronoun, answer, aspirateH));
+}
+
+TEST(ConjugationTableTest, AnswersInWords) {
+  struct Row { const char16_t* pronoun; const char16_t* answer; bool aspirateH; const char* expected; };
+  const Row rows[] = {
+      {u"je", u"aime", false, "j'aime"},
+      {u"je", u"hésite", false, "j'hésite"},
+      {u"je", u"hais", true, "je hais"},
+      {u"tu", u"paies/payes", false, "tu paies ou payes"},
+      {u"il", u"plaît/?plait", false, "il plaît ou plait (variante)"},
+      {u"je", u"!ois", false, "j'ois (rare)"},
+      {u"que je", u"aie", false, "que j'aie"},
+      {u"qu'il", u"aime", false, "qu'il aime"},
+      {u"je", u"", false, "je —"},
+      {u"", u"", false, "—"},
+      {u"", u"aimant", false, "aimant"},
+      {u"je", u"ai fiché/fichu", false, "j'ai fiché ou fichu"},
+      {u"je", u"suis monté|ai monté", false, "je suis monté ou j'ai monté"},
+      {u"je", u"!ai ouï", false, "j'ai ouï (rare)"},
+  };
+  for (const Row& r : rows) EXPECT_EQ(Describe(r.pronoun, r.answer, r.aspirateH), r.expected) << r.expected;
+}
+
+// One row of a verb's table: its line, its forms and the engine's own answer, which keeps the
+// participle without agreement.
+TEST(ConjugationTableTest, RowsOfOneTense) {
+  struct Row {
+    const char* what;
+    const char16_t* verb;
+    int tense;
+    int person;
+    bool sense;
+    const char* line;
+    const char* answer;
+    std::vector<TableForm> forms;
+  };
+  const Row rows[] = {
+      {"aimer, je, présent", u"aimer", Tense::Present, Person::Je, true, "j'aime", "aime",
+       {{u"aime", Mark::None}}},
+      {"naître, il, présent", u"naître", Tense::Present, Person::Il, true, "il naît ou nait (variante)",
+       "naît/?nait", {{u"naît", Mark::None}, {u"nait", Mark::Variant}}},
+      {"haïr, je, présent", u"haïr", Tense::Present, Person::Je, true, "je hais", "hais",
+       {{u"hais", Mark::None}}},
+      {"avoir, il, subjonctif présent", u"avoir", Tense::Subjunctive, Person::Il, true, "qu'il ait",
+       "ait", {{u"ait", Mark::None}}},
+      {"finir, nous, impératif présent", u"finir", Tense::Imperative, 1, true, "finissons (nous)",
+       "finissons", {{u"finissons", Mark::None}}},
+      {"falloir, je, présent", u"falloir", Tense::Present, Person::Je, true, "je —", "", {}},
+      {"fleurir, il, imparfait, second sense", u"fleurir", Tense::Imperfect, Person::Il, false,
+       "il florissait", "florissait", {{u"florissait", Mark::None}}},
+      {"ouïr, je, passé composé", u"ouïr", Tense::PresentPerfect, Person::Je, true, "j'ai ouï (rare)",
+       "!ai ouï", {{u"ai ouï", Mark::Rare}}},
+      {"aimer, nous, passé composé", u"aimer", Tense::PresentPerfect, Person::Nous, true,
+       "nous avons aimé", "avons aimé", {{u"avons aimé", Mark::None}}},
+      // With "être" the participle agrees with a plural subject.
+      {"aller, tu, passé composé", u"aller", Tense::PresentPerfect, Person::Tu, true, "tu es allé",
+       "es allé", {{u"es allé", Mark::None}}},
+      {"aller, nous, passé composé", u"aller", Tense::PresentPerfect, Person::Nous, true,
+       "nous sommes allés", "sommes allé", {{u"sommes allés", Mark::None}}},
+      {"aller, vous, passé composé", u"aller", Tense::PresentPerfect, Person::Vous, true,
+       "vous êtes allés", "êtes allé", {{u"êtes allés", Mark::None}}},
+      {"aller, ils, passé composé", u"aller", Tense::PresentPerfect, Person::Ils, true,
+       "ils sont allés", "sont allé", {{u"sont allés", Mark::None}}},
+      {"venir, nous, passé du subjonctif", u"venir", Tense::PastSubjunctive, Person::Nous, true,
+       "que nous soyons venus", "soyons venu", {{u"soyons venus", Mark::None}}},
+      {"mourir, ils, plus-que-parfait", u"mourir", Tense::Pluperfect, Person::Ils, true,
+       "ils étaient morts", "étaient mort", {{u"étaient morts", Mark::None}}},
+      {"aller, nous, impératif passé", u"aller", Tense::PastImperative, 1, true,
+       "soyons allés (nous)", "soyons allé", {{u"soyons allés", Mark::None}}},
+      {"aller, tu, impératif passé", u"aller", Tense::PastImperative, 0, true, "sois allé (tu)",
+       "sois allé", {{u"sois allé", Mark::None}}},
+      {"monter, nous, passé composé: the être version agrees", u"monter", Tense::PresentPerfect,
+       Person::Nous, true, "nous sommes montés ou nous avons monté", "sommes monté|avons monté",
+       {{u"sommes montés", Mark::None}, {u"avons monté", Mark::None}}},
+      {"monter, il, passé composé", u"monter", Tense::PresentPerfect, Person::Il, true,
+       "il est monté ou il a monté", "est monté|a monté",
+       {{u"est monté", Mark::None}, {u"a monté", Mark::None}}},
+      {"éclore, ils, passé composé: a participle in -s stays", u"éclore", Tense::PresentPerfect,
+       Person::Ils, true, "ils sont éclos ou ils ont éclos", "sont éclos|ont éclos",
+       {{u"sont éclos", Mark::None}, {u"ont éclos", Mark::None}}},
+      {"ressortir, nous, passé composé, second sense: avoir", u"ressortir", Tense::PresentPerfect,
+       Person::Nous, false, "nous avons ressorti", "avons ressorti",
+       {{u"avons ressorti", Mark::None}}},
+      {"être, nous, passé composé", u"être", Tense::PresentPerfect, Person::Nous, true,
+       "nous avons été", "avons été", {{u"avons été", Mark::None}}},
+  };
+  for (const Row& row : rows) {
+    const TenseRows tense = ConjugationRows(row.verb, row.tense, row.sense);
+    ASSERT_LT(row.person, static_cast<int>(tense.rows.size())) << row.what;
+    const TableRow& found = tense.rows[row.person];
+    EXPECT_EQ(found.person, row.person) << row.what;
+    EXPECT_EQ(ToUtf8(found.line), row.line) << row.what;
+    EXPECT_EQ(ToUtf8(found.answer), row.answer) << row.what;
+    EXPECT_EQ(found.forms, row.forms) << row.what;
+  }
+}
+
+TEST(ConjugationTableTest, AgreementTouchesOnlyTheEtreVersionOfAPluralSubject) {
+  struct Row {
+    const char16_t* answer;
+    int tense;
+    int person;
+    const char* agreed;
+  };
+  const Row rows[] = {
+      {u"sommes allé", Tense::PresentPerfect, Person::Nous, "sommes allés"},
+      {u"sommes monté|avons monté", Tense::PresentPerfect, Person::Nous, "sommes montés|avons monté"},
+      {u"!fûmes chu/?chut", Tense::PastAnterior, Person::Nous, "!fûmes chus/?chuts"},
+      {u"suis allé", Tense::PresentPerfect, Person::Je, "suis allé"},
+      {u"allé", Tense::PastParticiple, Person::Nous, "allé"},
+      {u"allons", Tense::Present, Person::Nous, "allons"},
+      {u"", Tense::PresentPerfect, Person::Nous, ""},
+      {u"soyez venu", Tense::PastImperative, 2, "soyez venus"},
+      {u"sois venu", Tense::PastImperative, 0, "sois venu"},
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(ToUtf8(AgreedAnswer(row.answer, row.tense, row.person)), row.agreed) << ToUtf8(row.answer);
+}
+
+TEST(ConjugationTableTest, WholeTableHasEveryTenseAndSaysWhichHaveNoForm) {
+  const std::vector<TenseRows> table = ConjugationTable(u"aimer", true);
+  ASSERT_EQ(table.size(), TableTenses().size());
+  for (size_t i = 0; i < table.size(); ++i) {
+    EXPECT_EQ(table[i].tense, TableTenses()[i]);
+    EXPECT_EQ(table[i].name, TenseName(table[i].tense));
+    EXPECT_EQ(static_cast<int>(table[i].rows.size()), PersonCount(table[i].tense));
+    EXPECT_TRUE(table[i].hasForms) << ToUtf8(table[i].name);
+  }
+  std::vector<std::string> present;
+  for (const TableRow& row : table[0].rows) present.push_back(ToUtf8(row.line));
+  EXPECT_EQ(present, (std::vector<std::string>{"j'aime", "tu aimes", "il aime", "nous aimons",
+                                                "vous aimez", "ils aiment"}));
+
+  const TenseRows defective = ConjugationRows(u"ester", Tense::Present, true);
+  EXPECT_FALSE(defective.hasForms);
+  EXPECT_EQ(defective.rows.size(), 6u);
+}
+
+}  // namespace
+}  // namespace verbatelle
