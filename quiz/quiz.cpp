@@ -1,30 +1,21 @@
 // One quiz of twenty questions: draw a person and a verb, ask the engine for the accepted
-// forms, judge the typed answer, keep the score.
+// forms, judge the typed answer, keep the score and the misses.
 #include "quiz.h"
 
 #include <algorithm>
 #include <string>
 
+#include "answer.h"
 #include "conjugate.h"
+#include "judge.h"
 
 namespace verbatelle {
 
 namespace {
 
-constexpr int QuestionsPerQuiz = 20;
-
 std::u16string Decimal(int number) {
   const std::string digits = std::to_string(number);
   return std::u16string(digits.begin(), digits.end());
-}
-
-// Blanks and control characters, everything up to U+0020.
-bool IsBlank(char16_t letter) { return letter <= u' '; }
-
-std::u16string Trimmed(std::u16string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return std::u16string(text);
 }
 
 // The person names start with a capital ("Première personne du singulier"); the question
@@ -36,8 +27,9 @@ std::u16string WithLowerCaseFirstLetter(std::u16string_view name) {
   return lowered;
 }
 
-// The tenses the start screen offers: présent to impératif, the simple ones.
-bool IsQuizTense(int tense) { return tense >= 0 && tense <= 14 && tense % 2 == 0; }
+std::u16string ScoreText(int score) {
+  return u"Score : " + Decimal(score) + u"/" + Decimal(QuestionsPerRound);
+}
 
 // A draw from 0 to n − 1, kept in range whatever the source returns.
 int DrawBelow(RandomSource& random, int n) { return std::clamp(random.RandomBelow(n), 0, n - 1); }
@@ -45,99 +37,114 @@ int DrawBelow(RandomSource& random, int n) { return std::clamp(random.RandomBelo
 }  // namespace
 
 std::array<std::u16string, 3> SplitAnswer(std::u16string_view answer) {
-  std::array<std::u16string, 3> forms;
-  const size_t first = answer.find(u'/');
-  if (first == std::u16string_view::npos) {
-    forms[0] = std::u16string(answer);
-    return forms;
-  }
-  forms[0] = std::u16string(answer.substr(0, first));
-  const std::u16string_view rest = answer.substr(first + 1);
-  const size_t second = rest.find(u'/');
-  if (second == std::u16string_view::npos) {
-    forms[1] = std::u16string(rest);
-    return forms;
-  }
-  forms[1] = std::u16string(rest.substr(0, second));
-  forms[2] = std::u16string(rest.substr(second + 1));  // "f3/f4" stays whole
-  return forms;
+  std::array<std::u16string, 3> slots;
+  const std::vector<std::u16string_view> forms = SplitForms(answer);
+  slots[0] = std::u16string(forms[0]);
+  if (forms.size() > 1) slots[1] = std::u16string(forms[1]);
+  // The third slot runs to the end of the answer: "f3/f4" stays whole.
+  if (forms.size() > 2) slots[2] = std::u16string(answer.substr(forms[2].data() - answer.data()));
+  return slots;
 }
 
-std::u16string StripMarks(std::u16string_view form) {
-  std::u16string stripped;
-  stripped.reserve(form.size());
-  for (char16_t letter : form)
-    if (letter != u'!' && letter != u'?') stripped += letter;
-  return stripped;
-}
+std::u16string StripMarks(std::u16string_view form) { return RemoveMarks(form); }
 
 Quiz::Quiz(QuizView& view, RandomSource& random, ConjugateFunction conjugate)
     : view_(view), random_(random), conjugate_(conjugate != nullptr ? conjugate : &Conjugate) {}
 
+void Quiz::Start(int tense) {
+  state_.ChosenTense = tense;
+  StartQuiz();
+}
+
 void Quiz::StartQuiz() {
   state_.QuestionNumber = 0;
   state_.Score = 0;
+  state_.Misses.clear();
   view_.SetTenseText(std::u16string(TenseName(state_.ChosenTense)));
   NextQuestion();
 }
 
 void Quiz::NextQuestion() {
-  view_.SetScoreText(u"Score : " + Decimal(state_.Score) + u"/20");
-  if (state_.QuestionNumber >= QuestionsPerQuiz) {
-    view_.ShowInfo(u"Fini !\nScore final : " + Decimal(state_.Score) + u"/20");
+  view_.SetScoreText(ScoreText(state_.Score));
+  if (state_.QuestionNumber >= QuestionsPerRound) {
+    RoundEnd end;
+    end.score = state_.Score;
+    end.questionCount = QuestionsPerRound;
+    end.misses = state_.Misses;
+    end.text = u"Fini !\nScore final : " + Decimal(state_.Score) + u"/" + Decimal(QuestionsPerRound);
+    view_.ShowRoundEnd(end);
     view_.CloseQuiz();
     return;
   }
-  ++state_.QuestionNumber;
-  view_.SetQuestionNumberText(u"Question n°" + Decimal(state_.QuestionNumber));
+  AskQuestion(DrawQuestion(state_.ChosenTense));
+}
 
-  const int tense = state_.ChosenTense;
-  state_.QuestionPerson = DrawBelow(random_, tense == 14 ? 3 : 6);
+Question Quiz::DrawQuestion(int tense) {
+  Question question;
+  question.tense = tense;
+  // A tense without persons still draws one, so a request outside the quiz's tenses asks once.
+  question.person = DrawBelow(random_, std::max(PersonCount(tense), 1));
 
   // Verbs are drawn until one has a form for this person. The verbs in -er fill most of the
   // pool, so only one draw in three keeps them; even then a verb without a form ("falloir"
   // beside "je") is never kept, as no answer could be right.
   const auto& pool = VerbPool();
-  std::u16string answer;
   for (;;) {
-    state_.QuestionVerb = std::u16string(pool[DrawBelow(random_, static_cast<int>(pool.size()))]);
-    answer = conjugate_(state_.QuestionVerb, tense, state_.QuestionPerson, true);
-    bool accepted = !answer.empty();
-    if (state_.QuestionVerb.ends_with(u"er")) accepted = DrawBelow(random_, 3) == 0 && !answer.empty();
+    question.verb = std::u16string(pool[DrawBelow(random_, static_cast<int>(pool.size()))]);
+    question.answer = conjugate_(question.verb, tense, question.person, true);
+    bool accepted = !question.answer.empty();
+    if (question.verb.ends_with(u"er")) accepted = DrawBelow(random_, 3) == 0 && accepted;
     if (accepted) break;
     // Outside the eight quiz tenses no verb has a form: the first draw stands, unanswerable.
-    if (!IsQuizTense(tense)) break;
+    if (!IsSimpleTense(tense)) break;
   }
+  return question;
+}
 
-  const auto forms = SplitAnswer(answer);
+void Quiz::AskQuestion(const Question& question) {
+  ++state_.QuestionNumber;
+  view_.SetQuestionNumberText(u"Question n°" + Decimal(state_.QuestionNumber));
+
+  state_.CurrentQuestion = question;
+  state_.QuestionVerb = question.verb;
+  state_.QuestionPerson = question.person;
+  const auto forms = SplitAnswer(question.answer);
   state_.Accepted1 = StripMarks(forms[0]);
   state_.Accepted2 = StripMarks(forms[1]);
   state_.Accepted3 = StripMarks(forms[2]);
 
-  view_.SetQuestionText(u"Conjugue-moi le verbe \" " + state_.QuestionVerb + u" \" à la\n" +
-                        WithLowerCaseFirstLetter(PersonName(state_.QuestionPerson, tense)) + u" (" +
-                        std::u16string(PersonPronoun(state_.QuestionPerson, tense)) + u") STP !");
+  view_.SetQuestionText(u"Conjugue-moi le verbe \" " + question.verb + u" \" à la\n" +
+                        WithLowerCaseFirstLetter(PersonName(question.person, question.tense)) +
+                        u" (" + std::u16string(PersonPronoun(question.person, question.tense)) +
+                        u") STP !");
   view_.ResetAnswer();
 }
 
 void Quiz::SubmitAnswer() {
-  const std::u16string typed = Trimmed(view_.AnswerText());
-  if (typed.empty()) {
-    view_.ShowError(u"Tu dois saisir une réponse !", false, true);
-    return;
-  }
-  if (typed == state_.Accepted1 || typed == state_.Accepted2 || typed == state_.Accepted3) {
-    view_.ShowInfo(u"Juste !");
-    ++state_.Score;
-  } else {
-    std::u16string correction;
-    if (Trimmed(state_.Accepted2).empty())
-      correction = state_.Accepted1;
-    else if (Trimmed(state_.Accepted3).empty())
-      correction = state_.Accepted1 + u" ou " + state_.Accepted2;
-    else
-      correction = state_.Accepted1 + u" ou " + state_.Accepted2 + u" ou " + state_.Accepted3;
-    view_.ShowInfo(u"Faux !\nLa réponse était : \" " + correction + u" \" !");
+  const Question& question = state_.CurrentQuestion;
+  Judgement judgement = Judge(question.answer, view_.AnswerText());
+  switch (judgement.verdict) {
+    case Verdict::Empty:
+      view_.ShowError(u"Tu dois saisir une réponse !", false, true);
+      return;
+    case Verdict::Right:
+      view_.ShowInfo(u"Juste !");
+      ++state_.Score;
+      break;
+    case Verdict::Wrong: {
+      state_.Misses.push_back({question, judgement.typed});
+      Correction correction;
+      correction.question = question;
+      correction.typed = std::move(judgement.typed);
+      if (!question.answer.empty())
+        for (std::u16string_view form : SplitForms(question.answer))
+          correction.markedForms.emplace_back(form);
+      correction.accepted = std::move(judgement.accepted);
+      correction.text =
+          u"Faux !\nLa réponse était : \" " + CorrectionForms(correction.accepted) + u" \" !";
+      view_.ShowCorrection(correction);
+      break;
+    }
   }
   NextQuestion();
 }

@@ -6,10 +6,49 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "conjugate.h"
 
 namespace verbatelle {
+
+// The number of questions of a round: "Score : n/20", and the end after the twentieth answer.
+inline constexpr int QuestionsPerRound = 20;
+
+// One question: a verb, a tense and a person, and the engine's answer string for them.
+struct Question {
+  std::u16string verb;
+  int tense = Tense::Present;
+  int person = Person::Je;
+  std::u16string answer;
+  bool operator==(const Question&) const = default;
+};
+
+// A question answered wrongly, and what the learner typed (trimmed).
+struct Miss {
+  Question question;
+  std::u16string typed;
+  bool operator==(const Miss&) const = default;
+};
+
+// Everything a wrong answer's correction may show.
+struct Correction {
+  Question question;
+  std::u16string typed;                    // trimmed
+  std::vector<std::u16string> markedForms;  // the answer's forms with their marks: "naît", "?nait"
+  std::vector<std::u16string> accepted;     // the forms a learner may type, marks removed
+  // "Faux !\nLa réponse était : \" naît ou nait \" !"
+  std::u16string text;
+};
+
+// The end of a round.
+struct RoundEnd {
+  int score = 0;
+  int questionCount = QuestionsPerRound;
+  std::vector<Miss> misses;  // in the order they were asked
+  // "Fini !\nScore final : 15/20"
+  std::u16string text;
+};
 
 // What the quiz needs from its screen. Texts are UTF-16, as the engine's and Qt's are.
 class QuizView {
@@ -23,6 +62,10 @@ class QuizView {
   virtual void ResetAnswer() = 0;
   // Modal: returns when the learner has dismissed the message.
   virtual void ShowInfo(const std::u16string& text) = 0;
+  // A wrong answer's correction, modal; by default its text in the plain message.
+  virtual void ShowCorrection(const Correction& correction) { ShowInfo(correction.text); }
+  // The end of a round, modal; by default its text in the plain message.
+  virtual void ShowRoundEnd(const RoundEnd& end) { ShowInfo(end.text); }
   virtual void ShowError(const std::u16string& message, bool fatal, bool beep) = 0;
   // Closes the quiz screen with a positive result once the running handler has returned.
   virtual void CloseQuiz() = 0;
@@ -42,12 +85,17 @@ class RandomSource {
 std::unique_ptr<RandomSource> MakeClockSeededRandom();
 
 struct QuizState {
-  int ChosenTense = 0;
+  int ChosenTense = Tense::Present;
   int QuestionNumber = 0;
   int Score = 0;
   std::u16string QuestionVerb;
   int QuestionPerson = 0;
+  // The first three forms of the answer, marks removed, as the question's record keeps them;
+  // the judging runs over every form of CurrentQuestion's answer.
   std::u16string Accepted1, Accepted2, Accepted3;
+  Question CurrentQuestion;
+  // The questions of this round answered wrongly.
+  std::vector<Miss> Misses;
 };
 
 // The 448 infinitives the questions are drawn from, in their stored order.
@@ -71,10 +119,18 @@ class Quiz {
   QuizState& State() { return state_; }
   const QuizState& State() const { return state_; }
 
-  // The quiz screen was shown: score and counter reset, first question asked.
+  // A new round in `tense`: the chosen tense set, then StartQuiz.
+  void Start(int tense);
+  // The quiz screen was shown: score, counter and misses reset, first question asked in the
+  // chosen tense.
   void StartQuiz();
   // The learner confirmed an answer (OK button or Enter).
   void SubmitAnswer();
+
+  // A person, then verbs until one is kept, in `tense`; draws from the random source only.
+  Question DrawQuestion(int tense);
+  // Puts `question` to the learner as the next question of the round.
+  void AskQuestion(const Question& question);
 
  private:
   void NextQuestion();

@@ -3,16 +3,15 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
-#include <deque>
 #include <random>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "conjugate.h"
 #include "quiz.h"
+#include "scripted_random.h"
+#include "tenses.h"
 
 namespace verbatelle {
 namespace {
@@ -63,49 +62,14 @@ class RecordingView : public QuizView {
   }
 };
 
-// Hands out the draws a test scripted, and notes each bound asked for. Running out throws, so a
-// quiz that keeps drawing fails the test instead of hanging it.
-class ScriptedRandom : public RandomSource {
- public:
-  std::deque<int> draws;
-  std::vector<int> bounds;
-  bool checkRange = true;
-
-  int RandomBelow(int n) override {
-    if (draws.empty()) throw std::runtime_error("the quiz drew more often than the test scripted");
-    bounds.push_back(n);
-    const int draw = draws.front();
-    draws.pop_front();
-    if (checkRange) {
-      EXPECT_TRUE(draw >= 0 && draw < n) << draw << " scripted for a bound of " << n;
-    }
-    return draw;
-  }
-  void Reseed() override {}
-};
-
-int PoolIndex(std::u16string_view verb) {
-  const auto& pool = VerbPool();
-  const auto found = std::find(pool.begin(), pool.end(), verb);
-  if (found == pool.end()) {
-    ADD_FAILURE() << Utf8(verb) << " is not in the pool";
-    return 0;
-  }
-  return static_cast<int>(found - pool.begin());
-}
-
 class QuizTest : public testing::Test {
  protected:
   // Scripts one question: the person, then a verb that is kept at its first draw (a verb in -er
   // also needs the one-in-three draw to come out as 0).
-  void Ask(int person, std::u16string_view verb) {
-    random.draws.push_back(person);
-    random.draws.push_back(PoolIndex(verb));
-    if (verb.ends_with(u"er")) random.draws.push_back(0);
-  }
-  void Start(int tense) {
-    quiz.State().ChosenTense = tense;
-    quiz.StartQuiz();
+  void Ask(std::u16string_view verb, int person) { random.Ask(verb, person); }
+  void Start(int tense) { quiz.Start(tense); }
+  void TearDown() override {
+    EXPECT_TRUE(random.outOfRange.empty()) << "a scripted draw fell outside its bound";
   }
   void Submit(std::u16string_view typed) {
     view.answer = typed;
@@ -118,7 +82,7 @@ class QuizTest : public testing::Test {
 };
 
 TEST_F(QuizTest, StartAsksTheFirstQuestion) {
-  Ask(0, u"aimer");
+  Ask(u"aimer", 0);
   Start(0);
   EXPECT_EQ(view.events, (std::vector<std::string>{
                              "tense:Présent de l'indicatif",
@@ -158,7 +122,7 @@ TEST_F(QuizTest, TwentyQuestionsThenTheFinalScoreAndClose) {
       {u"devoir", 0, "dois", true},       {u"vouloir", 5, "veulent", true},
   };
   ASSERT_EQ(rows.size(), 20u);
-  for (const Row& row : rows) Ask(row.person, row.verb);
+  for (const Row& row : rows) Ask(row.verb, row.person);
   Start(0);
 
   int score = 0;
@@ -200,8 +164,7 @@ TEST(WholeQuizTest, EveryQuizTenseRunsToTheEnd) {
       RecordingView view;
       SeededRandom random(seed * 100 + tense);
       Quiz quiz(view, random);
-      quiz.State().ChosenTense = tense;
-      quiz.StartQuiz();
+      quiz.Start(tense);
       for (int question = 1; question <= 20; ++question) {
         ASSERT_EQ(quiz.State().QuestionNumber, question);
         ASSERT_FALSE(quiz.State().Accepted1.empty())
@@ -215,71 +178,165 @@ TEST(WholeQuizTest, EveryQuizTenseRunsToTheEnd) {
   }
 }
 
-TEST_F(QuizTest, WrongAnswerShowsEveryAcceptedForm) {
-  for (int i = 0; i < 4; ++i) Ask(0, u"payer");
-  Start(0);
-  Submit(u"paie");
-  EXPECT_EQ(view.infos.back(), "Juste !");
-  Submit(u"paye");
-  EXPECT_EQ(view.infos.back(), "Juste !");
-  Submit(u"paies");
-  EXPECT_EQ(view.infos.back(), "Faux !\nLa réponse était : \" paie ou paye \" !");
-  EXPECT_EQ(quiz.State().Score, 2);
-}
-
-// The accepted forms are set by hand: the correction text depends only on them.
-TEST_F(QuizTest, CorrectionJoinsUpToThreeForms) {
+// Answers with more than one form: every form is right, typed without its mark, and a wrong
+// answer lists them all.
+TEST_F(QuizTest, EveryFormOfAVariantAnswerIsAccepted) {
+  const std::string faux = "Faux !\nLa réponse était : \" ";
   struct Row {
-    const char16_t* accepted1;
-    const char16_t* accepted2;
-    const char16_t* accepted3;
+    const char* what;
+    const char16_t* verb;
+    int tense;
+    int person;
     const char16_t* typed;
-    const char* shown;
+    std::string shown;
+    const char* accepted1;
+    const char* accepted2;
   };
   const Row rows[] = {
-      {u"f1", u"f2", u"f3/f4", u"f3", "Faux !\nLa réponse était : \" f1 ou f2 ou f3/f4 \" !"},
-      {u"f1", u"f2", u"f3/f4", u"f3/f4", "Juste !"},
-      {u"f1", u"f2", u"", u"f3", "Faux !\nLa réponse était : \" f1 ou f2 \" !"},
-      {u"f1", u" ", u"f3", u"f2", "Faux !\nLa réponse était : \" f1 \" !"},
-      {u"f1", u"f2", u"\t", u"f3", "Faux !\nLa réponse était : \" f1 ou f2 \" !"},
-      {u"", u"", u"", u"f1", "Faux !\nLa réponse était : \"  \" !"},
+      {"payer, je, présent: first form", u"payer", Tense::Present, Person::Je, u"paie", "Juste !",
+       "paie", "paye"},
+      {"payer, je, présent: second form", u"payer", Tense::Present, Person::Je, u"paye", "Juste !",
+       "paie", "paye"},
+      {"payer, je, présent: wrong", u"payer", Tense::Present, Person::Je, u"paies",
+       faux + "paie ou paye \" !", "paie", "paye"},
+      {"naître, il, présent: variant without its mark", u"naître", Tense::Present, Person::Il,
+       u"nait", "Juste !", "naît", "nait"},
+      {"naître, il, présent: the mark typed", u"naître", Tense::Present, Person::Il, u"?nait",
+       faux + "naît ou nait \" !", "naît", "nait"},
+      {"vouloir, vous, subjonctif présent: rare form", u"vouloir", Tense::Subjunctive, Person::Vous,
+       u"veuillez", "Juste !", "vouliez", "veuillez"},
+      {"vouloir, vous, subjonctif présent: wrong", u"vouloir", Tense::Subjunctive, Person::Vous,
+       u"voulez", faux + "vouliez ou veuillez \" !", "vouliez", "veuillez"},
   };
-  for (size_t i = 0; i <= std::size(rows); ++i) Ask(1, u"finir");
-  Start(0);
   for (const Row& row : rows) {
-    QuizState& state = quiz.State();
-    state.Accepted1 = row.accepted1;
-    state.Accepted2 = row.accepted2;
-    state.Accepted3 = row.accepted3;
+    Ask(row.verb, row.person);
+    Ask(u"finir", 0);  // the question after
+    Start(row.tense);
+    EXPECT_EQ(Utf8(quiz.State().Accepted1), row.accepted1) << row.what;
+    EXPECT_EQ(Utf8(quiz.State().Accepted2), row.accepted2) << row.what;
     Submit(row.typed);
-    EXPECT_EQ(view.infos.back(), row.shown) << Utf8(row.typed);
+    EXPECT_EQ(view.infos.back(), row.shown) << row.what;
   }
 }
 
-TEST_F(QuizTest, MarksAreNotPartOfTheAcceptedForms) {
-  Ask(2, u"naître");  // naît/?nait
-  Ask(2, u"naître");
-  Ask(2, u"naître");
-  Start(0);
-  EXPECT_EQ(Utf8(quiz.State().Accepted1), "naît");
-  EXPECT_EQ(Utf8(quiz.State().Accepted2), "nait");
-  Submit(u"nait");
-  EXPECT_EQ(view.infos.back(), "Juste !");
-  Submit(u"?nait");
-  EXPECT_EQ(view.infos.back(), "Faux !\nLa réponse était : \" naît ou nait \" !");
+// Answer strings written by hand, asked without a draw: the judging runs over every form while
+// the record keeps its three written slots.
+TEST_F(QuizTest, CorrectionListsEveryForm) {
+  const std::string faux = "Faux !\nLa réponse était : \" ";
+  struct Row {
+    const char16_t* answer;
+    const char16_t* typed;
+    std::string shown;
+  };
+  const Row rows[] = {
+      {u"f1/f2/f3/f4", u"f4", "Juste !"},
+      {u"f1/f2/f3/f4", u"f3", "Juste !"},
+      {u"f1/f2/f3/f4", u"f3/f4", faux + "f1 ou f2 ou f3 ou f4 \" !"},
+      {u"f1/f2/f3", u"f4", faux + "f1 ou f2 ou f3 \" !"},
+      {u"f1/f2", u"f3", faux + "f1 ou f2 \" !"},
+      {u"f1/!f2", u"!f2", faux + "f1 ou f2 \" !"},
+      {u"", u"f1", faux + " \" !"},
+  };
+  for (const Row& row : rows) {
+    quiz.AskQuestion({u"finir", Tense::Present, Person::Tu, row.answer});
+    if (std::u16string_view(row.answer) == u"f1/f2/f3/f4") {
+      EXPECT_EQ(quiz.State().Accepted3, u"f3/f4");
+    }
+    Ask(u"finir", 1);  // the question after
+    Submit(row.typed);
+    EXPECT_EQ(view.infos.back(), row.shown) << Utf8(row.answer) << ", " << Utf8(row.typed);
+  }
 }
 
-TEST_F(QuizTest, SubjunctiveVariantLosesItsMark) {
-  Ask(4, u"vouloir");  // vouliez/!veuillez
-  Ask(4, u"vouloir");
-  Ask(4, u"vouloir");
-  Start(8);
-  EXPECT_EQ(Utf8(quiz.State().Accepted1), "vouliez");
-  EXPECT_EQ(Utf8(quiz.State().Accepted2), "veuillez");
-  Submit(u"veuillez");
+// A screen that keeps the data of each correction and of the round's end, and shows their
+// texts the default way.
+class DataView : public RecordingView {
+ public:
+  std::vector<Correction> corrections;
+  std::vector<RoundEnd> ends;
+  void ShowCorrection(const Correction& correction) override {
+    corrections.push_back(correction);
+    QuizView::ShowCorrection(correction);
+  }
+  void ShowRoundEnd(const RoundEnd& end) override {
+    ends.push_back(end);
+    QuizView::ShowRoundEnd(end);
+  }
+};
+
+TEST(QuizDataTest, CorrectionAndRoundEndCarryTheQuestionsAndTheMisses) {
+  DataView view;
+  ScriptedRandom random;
+  Quiz quiz(view, random);
+  random.Ask(u"naître", Person::Il);
+  for (int i = 0; i < 18; ++i) random.Ask(u"finir", Person::Je);
+  random.Ask(u"aimer", Person::Tu);
+  quiz.Start(Tense::Present);
+  const auto submit = [&](std::u16string typed) {
+    view.answer = std::move(typed);
+    quiz.SubmitAnswer();
+  };
+  submit(u"\u00A0nais ");
+  for (int i = 0; i < 18; ++i) submit(u"finis");
+  submit(u"aimes");  // right
+
+  const Question naitre{u"naître", Tense::Present, Person::Il, u"naît/?nait"};
+  ASSERT_EQ(view.corrections.size(), 1u) << "the last answer was right";
+  const Correction& correction = view.corrections[0];
+  EXPECT_EQ(correction.question, naitre);
+  EXPECT_EQ(correction.typed, u"nais");
+  EXPECT_EQ(correction.markedForms, (std::vector<std::u16string>{u"naît", u"?nait"}));
+  EXPECT_EQ(correction.accepted, (std::vector<std::u16string>{u"naît", u"nait"}));
+  EXPECT_EQ(Utf8(correction.text), "Faux !\nLa réponse était : \" naît ou nait \" !");
+  EXPECT_EQ(view.infos.front(), Utf8(correction.text));
+
+  ASSERT_EQ(view.ends.size(), 1u);
+  const RoundEnd& end = view.ends[0];
+  EXPECT_EQ(end.score, 19);
+  EXPECT_EQ(end.questionCount, QuestionsPerRound);
+  EXPECT_EQ(end.misses, (std::vector<Miss>{{naitre, u"nais"}}));
+  EXPECT_EQ(Utf8(end.text), "Fini !\nScore final : 19/20");
+  EXPECT_EQ(view.infos.back(), "Fini !\nScore final : 19/20");
+
+  random.Ask(u"finir", Person::Je);
+  quiz.Start(Tense::Present);
+  EXPECT_TRUE(quiz.State().Misses.empty()) << "a new round starts without misses";
+}
+
+// A round can ask a question it did not draw, in any tense, without touching the random source.
+TEST_F(QuizTest, AsksAQuestionItDidNotDraw) {
+  quiz.AskQuestion({u"être", Tense::Imperfect, Person::Nous,
+                    Conjugate(u"être", Tense::Imperfect, Person::Nous, true)});
+  EXPECT_TRUE(random.bounds.empty());
+  EXPECT_EQ(view.Last("number"), "Question n°1");
+  EXPECT_EQ(view.Last("question"),
+            "Conjugue-moi le verbe \" être \" à la\npremière personne du pluriel (nous) STP !");
+  EXPECT_EQ(view.events.back(), "reset");
+  Ask(u"finir", 0);
+  Submit(u"étions");
   EXPECT_EQ(view.infos.back(), "Juste !");
-  Submit(u"voulez");
-  EXPECT_EQ(view.infos.back(), "Faux !\nLa réponse était : \" vouliez ou veuillez \" !");
+  EXPECT_EQ(quiz.State().Score, 1);
+  EXPECT_EQ(Utf8(quiz.State().QuestionVerb), "finir");
+}
+
+TEST(QuizTensesTest, TheEightSimpleTensesInTheirOrder) {
+  const std::pair<int, const char*> expected[] = {
+      {Tense::Present, "Présent de l'indicatif"},
+      {Tense::Imperfect, "Imparfait de l'indicatif"},
+      {Tense::SimplePast, "Passé simple"},
+      {Tense::Future, "Futur simple de l'indicatif"},
+      {Tense::Subjunctive, "Subjonctif présent"},
+      {Tense::ImperfectSubjunctive, "Imparfait du subjonctif"},
+      {Tense::Conditional, "Conditionnel présent"},
+      {Tense::Imperative, "Impératif présent"},
+  };
+  const auto& tenses = QuizTenses();
+  ASSERT_EQ(tenses.size(), std::size(expected));
+  for (size_t i = 0; i < tenses.size(); ++i) {
+    EXPECT_EQ(tenses[i].tense, expected[i].first) << i;
+    EXPECT_EQ(Utf8(tenses[i].caption), expected[i].second) << i;
+    EXPECT_TRUE(IsSimpleTense(tenses[i].tense)) << i;
+  }
 }
 
 TEST_F(QuizTest, BlanksAroundAnAnswerAreIgnoredButCaseAndAccentsCount) {
@@ -294,7 +351,9 @@ TEST_F(QuizTest, BlanksAroundAnAnswerAreIgnoredButCaseAndAccentsCount) {
       {u"Aime", false},
       {u"AIME", false},
       {u"aimé", false},
-      {u"aime\u00a0", false},  // a no-break space is a character of the answer
+      {u"aime\u00a0", true},  // a no-break space pasted from a web page
+      {u"\u202Faime\u2009", true},
+      {u"ai\u00a0me", false},
       {u"ai me", false},
       {u"aime aime", false},
       {u"愛", false},
@@ -302,7 +361,7 @@ TEST_F(QuizTest, BlanksAroundAnAnswerAreIgnoredButCaseAndAccentsCount) {
       {std::u16string(1 << 20, u'a'), false},
       {u"aime" + std::u16string(1 << 20, u' '), true},
   };
-  for (size_t i = 0; i <= rows.size(); ++i) Ask(0, u"aimer");
+  for (size_t i = 0; i <= rows.size(); ++i) Ask(u"aimer", 0);
   Start(0);
   int score = 0;
   for (const Row& row : rows) {
@@ -316,16 +375,16 @@ TEST_F(QuizTest, BlanksAroundAnAnswerAreIgnoredButCaseAndAccentsCount) {
 }
 
 TEST_F(QuizTest, BlankAnswerIsRefusedAndChangesNothing) {
-  Ask(3, u"finir");
-  Ask(0, u"finir");
+  Ask(u"finir", 3);
+  Ask(u"finir", 0);
   Start(0);
   const QuizState before = quiz.State();
   const size_t eventsBefore = view.events.size();
-  for (const char16_t* blank : {u"", u"   ", u"\t\n \r"}) {
+  for (const char16_t* blank : {u"", u"   ", u"\t\n \r", u"\u00A0\u3000"}) {
     Submit(blank);
     EXPECT_EQ(view.events.back(), "error:Tu dois saisir une réponse ! beep");
   }
-  EXPECT_EQ(view.events.size(), eventsBefore + 3);
+  EXPECT_EQ(view.events.size(), eventsBefore + 4);
   EXPECT_TRUE(view.infos.empty());
   const QuizState& after = quiz.State();
   EXPECT_EQ(after.QuestionNumber, before.QuestionNumber);
@@ -350,7 +409,7 @@ TEST_F(QuizTest, ImperativeAsksItsThreePersons) {
       {1, "première personne du pluriel (nous)", "finissons"},
       {2, "deuxième personne du pluriel (vous)", "finissez"},
   };
-  for (const Row& row : rows) Ask(row.person, u"finir");
+  for (const Row& row : rows) Ask(u"finir", row.person);
   Start(14);
   EXPECT_EQ(view.Last("tense"), "Impératif présent");
   for (const Row& row : rows) {
@@ -404,13 +463,13 @@ TEST_F(QuizTest, VerbInErWithoutAFormIsNeverAsked) {
 }
 
 TEST_F(QuizTest, NewQuizStartsOverAfterTheLastOne) {
-  for (int i = 0; i < 20; ++i) Ask(0, u"finir");
+  for (int i = 0; i < 20; ++i) Ask(u"finir", 0);
   Start(0);
   for (int i = 0; i < 20; ++i) Submit(u"finis");
   ASSERT_EQ(view.closes, 1);
   ASSERT_EQ(quiz.State().Score, 20);
 
-  Ask(1, u"finir");
+  Ask(u"finir", 1);
   Start(2);
   EXPECT_EQ(quiz.State().QuestionNumber, 1);
   EXPECT_EQ(quiz.State().Score, 0);
@@ -433,9 +492,10 @@ TEST_F(QuizTest, TenseWithoutFormsDoesNotDrawForever) {
 }
 
 TEST_F(QuizTest, DrawsOutOfRangeAreKeptInRange) {
-  random.checkRange = false;
   random.draws = {99, -7, 0};
   Start(0);
+  EXPECT_EQ(random.outOfRange, (std::vector<int>{99, -7}));
+  random.outOfRange.clear();
   EXPECT_EQ(quiz.State().QuestionPerson, 5);
   EXPECT_EQ(Utf8(quiz.State().QuestionVerb), "abandonner");
   EXPECT_EQ(Utf8(quiz.State().Accepted1), "abandonnent");

@@ -7,41 +7,16 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <deque>
-#include <string_view>
 
 #include "quiz.h"
+#include "scripted_random.h"
 
 namespace verbatelle {
 
-// Hands out the draws it was given, in order; 0 once they run out.
-class ScriptedRandom : public RandomSource {
+// The quiz's scripted draws; a screen test that scripts none lets the quiz draw 0.
+class ScreenRandom : public ScriptedRandom {
  public:
-  int RandomBelow(int n) override {
-    if (draws.empty()) return 0;
-    const int draw = draws.front();
-    draws.pop_front();
-    return draw % n;
-  }
-  void Reseed() override { ++reseeds; }
-
-  // Scripts one présent question: the person, the verb's place in the pool, and for an -er
-  // verb the one-in-three draw that lets it through.
-  void Ask(std::u16string_view verb, int person) {
-    draws.push_back(person);
-    draws.push_back(PoolIndex(verb));
-    if (verb.size() >= 2 && verb.substr(verb.size() - 2) == u"er") draws.push_back(0);
-  }
-
-  static int PoolIndex(std::u16string_view verb) {
-    const auto& pool = VerbPool();
-    for (size_t index = 0; index < pool.size(); ++index)
-      if (pool[index] == verb) return static_cast<int>(index);
-    qFatal("verb missing from the pool");
-  }
-
-  std::deque<int> draws;
-  int reseeds = 0;
+  ScreenRandom() { throwWhenOut = false; }
 };
 
 struct SeenBox {

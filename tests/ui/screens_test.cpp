@@ -33,7 +33,7 @@ class ScreensTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ScriptedRandom> random_;
+  std::unique_ptr<ScreenRandom> random_;
   std::unique_ptr<TForm1> form1_;
   TForm2* form2_ = nullptr;  // owned by form1_
   std::unique_ptr<BoxAnswerer> boxes_;
@@ -72,7 +72,7 @@ class ScreensTest : public QObject {
   void initTestCase() { QApplication::setApplicationName(QStringLiteral("Verbatelle")); }
 
   void init() {
-    random_ = std::make_unique<ScriptedRandom>();
+    random_ = std::make_unique<ScreenRandom>();
     form1_ = std::make_unique<TForm1>();
     form2_ = new TForm2(*random_, form1_.get());
     form1_->AttachQuizScreen(form2_);

@@ -1,0 +1,37 @@
+// Judging a typed answer against the engine's answer string, as data: the verdict, the form it
+// matched and every accepted form, so a screen can show more than a finished sentence.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace verbatelle {
+
+// Blanks and control characters (U+0000 to U+0020) and every other space a keyboard or a web
+// page may slip into an answer: no-break, thin, ideographic, zero-width and the byte-order mark.
+bool IsBlank(char16_t letter);
+
+// The text without the blanks that lead or end it.
+std::u16string TrimBlanks(std::u16string_view text);
+
+enum class Verdict { Right, Wrong, Empty };
+
+struct Judgement {
+  Verdict verdict = Verdict::Empty;
+  // What the learner typed, trimmed; empty for an Empty verdict.
+  std::u16string typed;
+  // Every form the answer string accepts, marks removed, in order, without repeats.
+  std::vector<std::u16string> accepted;
+  // The index in `accepted` of the form typed; −1 unless the verdict is Right.
+  int matched = -1;
+};
+
+// Exact comparison, case and accents included, over every form of the answer string.
+Judgement Judge(std::u16string_view answer, std::u16string_view typed);
+
+// The accepted forms as a wrong answer's correction shows them: "paie ou paye". Forms that
+// are blank are left out.
+std::u16string CorrectionForms(const std::vector<std::u16string>& accepted);
+
+}  // namespace verbatelle

@@ -1,0 +1,21 @@
+#include "tenses.h"
+
+#include "conjugate.h"
+
+namespace verbatelle {
+
+const std::array<QuizTense, 8>& QuizTenses() {
+  static constexpr std::array<QuizTense, 8> tenses = {{
+      {Tense::Present, u"Présent de l'indicatif"},
+      {Tense::Imperfect, u"Imparfait de l'indicatif"},
+      {Tense::SimplePast, u"Passé simple"},
+      {Tense::Future, u"Futur simple de l'indicatif"},
+      {Tense::Subjunctive, u"Subjonctif présent"},
+      {Tense::ImperfectSubjunctive, u"Imparfait du subjonctif"},
+      {Tense::Conditional, u"Conditionnel présent"},
+      {Tense::Imperative, u"Impératif présent"},
+  }};
+  return tenses;
+}
+
+}  // namespace verbatelle

@@ -1,0 +1,88 @@
+// Judging a typed answer against real engine answers: verdict, matched form, accepted forms.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "conjugate.h"
+#include "judge.h"
+
+namespace verbatelle {
+namespace {
+
+const char* VerdictName(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::Right: return "right";
+    case Verdict::Wrong: return "wrong";
+    case Verdict::Empty: return "empty";
+  }
+  return "?";
+}
+
+TEST(JudgeTest, EveryFormOfTheAnswerIsAccepted) {
+  struct Row {
+    const char* what;
+    std::u16string answer;
+    std::u16string typed;
+    Verdict verdict;
+    int matched;
+  };
+  const Row rows[] = {
+      {"aimer, je, présent", Conjugate(u"aimer", Tense::Present, Person::Je, true), u"aime",
+       Verdict::Right, 0},
+      {"payer, je, présent: the second form", Conjugate(u"payer", Tense::Present, Person::Je, true),
+       u"paye", Verdict::Right, 1},
+      {"naître, il, présent: a variant, typed without its mark",
+       Conjugate(u"naître", Tense::Present, Person::Il, true), u"nait", Verdict::Right, 1},
+      {"naître, il, présent: the mark is no letter of the answer",
+       Conjugate(u"naître", Tense::Present, Person::Il, true), u"?nait", Verdict::Wrong, -1},
+      {"ouïr, je, présent: a rare form is right", Conjugate(u"ouïr", Tense::Present, Person::Je, true),
+       u"ois", Verdict::Right, 0},
+      {"aimer, je, présent: case counts", u"aime", u"Aime", Verdict::Wrong, -1},
+      {"aimer, je, présent: accents count", u"aime", u"aimé", Verdict::Wrong, -1},
+      {"four forms: the third alone", u"f1/f2/f3/?f4", u"f3", Verdict::Right, 2},
+      {"four forms: the fourth is accepted too", u"f1/f2/f3/?f4", u"f4", Verdict::Right, 3},
+      {"four forms: the last two together are no form", u"f1/f2/f3/f4", u"f3/f4", Verdict::Wrong, -1},
+      {"no form: nothing is right", u"", u"aime", Verdict::Wrong, -1},
+      {"blanks and control characters around", u"aime", u" \t\x01" u"aime\r\n", Verdict::Right, 0},
+      {"no-break and narrow no-break spaces around", u"aime", u"\u00A0aime\u202F", Verdict::Right, 0},
+      {"thin, ideographic and zero-width spaces around", u"aime", u"\u2009\u3000aime\u200B\uFEFF",
+       Verdict::Right, 0},
+      {"a no-break space inside stays", u"aime", u"ai\u00A0me", Verdict::Wrong, -1},
+      {"nothing typed", u"aime", u"", Verdict::Empty, -1},
+      {"only blanks and spaces", u"aime", u" \t\u00A0\u2003\u205F", Verdict::Empty, -1},
+  };
+  for (const Row& row : rows) {
+    const Judgement judgement = Judge(row.answer, row.typed);
+    EXPECT_STREQ(VerdictName(judgement.verdict), VerdictName(row.verdict)) << row.what;
+    EXPECT_EQ(judgement.matched, row.matched) << row.what;
+    if (row.matched >= 0) {
+      EXPECT_EQ(judgement.accepted[row.matched], judgement.typed) << row.what;
+    }
+  }
+}
+
+TEST(JudgeTest, KeepsTheTrimmedTypedTextAndTheAcceptedForms) {
+  const Judgement judgement = Judge(u"naît/?nait", u"\u00A0nais ");
+  EXPECT_EQ(judgement.typed, u"nais");
+  EXPECT_EQ(judgement.accepted, (std::vector<std::u16string>{u"naît", u"nait"}));
+}
+
+TEST(JudgeTest, CorrectionListsTheFormsWithOu) {
+  struct Row {
+    std::vector<std::u16string> accepted;
+    const char* shown;
+  };
+  const Row rows[] = {
+      {{}, ""},
+      {{u"aime"}, "aime"},
+      {{u"paie", u"paye"}, "paie ou paye"},
+      {{u"f1", u"f2", u"f3"}, "f1 ou f2 ou f3"},
+      {{u"f1", u"f2", u"f3", u"f4"}, "f1 ou f2 ou f3 ou f4"},
+      {{u"f1", u" ", u"f3"}, "f1 ou f3"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(ToUtf8(CorrectionForms(row.accepted)), row.shown);
+}
+
+}  // namespace
+}  // namespace verbatelle
