@@ -10,6 +10,7 @@
 
 #include "error_box.h"
 #include "fonts.h"
+#include "tenses.h"
 #include "unit2.h"
 #include "window_placement.h"
 
@@ -19,22 +20,6 @@ static void LoadEmbeddedPictures() { Q_INIT_RESOURCE(verbatelle); }
 namespace verbatelle {
 
 TForm1* Form1 = nullptr;
-
-namespace {
-
-// The items of RadioGroup1; item k selects the tense code 2k.
-const char16_t* const TenseItems[] = {
-    u"Présent de l'indicatif",
-    u"Imparfait de l'indicatif",
-    u"Passé simple",
-    u"Futur simple de l'indicatif",
-    u"Subjonctif présent",
-    u"Imparfait du subjonctif",
-    u"Conditionnel présent",
-    u"Impératif présent",
-};
-
-}  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   LoadEmbeddedPictures();
@@ -68,8 +53,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   column->setContentsMargins(10, 6, 8, 6);
   column->setSpacing(0);
   int index = 0;
-  for (const char16_t* text : TenseItems) {
-    auto* item = new QRadioButton(QString::fromUtf16(text), RadioGroup1);
+  for (const QuizTense& tense : QuizTenses()) {
+    auto* item = new QRadioButton(
+        QString::fromUtf16(tense.caption.data(), static_cast<qsizetype>(tense.caption.size())),
+        RadioGroup1);
     item->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(index));
     radioItems_->addButton(item, index++);
     column->addWidget(item, 1);
@@ -114,7 +101,7 @@ void TForm1::Button1Click() {
     return;
   }
   if (!quizScreen_) return;
-  quizScreen_->SetChosenTense(itemIndex * 2);
+  quizScreen_->SetChosenTense(QuizTenses()[itemIndex].tense);
   quizScreen_->exec();
 }
 

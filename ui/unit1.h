@@ -26,7 +26,8 @@ class TForm1 : public QWidget {
   int ItemIndex() const;
   void SetItemIndex(int index);
 
-  // Re-seeds the random source, sets the chosen tense and shows the quiz screen modally.
+  // Re-seeds the random source, chooses the selected item's tense and shows the quiz screen
+  // modally.
   void Button1Click();
 
   void setVisible(bool visible) override;

@@ -106,7 +106,7 @@ TForm2::TForm2(RandomSource& random, QWidget* parent)
   setTabOrder(Button1, Memo1);
 }
 
-void TForm2::FormShow() { quiz_.StartQuiz(); }
+void TForm2::FormShow() { quiz_.Start(chosenTense_); }
 
 void TForm2::Button1Click() { quiz_.SubmitAnswer(); }
 

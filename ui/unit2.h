@@ -24,7 +24,8 @@ class TForm2 : public QDialog, public QuizView {
 
   Quiz& CurrentQuiz() { return quiz_; }
   void Reseed() { random_.Reseed(); }
-  void SetChosenTense(int tense) { quiz_.State().ChosenTense = tense; }
+  // The tense of the next quiz, started when the screen is shown.
+  void SetChosenTense(int tense) { chosenTense_ = tense; }
 
   void FormShow();
   void Button1Click();
@@ -64,6 +65,7 @@ class TForm2 : public QDialog, public QuizView {
 
   RandomSource& random_;
   Quiz quiz_;
+  int chosenTense_ = Tense::Present;
 };
 
 extern TForm2* Form2;
