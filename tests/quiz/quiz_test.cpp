@@ -83,7 +83,7 @@ class QuizTest : public testing::Test {
 
 TEST_F(QuizTest, StartAsksTheFirstQuestion) {
   Ask(u"aimer", 0);
-  Start(0);
+  Start(Tense::Present);
   EXPECT_EQ(view.events, (std::vector<std::string>{
                              "tense:Présent de l'indicatif",
                              "score:Score : 0/20",
@@ -123,7 +123,7 @@ TEST_F(QuizTest, TwentyQuestionsThenTheFinalScoreAndClose) {
   };
   ASSERT_EQ(rows.size(), 20u);
   for (const Row& row : rows) Ask(row.verb, row.person);
-  Start(0);
+  Start(Tense::Present);
 
   int score = 0;
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -159,7 +159,8 @@ TEST(WholeQuizTest, EveryQuizTenseRunsToTheEnd) {
     void Reseed() override {}
     std::mt19937 engine;
   };
-  for (int tense : {0, 2, 4, 6, 8, 10, 12, 14}) {
+  for (const QuizTense& quizTense : QuizTenses()) {
+    const int tense = quizTense.tense;
     for (unsigned seed : {1u, 2u, 3u}) {
       RecordingView view;
       SeededRandom random(seed * 100 + tense);
@@ -362,7 +363,7 @@ TEST_F(QuizTest, BlanksAroundAnAnswerAreIgnoredButCaseAndAccentsCount) {
       {u"aime" + std::u16string(1 << 20, u' '), true},
   };
   for (size_t i = 0; i <= rows.size(); ++i) Ask(u"aimer", 0);
-  Start(0);
+  Start(Tense::Present);
   int score = 0;
   for (const Row& row : rows) {
     Submit(row.typed);
@@ -377,7 +378,7 @@ TEST_F(QuizTest, BlanksAroundAnAnswerAreIgnoredButCaseAndAccentsCount) {
 TEST_F(QuizTest, BlankAnswerIsRefusedAndChangesNothing) {
   Ask(u"finir", 3);
   Ask(u"finir", 0);
-  Start(0);
+  Start(Tense::Present);
   const QuizState before = quiz.State();
   const size_t eventsBefore = view.events.size();
   for (const char16_t* blank : {u"", u"   ", u"\t\n \r", u"\u00A0\u3000"}) {
@@ -410,7 +411,7 @@ TEST_F(QuizTest, ImperativeAsksItsThreePersons) {
       {2, "deuxième personne du pluriel (vous)", "finissez"},
   };
   for (const Row& row : rows) Ask(u"finir", row.person);
-  Start(14);
+  Start(Tense::Imperative);
   EXPECT_EQ(view.Last("tense"), "Impératif présent");
   for (const Row& row : rows) {
     EXPECT_EQ(view.Last("question"), std::string("Conjugue-moi le verbe \" finir \" à la\n") +
@@ -464,13 +465,13 @@ TEST_F(QuizTest, VerbInErWithoutAFormIsNeverAsked) {
 
 TEST_F(QuizTest, NewQuizStartsOverAfterTheLastOne) {
   for (int i = 0; i < 20; ++i) Ask(u"finir", 0);
-  Start(0);
+  Start(Tense::Present);
   for (int i = 0; i < 20; ++i) Submit(u"finis");
   ASSERT_EQ(view.closes, 1);
   ASSERT_EQ(quiz.State().Score, 20);
 
   Ask(u"finir", 1);
-  Start(2);
+  Start(Tense::Imperfect);
   EXPECT_EQ(quiz.State().QuestionNumber, 1);
   EXPECT_EQ(quiz.State().Score, 0);
   EXPECT_EQ(view.Last("tense"), "Imparfait de l'indicatif");
@@ -483,7 +484,7 @@ TEST_F(QuizTest, NewQuizStartsOverAfterTheLastOne) {
 // A tense the start screen never offers has no forms: the quiz asks once and stops drawing.
 TEST_F(QuizTest, TenseWithoutFormsDoesNotDrawForever) {
   random.draws = {0, PoolIndex(u"aimer"), 0, 0, PoolIndex(u"finir")};
-  Start(16);
+  Start(Tense::Infinitive);
   EXPECT_EQ(quiz.State().QuestionNumber, 1);
   EXPECT_EQ(quiz.State().Accepted1, u"");
   Submit(u"aime");
@@ -493,7 +494,7 @@ TEST_F(QuizTest, TenseWithoutFormsDoesNotDrawForever) {
 
 TEST_F(QuizTest, DrawsOutOfRangeAreKeptInRange) {
   random.draws = {99, -7, 0};
-  Start(0);
+  Start(Tense::Present);
   EXPECT_EQ(random.outOfRange, (std::vector<int>{99, -7}));
   random.outOfRange.clear();
   EXPECT_EQ(quiz.State().QuestionPerson, 5);
@@ -554,16 +555,27 @@ TEST(StripMarksTest, RemovesEveryMarkAndNothingElse) {
 // asks those; the list pins them, so a verb that loses all its forms by mistake shows here.
 TEST(VerbPoolTest, EveryVerbHasAFormInEveryQuizTense) {
   const std::set<std::pair<std::string, int>> defective = {
-      {"frire", 2},      {"frire", 4},       {"frire", 8},      {"frire", 10},
-      {"traire", 4},     {"traire", 10},     {"extraire", 4},   {"extraire", 10},
-      {"soustraire", 4}, {"soustraire", 10}, {"dissoudre", 4},  {"dissoudre", 10},
-      {"falloir", 14},   {"pouvoir", 14},
+      {"frire", Tense::Imperfect},
+      {"frire", Tense::SimplePast},
+      {"frire", Tense::Subjunctive},
+      {"frire", Tense::ImperfectSubjunctive},
+      {"traire", Tense::SimplePast},
+      {"traire", Tense::ImperfectSubjunctive},
+      {"extraire", Tense::SimplePast},
+      {"extraire", Tense::ImperfectSubjunctive},
+      {"soustraire", Tense::SimplePast},
+      {"soustraire", Tense::ImperfectSubjunctive},
+      {"dissoudre", Tense::SimplePast},
+      {"dissoudre", Tense::ImperfectSubjunctive},
+      {"falloir", Tense::Imperative},
+      {"pouvoir", Tense::Imperative},
   };
-  for (int tense : {0, 2, 4, 6, 8, 10, 12, 14}) {
+  for (const QuizTense& quizTense : QuizTenses()) {
+    const int tense = quizTense.tense;
     std::vector<std::string> wrong;
     for (std::u16string_view verb : VerbPool()) {
       bool found = false;
-      for (int person = 0; person < (tense == 14 ? 3 : 6) && !found; ++person)
+      for (int person = 0; person < PersonCount(tense) && !found; ++person)
         found = !Conjugate(verb, tense, person, true).empty();
       if (found == defective.contains({Utf8(verb), tense})) wrong.push_back(Utf8(verb));
     }
