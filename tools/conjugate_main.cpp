@@ -3,6 +3,8 @@
 //   verbatelle-conjugate VERB [--second-sense]          a readable table of every tense
 //   verbatelle-conjugate --answer VERB TENSE PERSON [--second-sense]
 //   verbatelle-conjugate --batch                         VERB<TAB>TENSE<TAB>PERSON<TAB>SENSE lines
+//   verbatelle-conjugate --judge VERB TENSE PERSON TYPED [--second-sense]
+//                                                        juste/faux, the forms, what went wrong
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -12,6 +14,7 @@
 #include "conjugate.h"
 #include "batch.h"
 #include "conjugation_table.h"
+#include "diagnose.h"
 
 namespace {
 
@@ -28,6 +31,11 @@ constexpr std::string_view kUsage =
     "      (SENSE is 1 for the usual sense, 0 for the second sense), and writes one raw answer\n"
     "      string a line, in the same order. A malformed line gets a message on standard error\n"
     "      naming its line number and an empty output line, so output stays aligned with input.\n"
+    "  verbatelle-conjugate --judge VERB TENSE PERSON TYPED [--second-sense]\n"
+    "      Judges TYPED as an answer to the request, as the quiz does once blanks are trimmed:\n"
+    "      prints \"juste\" or \"faux\", then every accepted form on one line with \" ou \"\n"
+    "      between them (an empty line when there is no form), then, for a wrong answer, a line\n"
+    "      saying what went wrong when that can be told. Exit status 0 right, 1 wrong.\n"
     "  verbatelle-conjugate --help\n"
     "\n"
     "The raw answer string lists the accepted forms separated by \"/\"; \"?\" marks a variant,\n"
@@ -41,7 +49,8 @@ constexpr std::string_view kUsage =
     "présent, 19 participe passé.\n"
     "Person codes: 0 je, 1 tu, 2 il, 3 nous, 4 vous, 5 ils; in the impératif 0 tu, 1 nous, 2 vous.\n"
     "\n"
-    "Exit status: 0 on success, 1 when some batch lines were malformed, 2 for bad arguments.\n";
+    "Exit status: 0 on success, 1 when some batch lines were malformed or the judged answer is\n"
+    "wrong, 2 for bad arguments.\n";
 
 // The verb, then each tense: its name and one indented line a person.
 void PrintTable(std::u16string_view verb, bool sense) {
@@ -59,6 +68,34 @@ void PrintTable(std::u16string_view verb, bool sense) {
 int UsageError(std::string_view message) {
   std::cerr << "verbatelle-conjugate: " << message << "\n\n" << kUsage;
   return 2;
+}
+
+// --judge VERB TENSE PERSON TYPED: the verdict, the accepted forms, the diagnosis.
+int Judge(const std::vector<std::string_view>& args, bool sense) {
+  if (args.size() != 4) return UsageError("--judge takes VERB TENSE PERSON TYPED");
+  std::u16string verb, typed;
+  int tense = 0, person = 0;
+  if (!FromUtf8(args[0], verb)) return UsageError("the verb is not valid UTF-8");
+  if (!ParseInt(args[1], tense) || !HasForms(tense))
+    return UsageError("TENSE must be a tense code that has forms");
+  if (!ParseInt(args[2], person) || !PersonInRange(tense, person))
+    return UsageError("PERSON must be a person code of that tense");
+  if (!FromUtf8(args[3], typed)) return UsageError("the typed answer is not valid UTF-8");
+
+  const std::vector<std::u16string> forms = SlotForms(verb, tense, person, sense);
+  const std::u16string trimmed = TrimTyped(typed);
+  bool right = false;
+  std::u16string listed;
+  for (const std::u16string& form : forms) {
+    right = right || form == trimmed;
+    if (!listed.empty()) listed += u" ou ";
+    listed += form;
+  }
+  std::cout << (right ? "juste" : "faux") << '\n' << ToUtf8(listed) << '\n';
+  if (right) return 0;
+  const Diagnosis diagnosis = Diagnose(verb, tense, person, typed, sense);
+  if (!diagnosis.Text.empty()) std::cout << ToUtf8(diagnosis.Text) << '\n';
+  return 1;
 }
 
 }  // namespace
@@ -93,6 +130,7 @@ int main(int argc, char** argv) {
     std::cout << ToUtf8(Conjugate(verb, tense, person, sense)) << '\n';
     return 0;
   }
+  if (rest[0] == "--judge") return Judge({rest.begin() + 1, rest.end()}, sense);
   if (rest.size() != 1 || (rest[0].size() > 1 && rest[0].substr(0, 2) == "--"))
     return UsageError("unexpected argument");
   std::u16string verb;
