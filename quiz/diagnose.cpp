@@ -278,10 +278,21 @@ std::u16string_view WithoutLeadingSpaces(std::u16string_view text) {
   return text;
 }
 
+// Whether `text` starts with `word`, a capital A to Z standing for its small letter ("Je").
+bool StartsWithAnyCase(std::u16string_view text, std::u16string_view word) {
+  if (text.size() < word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    char16_t letter = text[i];
+    if (letter >= u'A' && letter <= u'Z') letter = static_cast<char16_t>(letter - u'A' + u'a');
+    if (letter != word[i]) return false;
+  }
+  return true;
+}
+
 // The right form that follows the pronoun in `text`, or none.
 const std::u16string* FormAfterPronoun(std::u16string_view text, int sixPerson, const Forms& right) {
   for (std::u16string_view pronoun : PronounSpellings(sixPerson)) {
-    if (!text.starts_with(pronoun)) continue;
+    if (!StartsWithAnyCase(text, pronoun)) continue;
     const std::u16string_view rest = WithoutLeadingSpaces(text.substr(pronoun.size()));
     // "j" with no apostrophe only before the vowel or h that calls for the elision: "jaime".
     if (pronoun == u"j" && (rest.empty() || !(IsVowel(rest[0]) || rest[0] == u'h'))) continue;
@@ -308,7 +319,7 @@ Diagnosis Pronoun(int asked, int person, std::u16string_view typed, const Forms&
   if (!IsSubjunctive(asked)) return {};
   // "quejepréfère", "que tu aimes", "qu'il aime", "quil aime".
   for (std::u16string_view que : {u"que", u"qu'", u"qu’", u"qu"}) {
-    if (!typed.starts_with(que)) continue;
+    if (!StartsWithAnyCase(typed, que)) continue;
     const std::u16string_view rest = WithoutLeadingSpaces(typed.substr(que.size()));
     if (const std::u16string* form = FormAfterPronoun(rest, six, right)) {
       found.Forms = {*form};
@@ -385,8 +396,12 @@ constexpr TenseEndings OnInfinitiveEndings[] = {
 
 void AddModelForm(std::span<const TenseEndings> model, std::u16string_view stem, int tense,
                   int person, Forms& forms) {
-  for (const TenseEndings& row : model)
-    if (row.tense == tense) forms.push_back(std::u16string(stem) + std::u16string(row.endings[person]));
+  for (const TenseEndings& row : model) {
+    if (row.tense != tense) continue;
+    // Only the verbs in -dre end the il form on the stem ("il vend"); "dire" gives "dit".
+    if (row.endings[person].empty() && !stem.ends_with(u'd')) continue;
+    forms.push_back(std::u16string(stem) + std::u16string(row.endings[person]));
+  }
 }
 
 // The forms the regular models give for this slot.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The command line: raw answers, batch alignment, errors naming their line, exit codes.
+# The command line: raw answers, batch alignment, judging, errors naming their line, exit codes.
 set -u
 cli="$1"
 failures=0
@@ -35,10 +35,27 @@ out=$(printf 'aimer\t0\t0\t1\r\nfinir\t0\t3\t1\n' | "$cli" --batch)
 check "batch CRLF and clean exit" $'aime\nfinissons' "$out"
 printf '' | "$cli" --batch >/dev/null; check "empty batch" "0" "$?"
 
+# --judge: the verdict, the accepted forms on one line, the diagnosis; exit 0 right, 1 wrong.
+out=$("$cli" --judge payer 0 0 " paye "); status=$?
+check "judge right, any form" $'juste\npaie ou paye' "$out"; check "judge right exit" "0" "$status"
+out=$("$cli" --judge préférer 0 3 préférez); status=$?
+check "judge other person" $'faux\npréférons\n« préférez » est la forme de « vous ».' "$out"
+check "judge wrong exit" "1" "$status"
+check "judge regular model" $'faux\nfaites\n« faisez » suit le modèle régulier ; « faire » donne « faites ».' \
+  "$("$cli" --judge faire 0 4 faisez)"
+check "judge nothing to tell" $'faux\npréférons' "$("$cli" --judge préférer 0 3 xyz)"
+check "judge compound" $'juste\nsuis monté ou ai monté' "$("$cli" --judge monter 1 0 'ai monté')"
+check "judge no form" $'faux\n\nend' "$("$cli" --judge falloir 0 0 faut; echo end)"
+"$cli" --judge aimer 0 0 >/dev/null 2>&1; check "judge missing typed" "2" "$?"
+"$cli" --judge aimer 16 0 aimer >/dev/null 2>&1; check "judge tense without forms" "2" "$?"
+"$cli" --judge aimer 14 3 aimez >/dev/null 2>&1; check "judge person outside the tense" "2" "$?"
+"$cli" --judge aimer 0 0 $'\xff' >/dev/null 2>&1; check "judge invalid UTF-8" "2" "$?"
+
 "$cli" >/dev/null 2>&1; check "no argument" "2" "$?"
 "$cli" --answer aimer x 0 >/dev/null 2>&1; check "bad tense" "2" "$?"
 "$cli" --batch extra >/dev/null 2>&1; check "batch with argument" "2" "$?"
 "$cli" --help | grep -q -- "--batch"; check "help" "0" "$?"
+"$cli" --help | grep -q -- "--judge"; check "help names --judge" "0" "$?"
 "$cli" aimer | grep -q "^  j'aime$"; check "table" "0" "$?"
 
 if [ "$failures" -ne 0 ]; then echo "$failures failed"; exit 1; fi
