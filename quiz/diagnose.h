@@ -23,7 +23,7 @@
 //   7. OneLetter: one letter inserted, deleted, replaced, or two neighbours swapped.
 // Otherwise, and for a right answer, an empty text, no tense or person found, and None.
 //
-// Pure and reentrant; a diagnosis costs about sixty Conjugate calls.
+// Pure and reentrant; a diagnosis costs about fifty Conjugate calls (each simple form once).
 #pragma once
 
 #include <string>
