@@ -362,8 +362,8 @@ constexpr TenseEndings SecondGroupEndings[] = {
     {Tense::PastParticiple, {u"i"}},
 };
 
-// "vendre": the model of the verbs in -re.
-constexpr TenseEndings ReEndings[] = {
+// "vendre": the model of the verbs in -dre ("prendre" would give "prendons", "prendu").
+constexpr TenseEndings DreEndings[] = {
     {Tense::Present, {u"s", u"s", u"", u"ons", u"ez", u"ent"}},
     {Tense::Imperfect, {u"ais", u"ais", u"ait", u"ions", u"iez", u"aient"}},
     {Tense::SimplePast, {u"is", u"is", u"it", u"îmes", u"îtes", u"irent"}},
@@ -379,12 +379,15 @@ constexpr TenseEndings OirEndings[] = {
     {Tense::PastParticiple, {u"u"}},
 };
 
-// "faisons" → "faisez", "disons" → "disez", "savons" → "savant": the présent's nous stem
-// carried to the other persons and moods, as the verbs not in -er invite.
+// A person the model says nothing about.
+constexpr std::u16string_view NoModel = u"-";
+
+// "faisons" → "faisez", "faisent", "disons" → "disez", "savons" → "savant": the présent's
+// nous stem carried to the other plural persons and moods, as the verbs not in -er invite.
 constexpr TenseEndings NousStemEndings[] = {
-    {Tense::Present, {u"s", u"s", u"t", u"ons", u"ez", u"ent"}},
+    {Tense::Present, {NoModel, NoModel, NoModel, u"ons", u"ez", u"ent"}},
     {Tense::Subjunctive, {u"e", u"es", u"e", u"ions", u"iez", u"ent"}},
-    {Tense::Imperative, {u"s", u"ons", u"ez"}},
+    {Tense::Imperative, {NoModel, u"ons", u"ez"}},
     {Tense::PresentParticiple, {u"ant"}},
 };
 
@@ -397,9 +400,7 @@ constexpr TenseEndings OnInfinitiveEndings[] = {
 void AddModelForm(std::span<const TenseEndings> model, std::u16string_view stem, int tense,
                   int person, Forms& forms) {
   for (const TenseEndings& row : model) {
-    if (row.tense != tense) continue;
-    // Only the verbs in -dre end the il form on the stem ("il vend"); "dire" gives "dit".
-    if (row.endings[person].empty() && !stem.ends_with(u'd')) continue;
+    if (row.tense != tense || row.endings[person] == NoModel) continue;
     forms.push_back(std::u16string(stem) + std::u16string(row.endings[person]));
   }
 }
@@ -422,8 +423,8 @@ Forms RegularForms(std::u16string_view verb, int tense, int person, const VerbFo
     AddModelForm(OirEndings, verb.substr(0, verb.size() - 3), tense, slot, forms);
   else if (verb.ends_with(u"ir"))
     AddModelForm(SecondGroupEndings, stem2, tense, slot, forms);
-  else if (verb.ends_with(u"re"))
-    AddModelForm(ReEndings, stem2, tense, slot, forms);
+  else if (verb.ends_with(u"dre"))
+    AddModelForm(DreEndings, stem2, tense, slot, forms);
 
   for (const std::u16string& nous : table.At(Tense::Present, Person::Nous))
     if (nous.ends_with(u"ons"))

@@ -17,7 +17,7 @@
 //      letters are named ("é pour e", "ç pour c").
 //   5. Pronoun: the asked person's pronoun (and "que" in the subjonctif) typed before a right
 //      form, with or without a blank: "jepréfère", "j'aime", "quejepréfère", "qu'ilaime".
-//   6. RegularPattern: the form the regular model of the infinitive's ending gives ("allerai",
+//   6. RegularPattern: the form the model of the verbs in -er, -ir or -dre gives ("allerai",
 //      "venirai", "prendons"), or the présent's nous stem carried to other persons ("faisez",
 //      "disez", "savant"), when the verb's own form differs.
 //   7. OneLetter: one letter inserted, deleted, replaced, or two neighbours swapped.
