@@ -11,20 +11,13 @@
 
 #include "answer.h"
 #include "conjugate.h"
+#include "judge.h"
 
 namespace verbatelle {
 
 namespace {
 
 using Forms = std::vector<std::u16string>;
-
-// Blanks, control characters and the spaces a keyboard or a paste may bring.
-bool IsSpace(char16_t letter) {
-  return letter <= u' ' || letter == u'\u0085' || letter == u'\u00A0' || letter == u'\u1680' ||
-         (letter >= u'\u2000' && letter <= u'\u200A') || letter == u'\u2028' ||
-         letter == u'\u2029' || letter == u'\u202F' || letter == u'\u205F' || letter == u'\u3000' ||
-         letter == u'\uFEFF';
-}
 
 bool Contains(const Forms& forms, std::u16string_view form) {
   for (const std::u16string& candidate : forms)
@@ -274,7 +267,7 @@ std::span<const std::u16string_view> PronounSpellings(int sixPerson) {
 }
 
 std::u16string_view WithoutLeadingSpaces(std::u16string_view text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   return text;
 }
 
@@ -290,7 +283,8 @@ bool StartsWithAnyCase(std::u16string_view text, std::u16string_view word) {
 }
 
 // The right form that follows the pronoun in `text`, or none.
-const std::u16string* FormAfterPronoun(std::u16string_view text, int sixPerson, const Forms& right) {
+const std::u16string* FormAfterPronoun(std::u16string_view text, int sixPerson,
+                                       const Forms& right) {
   for (std::u16string_view pronoun : PronounSpellings(sixPerson)) {
     if (!StartsWithAnyCase(text, pronoun)) continue;
     const std::u16string_view rest = WithoutLeadingSpaces(text.substr(pronoun.size()));
@@ -472,12 +466,6 @@ Diagnosis OneLetter(std::u16string_view typed, const Forms& right) {
 
 }  // namespace
 
-std::u16string TrimTyped(std::u16string_view typed) {
-  while (!typed.empty() && IsSpace(typed.front())) typed.remove_prefix(1);
-  while (!typed.empty() && IsSpace(typed.back())) typed.remove_suffix(1);
-  return std::u16string(typed);
-}
-
 std::vector<std::u16string> SlotForms(std::u16string_view verb, int tense, int person, bool sense) {
   const std::u16string answer = Conjugate(verb, tense, person, sense);
   if (!IsBuiltOnAuxiliary(tense)) return AcceptedForms(answer);
@@ -497,11 +485,13 @@ std::vector<std::u16string> SlotForms(std::u16string_view verb, int tense, int p
 
 Diagnosis Diagnose(std::u16string_view verb, int tense, int person, std::u16string_view typed,
                    bool sense) {
-  const std::u16string trimmed = TrimTyped(typed);
+  const std::u16string trimmed = TrimBlanks(typed);
   const Forms right = SlotForms(verb, tense, person, sense);
   if (trimmed.empty() || right.empty() || Contains(right, trimmed)) return {};
 
-  const auto found = [](const Diagnosis& diagnosis) { return diagnosis.Kind != DiagnosisKind::None; };
+  const auto found = [](const Diagnosis& diagnosis) {
+    return diagnosis.Kind != DiagnosisKind::None;
+  };
   // Compound tenses: only the checks on the typed letters.
   if (!IsSimpleTense(tense) && !IsParticiple(tense)) {
     if (Diagnosis accents = Accents(trimmed, right); found(accents)) return accents;
@@ -516,11 +506,13 @@ Diagnosis Diagnose(std::u16string_view verb, int tense, int person, std::u16stri
     if (Diagnosis other = OtherPersonSameTense(table, tense, person, trimmed, right); found(other))
       return other;
   }
-  if (Diagnosis other = OtherPersonOtherTense(table, tense, trimmed, right); found(other)) return other;
+  if (Diagnosis other = OtherPersonOtherTense(table, tense, trimmed, right); found(other))
+    return other;
   if (Diagnosis accents = Accents(trimmed, right); found(accents)) return accents;
   if (IsSimpleTense(tense))
     if (Diagnosis pronoun = Pronoun(tense, person, trimmed, right); found(pronoun)) return pronoun;
-  if (Diagnosis regular = RegularPattern(verb, tense, person, trimmed, right, table); found(regular))
+  if (Diagnosis regular = RegularPattern(verb, tense, person, trimmed, right, table);
+      found(regular))
     return regular;
   return OneLetter(trimmed, right);
 }

@@ -32,7 +32,15 @@
 
 namespace verbatelle {
 
-enum class DiagnosisKind { None, OtherPerson, OtherTense, Accents, Pronoun, RegularPattern, OneLetter };
+enum class DiagnosisKind {
+  None,
+  OtherPerson,
+  OtherTense,
+  Accents,
+  Pronoun,
+  RegularPattern,
+  OneLetter
+};
 
 struct Diagnosis {
   DiagnosisKind Kind = DiagnosisKind::None;
@@ -47,15 +55,13 @@ struct Diagnosis {
   std::vector<int> Persons;
 };
 
-// The typed text without the blanks, control characters (U+0000 to U+0020) and Unicode spaces
-// (no-break, narrow no-break, the typographic spaces) around it.
-std::u16string TrimTyped(std::u16string_view typed);
-
 // Every form a learner may type for one slot, marks removed, in order, without repeats. A
 // compound tense gives each auxiliary form with each participle form, one blank between them.
-std::vector<std::u16string> SlotForms(std::u16string_view verb, int tense, int person, bool sense = true);
+std::vector<std::u16string> SlotForms(std::u16string_view verb, int tense, int person,
+                                      bool sense = true);
 
-// What went wrong when `typed` was given for this slot. `typed` is trimmed first.
+// What went wrong when `typed` was given for this slot. `typed` is trimmed first, as the
+// judge trims it (TrimBlanks).
 Diagnosis Diagnose(std::u16string_view verb, int tense, int person, std::u16string_view typed,
                    bool sense = true);
 

@@ -11,10 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "answer.h"
 #include "conjugate.h"
 #include "batch.h"
 #include "conjugation_table.h"
 #include "diagnose.h"
+#include "judge.h"
 
 namespace {
 
@@ -72,7 +74,7 @@ int UsageError(std::string_view message) {
 }
 
 // --judge VERB TENSE PERSON TYPED: the verdict, the accepted forms, the diagnosis.
-int Judge(const std::vector<std::string_view>& args, bool sense) {
+int JudgeCommand(const std::vector<std::string_view>& args, bool sense) {
   if (args.size() != 4) return UsageError("--judge takes VERB TENSE PERSON TYPED");
   std::u16string verb, typed;
   int tense = 0, person = 0;
@@ -83,16 +85,18 @@ int Judge(const std::vector<std::string_view>& args, bool sense) {
     return UsageError("PERSON must be a person code of that tense");
   if (!FromUtf8(args[3], typed)) return UsageError("the typed answer is not valid UTF-8");
 
-  const std::vector<std::u16string> forms = SlotForms(verb, tense, person, sense);
-  const std::u16string trimmed = TrimTyped(typed);
-  bool right = false;
-  std::u16string listed;
-  for (const std::u16string& form : forms) {
-    right = right || form == trimmed;
-    if (!listed.empty()) listed += u" ou ";
-    listed += form;
+  // The judge reads a simple tense's answer; a compound tense's forms, each auxiliary already
+  // paired with each participle, are handed to it as one list.
+  std::u16string answer = Conjugate(verb, tense, person, sense);
+  if (IsBuiltOnAuxiliary(tense)) {
+    answer.clear();
+    for (const std::u16string& form : SlotForms(verb, tense, person, sense))
+      answer = JoinForms(answer, form);
   }
-  std::cout << (right ? "juste" : "faux") << '\n' << ToUtf8(listed) << '\n';
+  const Judgement judgement = Judge(answer, typed);
+  const bool right = judgement.verdict == Verdict::Right;
+  std::cout << (right ? "juste" : "faux") << '\n'
+            << ToUtf8(CorrectionForms(judgement.accepted)) << '\n';
   if (right) return 0;
   const Diagnosis diagnosis = Diagnose(verb, tense, person, typed, sense);
   if (!diagnosis.Text.empty()) std::cout << ToUtf8(diagnosis.Text) << '\n';
@@ -131,7 +135,7 @@ int main(int argc, char** argv) {
     std::cout << ToUtf8(Conjugate(verb, tense, person, sense)) << '\n';
     return 0;
   }
-  if (rest[0] == "--judge") return Judge({rest.begin() + 1, rest.end()}, sense);
+  if (rest[0] == "--judge") return JudgeCommand({rest.begin() + 1, rest.end()}, sense);
   if (rest.size() != 1 || (rest[0].size() > 1 && rest[0].substr(0, 2) == "--"))
     return UsageError("unexpected argument");
   std::u16string verb;

@@ -8,6 +8,7 @@
 #include "answer.h"
 #include "conjugate.h"
 #include "diagnose.h"
+#include "tenses.h"
 
 namespace verbatelle {
 namespace {
@@ -47,7 +48,8 @@ const Row Rows[] = {
      u"« préférez » est la forme de « vous »."},
     {u"aimer", Tense::Present, Tu, u"aime", Kind::OtherPerson,
      u"« aime » est la forme de « je » et de « il »."},
-    {u"payer", Tense::Present, Je, u"paies", Kind::OtherPerson, u"« paies » est la forme de « tu »."},
+    {u"payer", Tense::Present, Je, u"paies", Kind::OtherPerson,
+     u"« paies » est la forme de « tu »."},
     {u"aimer", Tense::Imperative, ImperativeNous, u"aime", Kind::OtherPerson,
      u"« aime » est la forme de « tu »."},
     // "va" is also the impératif's tu, but the slip is the person's: the impératif is named
@@ -156,13 +158,14 @@ const Row Rows[] = {
 
     // Nothing to tell.
     {u"préférer", Tense::Present, Nous, u"xyz", Kind::None, u""},
-    {u"aimer", Tense::Present, Je, u"tuaime", Kind::None, u""},               // another pronoun
-    {u"préférer", Tense::Present, Je, u"quejepréfère", Kind::None, u""},      // "que" outside the subjonctif
-    {u"aller", Tense::Future, Je, u"allerais", Kind::None, u""},              // a model of another slot
-    {u"préférer", Tense::Present, Nous, u"préférionss", Kind::None, u""},     // two letters off
+    // Another pronoun; "que" outside the subjonctif; the model of another slot; two letters off.
+    {u"aimer", Tense::Present, Je, u"tuaime", Kind::None, u""},
+    {u"préférer", Tense::Present, Je, u"quejepréfère", Kind::None, u""},
+    {u"aller", Tense::Future, Je, u"allerais", Kind::None, u""},
+    {u"préférer", Tense::Present, Nous, u"préférionss", Kind::None, u""},
     {u"aimer", Tense::Present, Je, u"", Kind::None, u""},
     {u"aimer", Tense::Present, Je, u" \t\u00A0", Kind::None, u""},
-    {u"falloir", Tense::Present, Je, u"faut", Kind::None, u""},               // no form to compare
+    {u"falloir", Tense::Present, Je, u"faut", Kind::None, u""},  // no form to compare with
     {u"aimer", 99, Je, u"aime", Kind::None, u""},
     {u"aimer", Tense::Present, 7, u"aime", Kind::None, u""},
     {u"", Tense::Present, Je, u"aime", Kind::None, u""},
@@ -198,8 +201,10 @@ TEST(Diagnose, NamesTheSlotOfTheTypedForm) {
   const Slot slots[] = {
       {u"préférer", Tense::Present, Nous, u"préférez", Tense::Present, {Vous}, {u"préférons"}},
       {u"aimer", Tense::Present, Tu, u"aime", Tense::Present, {Je, Il}, {u"aimes"}},
-      {u"préférer", Tense::Future, Nous, u"préférerions", Tense::Conditional, {Nous}, {u"préférerons"}},
-      {u"préférer", Tense::Future, Nous, u"préférant", Tense::PresentParticiple, {}, {u"préférerons"}},
+      {u"préférer", Tense::Future, Nous, u"préférerions", Tense::Conditional, {Nous},
+       {u"préférerons"}},
+      {u"préférer", Tense::Future, Nous, u"préférant", Tense::PresentParticiple, {},
+       {u"préférerons"}},
       {u"payer", Tense::Present, Je, u"paies", Tense::Present, {Tu}, {u"paie", u"paye"}},
       {u"préférer", Tense::Present, Nous, u"preferons", -1, {}, {u"préférons"}},
   };
@@ -215,21 +220,19 @@ TEST(Diagnose, NamesTheSlotOfTheTypedForm) {
 // Every form of a verb typed for every quiz slot: a right one is never diagnosed, any other is
 // placed, and the slot named really holds it.
 TEST(Diagnose, PlacesEveryOtherFormOfTheVerb) {
-  constexpr int QuizTenses[] = {Tense::Present,     Tense::Imperfect,
-                                Tense::SimplePast,  Tense::Future,
-                                Tense::Subjunctive, Tense::ImperfectSubjunctive,
-                                Tense::Conditional, Tense::Imperative};
   for (std::u16string_view verb : {u"être", u"aller", u"faire", u"finir", u"acheter"}) {
     std::vector<std::u16string> all;
-    for (int tense : QuizTenses)
-      for (int person = 0; person < PersonCount(tense); ++person)
-        for (std::u16string& form : AcceptedForms(Conjugate(verb, tense, person, true)))
+    for (const QuizTense& quizTense : QuizTenses())
+      for (int person = 0; person < PersonCount(quizTense.tense); ++person)
+        for (std::u16string& form : AcceptedForms(Conjugate(verb, quizTense.tense, person, true)))
           all.push_back(form);
     for (int tense : {Tense::PresentParticiple, Tense::PastParticiple})
-      for (std::u16string& form : AcceptedForms(Conjugate(verb, tense, 0, true))) all.push_back(form);
+      for (std::u16string& form : AcceptedForms(Conjugate(verb, tense, 0, true)))
+        all.push_back(form);
 
-    for (int tense : QuizTenses)
-      for (int person = 0; person < PersonCount(tense); ++person) {
+    for (const QuizTense& quizTense : QuizTenses())
+      for (int person = 0; person < PersonCount(quizTense.tense); ++person) {
+        const int tense = quizTense.tense;
         const std::vector<std::u16string> right = SlotForms(verb, tense, person);
         for (const std::u16string& typed : all) {
           SCOPED_TRACE(ToUtf8(verb) + ", " + std::to_string(tense) + ", " + std::to_string(person) +
@@ -257,19 +260,15 @@ TEST(Diagnose, PlacesEveryOtherFormOfTheVerb) {
   }
 }
 
-TEST(Diagnose, TrimsBlanksControlsAndUnicodeSpaces) {
-  EXPECT_EQ(TrimTyped(u"\u00A0\u202F\t aime \u2009\u3000\r\n"), u"aime");
-  EXPECT_EQ(TrimTyped(u"j' aime"), u"j' aime");
-  EXPECT_EQ(TrimTyped(u"\u0001\u0020"), u"");
-}
-
 TEST(Diagnose, SlotFormsGiveEveryFormAPersonMayType) {
-  EXPECT_EQ(SlotForms(u"payer", Tense::Present, Je), (std::vector<std::u16string>{u"paie", u"paye"}));
+  EXPECT_EQ(SlotForms(u"payer", Tense::Present, Je),
+            (std::vector<std::u16string>{u"paie", u"paye"}));
   EXPECT_EQ(SlotForms(u"monter", Tense::PresentPerfect, Je),
             (std::vector<std::u16string>{u"suis monté", u"ai monté"}));
   EXPECT_EQ(SlotForms(u"ficher", Tense::PresentPerfect, Je),
             (std::vector<std::u16string>{u"ai fiché", u"ai fichu"}));
-  EXPECT_EQ(SlotForms(u"ouïr", Tense::PresentPerfect, Je), (std::vector<std::u16string>{u"ai ouï"}));
+  EXPECT_EQ(SlotForms(u"ouïr", Tense::PresentPerfect, Je),
+            (std::vector<std::u16string>{u"ai ouï"}));
   EXPECT_TRUE(SlotForms(u"falloir", Tense::Present, Je).empty());
   EXPECT_TRUE(SlotForms(u"aimer", 99, Je).empty());
 }
