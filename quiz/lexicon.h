@@ -1,0 +1,49 @@
+// The French verbs people may ask for, from Grammalecte's dictionary (quiz/lexicon/verbs.tsv,
+// MPL-2.0, see quiz/lexicon/NOTICE), compiled into the program as one sorted array.
+//
+// The engine conjugates any infinitive by its rules; the lexicon tells which infinitives are
+// French verbs, which exist only as pronominal verbs (se souvenir) and the auxiliary the
+// dictionary gives.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace verbatelle {
+
+enum class PronominalUse {
+  No,        // marcher
+  Possible,  // laver, se laver
+  Only,      // se souvenir, s'enfuir, s'entre-tuer
+};
+
+// The auxiliary the dictionary gives; many verbs are not marked (Unknown).
+enum class LexiconAuxiliary { Avoir, Etre, Both, Unknown };
+
+struct LexiconVerb {
+  std::u16string_view infinitive;
+  PronominalUse pronominal = PronominalUse::No;
+  LexiconAuxiliary auxiliary = LexiconAuxiliary::Unknown;
+};
+
+// Every verb of the lexicon, sorted by infinitive (UTF-16 code units), each once.
+std::span<const LexiconVerb> LexiconVerbs();
+
+// The lexicon's entry for an infinitive in lower case, in the traditional spelling or in the
+// spelling of 1990 (connaitre, bruler for connaître, brûler; assoir for asseoir); nullptr when
+// the lexicon does not know it.
+const LexiconVerb* FindLexiconVerb(std::u16string_view infinitive);
+bool IsKnownVerb(std::u16string_view infinitive);
+bool IsPronominalOnly(std::u16string_view infinitive);
+
+// What someone typed as a verb, blanks around it removed and capitals made small: " Aimer " →
+// "aimer", "ÉCRIRE" → "écrire".
+std::u16string NormaliseVerbInput(std::u16string_view text);
+
+// A word made small and stripped of its accents, œ and æ written out, for comparisons that
+// forgive them: "Écrire" → "ecrire", "œuvrer" → "oeuvrer".
+std::u16string FoldAccents(std::u16string_view text);
+
+}  // namespace verbatelle
