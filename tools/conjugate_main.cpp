@@ -1,6 +1,6 @@
 // verbatelle-conjugate: the engine on the command line.
 //
-//   verbatelle-conjugate VERB [--second-sense]          a readable table of every tense
+//   verbatelle-conjugate VERB [--second-sense] [--any]  a readable table of every tense
 //   verbatelle-conjugate --answer VERB TENSE PERSON [--second-sense]
 //   verbatelle-conjugate --batch                         VERB<TAB>TENSE<TAB>PERSON<TAB>SENSE lines
 //   verbatelle-conjugate --judge VERB TENSE PERSON TYPED [--second-sense]
@@ -17,6 +17,8 @@
 #include "conjugation_table.h"
 #include "diagnose.h"
 #include "judge.h"
+#include "lexicon.h"
+#include "suggest.h"
 
 namespace {
 
@@ -24,8 +26,10 @@ using namespace verbatelle;
 
 constexpr std::string_view kUsage =
     "Usage:\n"
-    "  verbatelle-conjugate VERB [--second-sense]\n"
-    "      Prints the conjugation of VERB in every tense, with pronouns.\n"
+    "  verbatelle-conjugate VERB [--second-sense] [--any]\n"
+    "      Prints the conjugation of VERB in every tense, with pronouns. A VERB that is not a\n"
+    "      French verb of the lexicon gets the nearest verbs instead (exit status 1); --any\n"
+    "      conjugates it by the rules all the same.\n"
     "  verbatelle-conjugate --answer VERB TENSE PERSON [--second-sense]\n"
     "      Prints the engine's raw answer string for one request, then a newline.\n"
     "  verbatelle-conjugate --batch\n"
@@ -52,8 +56,8 @@ constexpr std::string_view kUsage =
     "présent, 19 participe passé.\n"
     "Person codes: 0 je, 1 tu, 2 il, 3 nous, 4 vous, 5 ils; in the impératif 0 tu, 1 nous, 2 vous.\n"
     "\n"
-    "Exit status: 0 on success, 1 when some batch lines were malformed or the judged answer is\n"
-    "wrong, 2 for bad arguments.\n";
+    "Exit status: 0 on success; 1 when some batch lines were malformed, the judged answer is\n"
+    "wrong or the verb is unknown; 2 for bad arguments.\n";
 
 // The verb, then each tense: its name and one indented line a person.
 void PrintTable(std::u16string_view verb, bool sense) {
@@ -103,15 +107,35 @@ int JudgeCommand(const std::vector<std::string_view>& args, bool sense) {
   return 1;
 }
 
+// A word that is not a verb of the lexicon: say so in French and offer the nearest verbs.
+int UnknownVerb(const std::u16string& word) {
+  std::cerr << "« " << ToUtf8(word) << " » n'est pas un verbe connu.\n";
+  const auto suggestions = SuggestVerbs(word);
+  if (suggestions.empty()) {
+    std::cerr << "Aucun verbe proche.\n";
+  } else {
+    std::cerr << (suggestions.size() == 1 ? "Verbe proche : " : "Verbes proches : ");
+    for (std::size_t i = 0; i < suggestions.size(); ++i)
+      std::cerr << (i == 0 ? "" : ", ") << ToUtf8(suggestions[i]);
+    std::cerr << "\n";
+  }
+  std::cerr << "Pour le conjuguer quand même selon les règles : verbatelle-conjugate --any "
+            << ToUtf8(word) << "\n";
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string_view> args(argv + 1, argv + argc);
   bool sense = true;
+  bool anyVerb = false;
   std::vector<std::string_view> rest;
   for (std::string_view a : args) {
     if (a == "--second-sense")
       sense = false;
+    else if (a == "--any")
+      anyVerb = true;
     else
       rest.push_back(a);
   }
@@ -120,6 +144,8 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
+  if (anyVerb && rest[0].substr(0, 2) == "--")
+    return UsageError("--any goes with a verb's table only");
   if (rest[0] == "--batch") {
     if (rest.size() != 1 || !sense) return UsageError("--batch takes no other argument");
     std::ios::sync_with_stdio(false);
@@ -138,8 +164,11 @@ int main(int argc, char** argv) {
   if (rest[0] == "--judge") return JudgeCommand({rest.begin() + 1, rest.end()}, sense);
   if (rest.size() != 1 || (rest[0].size() > 1 && rest[0].substr(0, 2) == "--"))
     return UsageError("unexpected argument");
-  std::u16string verb;
-  if (!FromUtf8(rest[0], verb)) return UsageError("the verb is not valid UTF-8");
+  std::u16string typed;
+  if (!FromUtf8(rest[0], typed)) return UsageError("the verb is not valid UTF-8");
+  const std::u16string verb = NormaliseVerbInput(typed);
+  if (verb.empty()) return UsageError("no verb given");
+  if (!anyVerb && !IsKnownVerb(verb)) return UnknownVerb(verb);
   PrintTable(verb, sense);
   return 0;
 }

@@ -58,5 +58,22 @@ check "judge no form" $'faux\n\nend' "$("$cli" --judge falloir 0 0 faut; echo en
 "$cli" --help | grep -q -- "--judge"; check "help names --judge" "0" "$?"
 "$cli" aimer | grep -q "^  j'aime$"; check "table" "0" "$?"
 
+# Verbs outside the lexicon: no table, the nearest verbs, exit 1; --any conjugates them anyway.
+out=$("$cli" manjer 2>&1); status=$?
+check "unknown verb exit status" "1" "$status"
+check "unknown verb message" "« manjer » n'est pas un verbe connu." "$(printf '%s\n' "$out" | head -1)"
+check "unknown verb, suggestions" "Verbes proches : manger" "$(printf '%s\n' "$out" | sed -n 2p | cut -d, -f1)"
+check "unknown verb, no table" "" "$("$cli" manjer 2>/dev/null)"
+for row in "aprendre:apprendre" "ecrire:écrire" "Ecrire:écrire"; do
+  check "suggestion for ${row%%:*}" "Verbes proches : ${row#*:}" \
+        "$("$cli" "${row%%:*}" 2>&1 | sed -n 2p | cut -d, -f1)"
+done
+check "nothing near" "Aucun verbe proche." "$("$cli" xyz 2>&1 | sed -n 2p)"
+"$cli" --any googler | grep -q "^  je google$"; check "--any" "0" "$?"
+"$cli" "Aimer " | grep -q "^  j'aime$"; check "capitals and blanks" "0" "$?"
+"$cli" connaitre >/dev/null 2>&1; check "spelling of 1990" "0" "$?"
+"$cli" " " >/dev/null 2>&1; check "blank verb" "2" "$?"
+"$cli" --any --batch >/dev/null 2>&1 </dev/null; check "--any with --batch" "2" "$?"
+
 if [ "$failures" -ne 0 ]; then echo "$failures failed"; exit 1; fi
 echo "cli: all checks passed"
