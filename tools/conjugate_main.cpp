@@ -2,6 +2,7 @@
 //
 //   verbatelle-conjugate VERB [--second-sense] [--any]  a readable table of every tense
 //   verbatelle-conjugate --answer VERB TENSE PERSON [--second-sense]
+//   verbatelle-conjugate --identify FORM                 the verbs, tenses and persons of a form
 //   verbatelle-conjugate --batch                         VERB<TAB>TENSE<TAB>PERSON<TAB>SENSE lines
 //   verbatelle-conjugate --judge VERB TENSE PERSON TYPED [--second-sense]
 //                                                        juste/faux, the forms, what went wrong
@@ -16,6 +17,7 @@
 #include "batch.h"
 #include "conjugation_table.h"
 #include "diagnose.h"
+#include "identify.h"
 #include "judge.h"
 #include "lexicon.h"
 #include "suggest.h"
@@ -32,6 +34,10 @@ constexpr std::string_view kUsage =
     "      conjugates it by the rules all the same.\n"
     "  verbatelle-conjugate --answer VERB TENSE PERSON [--second-sense]\n"
     "      Prints the engine's raw answer string for one request, then a newline.\n"
+    "  verbatelle-conjugate --identify FORM\n"
+    "      Lists every verb, tense and person whose forms include FORM, over the simple tenses,\n"
+    "      the participles and the infinitive; then the matches that differ only by accents.\n"
+    "      Exit status 1 when nothing matches.\n"
     "  verbatelle-conjugate --batch\n"
     "      Reads requests from standard input, one a line: VERB<TAB>TENSE<TAB>PERSON<TAB>SENSE\n"
     "      (SENSE is 1 for the usual sense, 0 for the second sense), and writes one raw answer\n"
@@ -57,7 +63,7 @@ constexpr std::string_view kUsage =
     "Person codes: 0 je, 1 tu, 2 il, 3 nous, 4 vous, 5 ils; in the impératif 0 tu, 1 nous, 2 vous.\n"
     "\n"
     "Exit status: 0 on success; 1 when some batch lines were malformed, the judged answer is\n"
-    "wrong or the verb is unknown; 2 for bad arguments.\n";
+    "wrong, the verb is unknown or the form matches nothing; 2 for bad arguments.\n";
 
 // The verb, then each tense: its name and one indented line a person.
 void PrintTable(std::u16string_view verb, bool sense) {
@@ -150,6 +156,19 @@ int main(int argc, char** argv) {
     if (rest.size() != 1 || !sense) return UsageError("--batch takes no other argument");
     std::ios::sync_with_stdio(false);
     return ProcessBatch(std::cin, stdout, std::cerr);
+  }
+  if (rest[0] == "--identify") {
+    if (rest.size() != 2 || !sense) return UsageError("--identify takes one FORM");
+    std::u16string form;
+    if (!FromUtf8(rest[1], form)) return UsageError("the form is not valid UTF-8");
+    const auto matches = IdentifyForm(form);
+    if (matches.empty()) {
+      std::cerr << "« " << ToUtf8(NormaliseVerbInput(form))
+                << " » n'est la forme d'aucun verbe connu.\n";
+      return 1;
+    }
+    std::cout << ToUtf8(DescribeMatches(matches));
+    return 0;
   }
   if (rest[0] == "--answer") {
     if (rest.size() != 4) return UsageError("--answer takes VERB TENSE PERSON");

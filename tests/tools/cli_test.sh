@@ -75,5 +75,13 @@ check "nothing near" "Aucun verbe proche." "$("$cli" xyz 2>&1 | sed -n 2p)"
 "$cli" " " >/dev/null 2>&1; check "blank verb" "2" "$?"
 "$cli" --any --batch >/dev/null 2>&1 </dev/null; check "--any with --batch" "2" "$?"
 
+# Which verb a form belongs to.
+check "identify suis" $'être: présent, je\nsuivre: présent, je, tu; impératif présent, tu' \
+      "$("$cli" --identify suis)"
+check "identify aimerions" "aimer: conditionnel présent, nous" "$("$cli" --identify aimerions)"
+"$cli" --identify xyz >/dev/null 2>&1; check "identify, no match" "1" "$?"
+"$cli" --identify >/dev/null 2>&1; check "identify without a form" "2" "$?"
+"$cli" --identify suis fus >/dev/null 2>&1; check "identify with two forms" "2" "$?"
+
 if [ "$failures" -ne 0 ]; then echo "$failures failed"; exit 1; fi
 echo "cli: all checks passed"
