@@ -1,0 +1,74 @@
+#include "reflexive.h"
+
+#include "answer.h"
+#include "conjugate.h"
+
+namespace verbatelle {
+
+namespace {
+
+// me, te, se lose their e before a vowel or a mute h: je m'enfuis, il s'habille, il s'est tu.
+bool Elides(std::u16string_view word, bool aspirateH) {
+  if (word.empty()) return false;
+  const char16_t first = word.front();
+  return IsVowel(first) || first == u'y' || (first == u'h' && !aspirateH);
+}
+
+}  // namespace
+
+std::u16string PronominalAnswer(std::u16string_view infinitive, int tense, int person, bool sense) {
+  const std::u16string own = Conjugate(infinitive, tense, person, sense);
+  if (own.empty() || !IsBuiltOnAuxiliary(tense)) return own;
+  // The impératif passé of a pronominal verb is not in use.
+  if (tense == Tense::PastImperative) return {};
+  const std::u16string auxiliary = Conjugate(u"être", tense - 1, person, true);
+  const std::u16string participle = Conjugate(infinitive, Tense::PastParticiple, 0, sense);
+  if (auxiliary.empty() || participle.empty()) return {};
+  std::u16string answer(MarkText(own.front() == RareMark ? Mark::Rare : Mark::None));
+  answer += auxiliary;
+  answer += AuxiliarySeparator;
+  answer += participle;
+  return answer;
+}
+
+std::u16string ReflexivePronoun(int person, std::u16string_view nextWord, bool aspirateH) {
+  switch (person) {
+    case Person::Nous: return u"nous";
+    case Person::Vous: return u"vous";
+    case Person::Je: return Elides(nextWord, aspirateH) ? u"m'" : u"me";
+    case Person::Tu: return Elides(nextWord, aspirateH) ? u"t'" : u"te";
+    case Person::Il:
+    case Person::Ils: return Elides(nextWord, aspirateH) ? u"s'" : u"se";
+    default: return {};
+  }
+}
+
+std::u16string_view ImperativeReflexivePronoun(int person) {
+  switch (PersonOfImperative(person)) {
+    case Person::Tu: return u"-toi";
+    case Person::Nous: return u"-nous";
+    case Person::Vous: return u"-vous";
+    default: return {};
+  }
+}
+
+std::u16string WithImperativePronoun(std::u16string_view answer, int person) {
+  const std::u16string_view pronoun = ImperativeReflexivePronoun(person);
+  if (pronoun.empty()) return {};
+  std::u16string result;
+  for (const MarkedForm& form : ReadForms(answer)) {
+    std::u16string text(form.text);
+    text += pronoun;
+    result = result.empty() ? std::u16string(MarkText(form.mark)) + text
+                            : JoinForms(result, text, form.mark);
+  }
+  return result;
+}
+
+std::u16string PronominalInfinitive(std::u16string_view infinitive, bool aspirateH) {
+  std::u16string name = Elides(infinitive, aspirateH) ? u"s'" : u"se ";
+  name += infinitive;
+  return name;
+}
+
+}  // namespace verbatelle

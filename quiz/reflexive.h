@@ -1,0 +1,31 @@
+// Pronominal verbs as people read them: "je me souviens", "il s'est enfui", "souviens-toi",
+// "se souvenant". The engine's answers stay without the pronoun; these functions give the
+// pronominal verb's answer and the pronouns a table writes around it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace verbatelle {
+
+// The pronominal verb's answer string for one request: a simple tense or a participle as
+// Conjugate gives it; a compound tense with "être" (se laver: "suis lavé", never "ai lavé"), as a
+// rare form when the verb's own compound form is rare; no impératif passé; empty wherever the
+// verb has no form.
+std::u16string PronominalAnswer(std::u16string_view infinitive, int tense, int person, bool sense);
+
+// The reflexive pronoun of a person code of the tenses with six persons (je..ils): me, te, se,
+// nous, vous, se; "m'", "t'", "s'" before a word that starts with a vowel or a mute h.
+std::u16string ReflexivePronoun(int person, std::u16string_view nextWord, bool aspirateH);
+
+// The impératif's pronoun after the verb, for its person code 0, 1, 2: "-toi", "-nous", "-vous".
+std::u16string_view ImperativeReflexivePronoun(int person);
+
+// Every form of an impératif answer followed by its pronoun, marks kept: "paie/paye" →
+// "paie-toi/paye-toi".
+std::u16string WithImperativePronoun(std::u16string_view answer, int person);
+
+// The infinitive named with its pronoun: "se souvenir", "s'enfuir", "s'habiller", "se haïr".
+std::u16string PronominalInfinitive(std::u16string_view infinitive, bool aspirateH);
+
+}  // namespace verbatelle
