@@ -1,6 +1,8 @@
 #include "conjugation_table.h"
 
 #include "conjugate.h"
+#include "lexicon.h"
+#include "reflexive.h"
 
 namespace verbatelle {
 
@@ -42,10 +44,12 @@ bool Elides(std::u16string_view word, bool aspirateH) {
   return first == u'h' && !aspirateH;
 }
 
-// "je" + "aime" → "j'aime"; "que je" + "aie" → "que j'aie"; "qu'il" stays.
+// "je" + "aime" → "j'aime"; "que je" + "aie" → "que j'aie"; "qu'il" stays; "il s'" + "est" →
+// "il s'est".
 std::u16string WithPronoun(std::u16string_view pronoun, std::u16string_view word, bool aspirateH) {
   if (pronoun.empty()) return std::u16string(word);
   std::u16string result(pronoun);
+  if (result.back() == u'\'') return result + std::u16string(word);
   if (result.size() >= 2 && result.substr(result.size() - 2) == u"je" &&
       (result.size() == 2 || result[result.size() - 3] == u' ') && Elides(word, aspirateH)) {
     result.back() = u'\'';
@@ -183,33 +187,62 @@ std::span<const int> TableTenses() {
   return tenses;
 }
 
-TenseRows ConjugationRows(std::u16string_view infinitive, int tense, bool sense) {
+bool IsWrittenPronominal(std::u16string_view infinitive, Reflexive reflexive) {
+  return reflexive == Reflexive::Always || IsPronominalOnly(infinitive);
+}
+
+std::u16string TableHeading(std::u16string_view infinitive, Reflexive reflexive) {
+  if (!IsWrittenPronominal(infinitive, reflexive)) return std::u16string(infinitive);
+  return PronominalInfinitive(infinitive, HasAspirateH(infinitive));
+}
+
+TenseRows ConjugationRows(std::u16string_view infinitive, int tense, bool sense,
+                          Reflexive reflexive) {
   TenseRows table;
   table.tense = tense;
   table.name = TenseName(tense);
   const bool aspirateH = HasAspirateH(infinitive);
+  const bool pronominal = IsWrittenPronominal(infinitive, reflexive);
   for (int person = 0; person < PersonCount(tense); ++person) {
     TableRow row;
     row.person = person;
     row.answer = Conjugate(infinitive, tense, person, sense);
-    table.hasForms = table.hasForms || !row.answer.empty();
     if (!IsParticiple(tense) && !IsImperative(tense)) {
       row.pronoun = PersonPronoun(person, tense);
       if (IsSubjunctive(tense) && !row.pronoun.empty())
         row.pronoun.insert(0, row.pronoun[0] == u'i' ? u"qu'" : u"que ");
     }
-    const std::u16string agreed = AgreedAnswer(row.answer, tense, person);
-    row.forms = FormsOf(agreed);
-    row.line = DescribeAnswer(row.pronoun, agreed, aspirateH);
+    std::u16string shown = pronominal ? PronominalAnswer(infinitive, tense, person, sense) : row.answer;
+    shown = AgreedAnswer(shown, tense, person);
+    if (pronominal && !shown.empty()) {
+      // The reflexive pronoun goes before the first word, auxiliary or verb; in the impératif
+      // after each form; the participe présent takes "se".
+      if (IsImperative(tense)) {
+        shown = WithImperativePronoun(shown, person);
+      } else if (tense != Tense::PastParticiple) {
+        const std::u16string plain = RemoveMarks(shown);
+        std::u16string_view first = SplitVersions(plain).front();
+        first = SplitForms(first.substr(0, first.find(AuxiliarySeparator))).front();
+        const std::u16string pronoun =
+            IsParticiple(tense) ? ReflexivePronoun(Person::Il, first, aspirateH)
+                                : ReflexivePronoun(row.person, first, aspirateH);
+        if (!row.pronoun.empty()) row.pronoun += u' ';
+        row.pronoun += pronoun;
+      }
+    }
+    table.hasForms = table.hasForms || !shown.empty();
+    row.forms = FormsOf(shown);
+    row.line = DescribeAnswer(row.pronoun, shown, aspirateH);
     if (IsImperative(tense)) row.line += u" (" + std::u16string(PersonPronoun(person, tense)) + u")";
     table.rows.push_back(std::move(row));
   }
   return table;
 }
 
-std::vector<TenseRows> ConjugationTable(std::u16string_view infinitive, bool sense) {
+std::vector<TenseRows> ConjugationTable(std::u16string_view infinitive, bool sense,
+                                        Reflexive reflexive) {
   std::vector<TenseRows> table;
-  for (int tense : TableTenses()) table.push_back(ConjugationRows(infinitive, tense, sense));
+  for (int tense : TableTenses()) table.push_back(ConjugationRows(infinitive, tense, sense, reflexive));
   return table;
 }
 

@@ -23,9 +23,12 @@ struct TableForm {
 
 struct TableRow {
   int person = 0;              // the tense's own person code
-  std::u16string pronoun;      // "je", "que je", "qu'il"; empty in the impératif and participles
+  std::u16string pronoun;      // "je", "que je", "qu'il"; empty in the impératif and participles;
+                               // with the reflexive pronoun: "je me", "il s'", "se" (participe
+                               // présent)
   std::u16string answer;       // the engine's answer string, as Conjugate gives it
-  std::vector<TableForm> forms;  // none when there is no form
+  std::vector<TableForm> forms;  // none when there is no form; "souviens-toi" in the impératif
+                                 // of a pronominal verb
   std::u16string line;         // "je paie ou paye", "finis (tu)", "je —"
 };
 
@@ -40,11 +43,26 @@ struct TenseRows {
 // then the participles; each simple tense before its compound tense.
 std::span<const int> TableTenses();
 
+// Which verbs the table writes as pronominal verbs, with their reflexive pronoun ("je me
+// souviens", "nous nous sommes souvenus", "souviens-toi", "se souvenant") and "être" in the
+// compound tenses: those the lexicon knows only as pronominal (se souvenir, s'enfuir), or any
+// verb (se laver). The rows' answer stays the engine's, without the pronoun.
+enum class Reflexive { OnlyPronominalVerbs, Always };
+
+// Whether the table writes this verb as a pronominal verb.
+bool IsWrittenPronominal(std::u16string_view infinitive, Reflexive reflexive);
+
+// The verb as the table's heading names it: "aimer", "se souvenir", "s'enfuir".
+std::u16string TableHeading(std::u16string_view infinitive,
+                            Reflexive reflexive = Reflexive::OnlyPronominalVerbs);
+
 // One tense's rows for a verb.
-TenseRows ConjugationRows(std::u16string_view infinitive, int tense, bool sense);
+TenseRows ConjugationRows(std::u16string_view infinitive, int tense, bool sense,
+                          Reflexive reflexive = Reflexive::OnlyPronominalVerbs);
 
 // Every tense of TableTenses, in order.
-std::vector<TenseRows> ConjugationTable(std::u16string_view infinitive, bool sense);
+std::vector<TenseRows> ConjugationTable(std::u16string_view infinitive, bool sense,
+                                        Reflexive reflexive = Reflexive::OnlyPronominalVerbs);
 
 // Verbs whose h is aspirate take no elision: "je hais", "je hurle" (but "j'habite").
 bool HasAspirateH(std::u16string_view infinitive);

@@ -1,6 +1,7 @@
 // verbatelle-conjugate: the engine on the command line.
 //
-//   verbatelle-conjugate VERB [--second-sense] [--any]  a readable table of every tense
+//   verbatelle-conjugate VERB [--second-sense] [--any] [--pronominal]
+//                                                         a readable table of every tense
 //   verbatelle-conjugate --answer VERB TENSE PERSON [--second-sense]
 //   verbatelle-conjugate --identify FORM                 the verbs, tenses and persons of a form
 //   verbatelle-conjugate --batch                         VERB<TAB>TENSE<TAB>PERSON<TAB>SENSE lines
@@ -28,10 +29,12 @@ using namespace verbatelle;
 
 constexpr std::string_view kUsage =
     "Usage:\n"
-    "  verbatelle-conjugate VERB [--second-sense] [--any]\n"
-    "      Prints the conjugation of VERB in every tense, with pronouns. A VERB that is not a\n"
-    "      French verb of the lexicon gets the nearest verbs instead (exit status 1); --any\n"
-    "      conjugates it by the rules all the same.\n"
+    "  verbatelle-conjugate VERB [--second-sense] [--any] [--pronominal]\n"
+    "      Prints the conjugation of VERB in every tense, with pronouns; a verb that exists only\n"
+    "      as a pronominal verb with its reflexive pronoun (je me souviens), and any verb so with\n"
+    "      --pronominal (je me lave, je me suis lavé). A VERB that is not a French verb of the\n"
+    "      lexicon gets the nearest verbs instead (exit status 1); --any conjugates it by the\n"
+    "      rules all the same.\n"
     "  verbatelle-conjugate --answer VERB TENSE PERSON [--second-sense]\n"
     "      Prints the engine's raw answer string for one request, then a newline.\n"
     "  verbatelle-conjugate --identify FORM\n"
@@ -66,9 +69,9 @@ constexpr std::string_view kUsage =
     "wrong, the verb is unknown or the form matches nothing; 2 for bad arguments.\n";
 
 // The verb, then each tense: its name and one indented line a person.
-void PrintTable(std::u16string_view verb, bool sense) {
-  std::cout << ToUtf8(verb) << (sense ? "" : " (second sens)") << '\n';
-  for (const TenseRows& tense : ConjugationTable(verb, sense)) {
+void PrintTable(std::u16string_view verb, bool sense, Reflexive reflexive) {
+  std::cout << ToUtf8(TableHeading(verb, reflexive)) << (sense ? "" : " (second sens)") << '\n';
+  for (const TenseRows& tense : ConjugationTable(verb, sense, reflexive)) {
     std::cout << '\n' << ToUtf8(tense.name) << '\n';
     if (!tense.hasForms) {
       std::cout << "  (aucune forme)\n";
@@ -136,12 +139,15 @@ int main(int argc, char** argv) {
   std::vector<std::string_view> args(argv + 1, argv + argc);
   bool sense = true;
   bool anyVerb = false;
+  Reflexive reflexive = Reflexive::OnlyPronominalVerbs;
   std::vector<std::string_view> rest;
   for (std::string_view a : args) {
     if (a == "--second-sense")
       sense = false;
     else if (a == "--any")
       anyVerb = true;
+    else if (a == "--pronominal")
+      reflexive = Reflexive::Always;
     else
       rest.push_back(a);
   }
@@ -150,8 +156,8 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
-  if (anyVerb && rest[0].substr(0, 2) == "--")
-    return UsageError("--any goes with a verb's table only");
+  if ((anyVerb || reflexive == Reflexive::Always) && rest[0].substr(0, 2) == "--")
+    return UsageError("--any and --pronominal go with a verb's table only");
   if (rest[0] == "--batch") {
     if (rest.size() != 1 || !sense) return UsageError("--batch takes no other argument");
     std::ios::sync_with_stdio(false);
@@ -188,6 +194,6 @@ int main(int argc, char** argv) {
   const std::u16string verb = NormaliseVerbInput(typed);
   if (verb.empty()) return UsageError("no verb given");
   if (!anyVerb && !IsKnownVerb(verb)) return UnknownVerb(verb);
-  PrintTable(verb, sense);
+  PrintTable(verb, sense, reflexive);
   return 0;
 }

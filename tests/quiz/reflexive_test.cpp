@@ -5,6 +5,7 @@
 #include <string>
 
 #include "conjugate.h"
+#include "conjugation_table.h"
 #include "reflexive.h"
 
 namespace verbatelle {
@@ -63,6 +64,69 @@ TEST(Reflexive, ImperativeAndInfinitive) {
   EXPECT_EQ(PronominalInfinitive(u"enfuir", false), u"s'enfuir");
   EXPECT_EQ(PronominalInfinitive(u"habiller", false), u"s'habiller");
   EXPECT_EQ(PronominalInfinitive(u"haïr", true), u"se haïr");
+}
+
+// The table for people writes the verbs that exist only as pronominal verbs with their pronoun,
+// and any verb when asked; the rows' answer stays the engine's.
+TEST(Reflexive, TableRows) {
+  constexpr auto listed = Reflexive::OnlyPronominalVerbs, always = Reflexive::Always;
+  struct Row {
+    const char16_t* verb;
+    Reflexive reflexive;
+    int tense;
+    int person;
+    const char* line;
+    const char* answer;
+  };
+  const Row rows[] = {
+      {u"souvenir", listed, Tense::Present, je, "je me souviens", "souviens"},
+      {u"souvenir", listed, Tense::Present, nous, "nous nous souvenons", "souvenons"},
+      {u"souvenir", listed, Tense::PresentPerfect, je, "je me suis souvenu", "suis souvenu"},
+      {u"souvenir", listed, Tense::PresentPerfect, nous, "nous nous sommes souvenus", "sommes souvenu"},
+      {u"souvenir", listed, Tense::Subjunctive, il, "qu'il se souvienne", "souvienne"},
+      {u"souvenir", listed, Tense::Imperative, 0, "souviens-toi (tu)", "souviens"},
+      {u"souvenir", listed, Tense::Imperative, 1, "souvenons-nous (nous)", "souvenons"},
+      {u"souvenir", listed, Tense::Imperative, 2, "souvenez-vous (vous)", "souvenez"},
+      {u"souvenir", listed, Tense::PresentParticiple, 0, "se souvenant", "souvenant"},
+      {u"souvenir", listed, Tense::PastParticiple, 0, "souvenu", "souvenu"},
+      // Elision before a vowel or a mute h, none before an aspirate h.
+      {u"enfuir", listed, Tense::Present, je, "je m'enfuis", "enfuis"},
+      {u"enfuir", listed, Tense::PresentPerfect, il, "il s'est enfui", "est enfui"},
+      {u"enfuir", listed, Tense::PresentPerfect, ils, "ils se sont enfuis", "sont enfui"},
+      {u"enfuir", listed, Tense::Pluperfect, tu, "tu t'étais enfui", "étais enfui"},
+      {u"enfuir", listed, Tense::PresentParticiple, 0, "s'enfuyant", "enfuyant"},
+      {u"évanouir", listed, Tense::Subjunctive, je, "que je m'évanouisse", "évanouisse"},
+      {u"habiller", always, Tense::Present, il, "il s'habille", "habille"},
+      {u"haïr", always, Tense::Present, je, "je me hais", "hais"},
+      // Any verb with --pronominal: être in the compound tenses, alternatives kept.
+      {u"laver", always, Tense::PresentPerfect, je, "je me suis lavé", "ai lavé"},
+      {u"laver", always, Tense::PastConditional, vous, "vous vous seriez lavés", "auriez lavé"},
+      {u"payer", always, Tense::Imperative, 0, "paie-toi ou paye-toi (tu)", "paie/paye"},
+      {u"asseoir", always, Tense::Present, je, "je m'assieds ou assois", "assieds/assois"},
+      {u"laver", always, Tense::PastImperative, 0, "— (tu)", "aie lavé"},
+      // Verbs not only pronominal stay as they are unless asked.
+      {u"laver", listed, Tense::Present, je, "je lave", "lave"},
+      {u"laver", listed, Tense::PresentPerfect, je, "j'ai lavé", "ai lavé"},
+  };
+  for (const Row& r : rows) {
+    const TenseRows tense = ConjugationRows(r.verb, r.tense, true, r.reflexive);
+    ASSERT_LT(r.person, static_cast<int>(tense.rows.size())) << ToUtf8(r.verb);
+    const TableRow& row = tense.rows[r.person];
+    EXPECT_EQ(ToUtf8(row.line), r.line) << ToUtf8(r.verb) << ", tense " << r.tense;
+    EXPECT_EQ(ToUtf8(row.answer), r.answer) << ToUtf8(r.verb) << ", tense " << r.tense;
+  }
+  EXPECT_FALSE(ConjugationRows(u"souvenir", Tense::PastImperative, true).hasForms);
+  EXPECT_EQ(ConjugationRows(u"souvenir", Tense::Imperative, true).rows[0].forms,
+            (std::vector<TableForm>{{u"souviens-toi", Mark::None}}));
+  EXPECT_EQ(ConjugationRows(u"souvenir", Tense::Present, true).rows[2].pronoun, u"il se");
+}
+
+TEST(Reflexive, TableHeadings) {
+  EXPECT_EQ(TableHeading(u"souvenir"), u"se souvenir");
+  EXPECT_EQ(TableHeading(u"enfuir"), u"s'enfuir");
+  EXPECT_EQ(TableHeading(u"aimer"), u"aimer");
+  EXPECT_EQ(TableHeading(u"laver", Reflexive::Always), u"se laver");
+  EXPECT_EQ(TableHeading(u"googler"), u"googler");
 }
 
 }  // namespace

@@ -75,6 +75,15 @@ check "nothing near" "Aucun verbe proche." "$("$cli" xyz 2>&1 | sed -n 2p)"
 "$cli" " " >/dev/null 2>&1; check "blank verb" "2" "$?"
 "$cli" --any --batch >/dev/null 2>&1 </dev/null; check "--any with --batch" "2" "$?"
 
+# Verbs that exist only as pronominal verbs, and any verb with --pronominal.
+out=$("$cli" souvenir)
+check "pronominal heading" "se souvenir" "$(printf '%s\n' "$out" | head -1)"
+printf '%s\n' "$out" | grep -q "^  nous nous sommes souvenus$"; check "pronominal compound" "0" "$?"
+printf '%s\n' "$out" | grep -q "^  souviens-toi (tu)$"; check "pronominal impératif" "0" "$?"
+"$cli" enfuir | grep -q "^  je m'enfuis$"; check "pronominal elision" "0" "$?"
+"$cli" --pronominal laver | grep -q "^  je me suis lavé$"; check "--pronominal" "0" "$?"
+check "answers keep no pronoun" "suis souvenu" "$("$cli" --answer souvenir 1 0)"
+
 # Which verb a form belongs to.
 check "identify suis" $'être: présent, je\nsuivre: présent, je, tu; impératif présent, tu' \
       "$("$cli" --identify suis)"
