@@ -167,6 +167,7 @@ int main(int argc, char** argv) {
     if (rest.size() != 2 || !sense) return UsageError("--identify takes one FORM");
     std::u16string form;
     if (!FromUtf8(rest[1], form)) return UsageError("the form is not valid UTF-8");
+    if (NormaliseVerbInput(form).empty()) return UsageError("no form given");
     const auto matches = IdentifyForm(form);
     if (matches.empty()) {
       std::cerr << "« " << ToUtf8(NormaliseVerbInput(form))

@@ -90,6 +90,7 @@ check "identify suis" $'être: présent, je\nsuivre: présent, je, tu; impérati
 check "identify aimerions" "aimer: conditionnel présent, nous" "$("$cli" --identify aimerions)"
 "$cli" --identify xyz >/dev/null 2>&1; check "identify, no match" "1" "$?"
 "$cli" --identify >/dev/null 2>&1; check "identify without a form" "2" "$?"
+"$cli" --identify " " >/dev/null 2>&1; check "identify a blank form" "2" "$?"
 "$cli" --identify suis fus >/dev/null 2>&1; check "identify with two forms" "2" "$?"
 
 if [ "$failures" -ne 0 ]; then echo "$failures failed"; exit 1; fi
