@@ -485,7 +485,7 @@ std::vector<std::u16string> SlotForms(std::u16string_view verb, int tense, int p
 
 Diagnosis Diagnose(std::u16string_view verb, int tense, int person, std::u16string_view typed,
                    bool sense) {
-  const std::u16string trimmed = TrimBlanks(typed);
+  const std::u16string trimmed = ComposeAccents(TrimBlanks(typed));
   const Forms right = SlotForms(verb, tense, person, sense);
   if (trimmed.empty() || right.empty() || Contains(right, trimmed)) return {};
 

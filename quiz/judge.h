@@ -15,6 +15,10 @@ bool IsBlank(char16_t letter);
 // The text without the blanks that lead or end it.
 std::u16string TrimBlanks(std::u16string_view text);
 
+// The text with each letter + combining accent written as the one accented letter French uses
+// ("e" + U+0301 → "é"); everything else as it is.
+std::u16string ComposeAccents(std::u16string_view text);
+
 enum class Verdict { Right, Wrong, Empty };
 
 struct Judgement {
@@ -27,7 +31,8 @@ struct Judgement {
   int matched = -1;
 };
 
-// Exact comparison, case and accents included, over every form of the answer string.
+// Exact comparison, case and accents included, over every form of the answer string. An accent
+// typed as a separate combining mark counts as the accented letter it draws.
 Judgement Judge(std::u16string_view answer, std::u16string_view typed);
 
 // The accepted forms as a wrong answer's correction shows them: "paie ou paye". Forms that
