@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QValidator>
 
+#include "accent_bar.h"
+#include "accent_keys.h"
 #include "error_box.h"
 #include "fonts.h"
 #include "window_placement.h"
@@ -101,6 +103,11 @@ TForm2::TForm2(RandomSource& random, QWidget* parent)
       QStringLiteral("Indication : n'écris pas les pronoms ! Exemple : n'écris pas \" je contiens\" "
                      "mais \"contiens\""),
       120, 544, 13);
+
+  // Accented letters on any keyboard: a row of them under the hint, two-stroke shortcuts in the box.
+  auto* accentBar = new AccentBar(Edit1, this);
+  accentBar->move(Label7->x() + (519 - accentBar->width()) / 2, 569);
+  new AccentKeys(Edit1);
 
   setTabOrder(Edit1, Button1);
   setTabOrder(Button1, Memo1);

@@ -1,0 +1,92 @@
+#include "accents.h"
+
+#include <array>
+
+namespace verbatelle {
+
+namespace {
+
+struct Composition {
+  DeadKey deadKey;
+  char16_t letter;
+  char16_t lower;
+  char16_t upper;
+};
+
+// The pairs French writes; the letter is given in lower case and matches either case.
+constexpr std::array<Composition, 16> Compositions = {{
+    {DeadKey::Acute, u'e', u'é', u'É'},       // préférons, été
+    {DeadKey::Grave, u'a', u'à', u'À'},       // à, voilà
+    {DeadKey::Grave, u'e', u'è', u'È'},       // achète, cèdent
+    {DeadKey::Grave, u'u', u'ù', u'Ù'},       // où
+    {DeadKey::Circumflex, u'a', u'â', u'Â'},  // pâlir
+    {DeadKey::Circumflex, u'e', u'ê', u'Ê'},  // êtes
+    {DeadKey::Circumflex, u'i', u'î', u'Î'},  // naîtrai
+    {DeadKey::Circumflex, u'o', u'ô', u'Ô'},  // côté, ôter
+    {DeadKey::Circumflex, u'u', u'û', u'Û'},  // dû, brûler
+    {DeadKey::Diaeresis, u'e', u'ë', u'Ë'},   // Noël
+    {DeadKey::Diaeresis, u'i', u'ï', u'Ï'},   // haïssez
+    {DeadKey::Diaeresis, u'u', u'ü', u'Ü'},   // capharnaüm
+    {DeadKey::Diaeresis, u'y', u'ÿ', u'Ÿ'},   // L'Haÿ-les-Roses
+    {DeadKey::Cedilla, u'c', u'ç', u'Ç'},     // reçoit, commençons
+    {DeadKey::Ligature, u'o', u'œ', u'Œ'},    // œuvrer
+    {DeadKey::Ligature, u'a', u'æ', u'Æ'},    // ex æquo
+}};
+
+constexpr std::array<AccentLetter, 15> BarLetters = {{
+    {u'à', DeadKey::Grave, u'a', u"a accent grave"},
+    {u'â', DeadKey::Circumflex, u'a', u"a accent circonflexe"},
+    {u'ç', DeadKey::Cedilla, u'c', u"c cédille"},
+    {u'é', DeadKey::Acute, u'e', u"e accent aigu"},
+    {u'è', DeadKey::Grave, u'e', u"e accent grave"},
+    {u'ê', DeadKey::Circumflex, u'e', u"e accent circonflexe"},
+    {u'ë', DeadKey::Diaeresis, u'e', u"e tréma"},
+    {u'î', DeadKey::Circumflex, u'i', u"i accent circonflexe"},
+    {u'ï', DeadKey::Diaeresis, u'i', u"i tréma"},
+    {u'ô', DeadKey::Circumflex, u'o', u"o accent circonflexe"},
+    {u'ù', DeadKey::Grave, u'u', u"u accent grave"},
+    {u'û', DeadKey::Circumflex, u'u', u"u accent circonflexe"},
+    {u'ü', DeadKey::Diaeresis, u'u', u"u tréma"},
+    {u'ÿ', DeadKey::Diaeresis, u'y', u"y tréma"},
+    {u'œ', DeadKey::Ligature, u'o', u"e dans l'o"},
+}};
+
+// ASCII letters only: an accented or foreign letter never folds onto a base letter.
+char16_t AsciiLower(char16_t letter) {
+  return letter >= u'A' && letter <= u'Z' ? static_cast<char16_t>(letter - u'A' + u'a') : letter;
+}
+
+}  // namespace
+
+char16_t ComposeAccent(DeadKey deadKey, char16_t letter) {
+  const char16_t lower = AsciiLower(letter);
+  for (const Composition& pair : Compositions)
+    if (pair.deadKey == deadKey && pair.letter == lower) return lower == letter ? pair.lower : pair.upper;
+  return letter;
+}
+
+std::u16string_view DeadKeyText(DeadKey deadKey) {
+  switch (deadKey) {
+    case DeadKey::Acute: return u"Ctrl+'";
+    case DeadKey::Grave: return u"Ctrl+`";
+    // Layouts without a ^ key reach it with Shift+6, the US one among them.
+    case DeadKey::Circumflex: return u"Ctrl+^ (Ctrl+Maj+6)";
+    case DeadKey::Diaeresis: return u"Ctrl+: (Ctrl+Maj+;)";
+    case DeadKey::Cedilla: return u"Ctrl+,";
+    case DeadKey::Ligature: return u"Ctrl+Maj+& (Ctrl+Maj+7)";
+    case DeadKey::None: break;
+  }
+  return {};
+}
+
+std::span<const AccentLetter> AccentBarLetters() { return BarLetters; }
+
+std::u16string ShortcutText(const AccentLetter& accent) {
+  std::u16string text(DeadKeyText(accent.deadKey));
+  if (text.empty()) return text;
+  text += u" puis ";
+  text += accent.baseLetter;
+  return text;
+}
+
+}  // namespace verbatelle
