@@ -104,9 +104,10 @@ TForm2::TForm2(RandomSource& random, QWidget* parent)
                      "mais \"contiens\""),
       120, 544, 13);
 
-  // Accented letters on any keyboard: a row of them under the hint, two-stroke shortcuts in the box.
+  // Accented letters on any keyboard: a row of them centred under the hint, two-stroke
+  // shortcuts in the box.
   auto* accentBar = new AccentBar(Edit1, this);
-  accentBar->move(Label7->x() + (519 - accentBar->width()) / 2, 569);
+  accentBar->move(Label7->x() + (Label7->width() - accentBar->width()) / 2, 569);
   new AccentKeys(Edit1);
 
   setTabOrder(Edit1, Button1);
