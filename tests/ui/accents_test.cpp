@@ -266,6 +266,8 @@ class AccentsTest : public QObject {
     QTest::newRow("recevoir, il, présent, by keys") << 0 << "recevoir" << 2 << "re{Ctrl+,}coit";
     QTest::newRow("naître, je, futur, by keys") << 6 << "naître" << 0 << "na{Ctrl+^}itrai";
     QTest::newRow("haïr, vous, présent, by mouse") << 0 << "haïr" << 4 << "ha[ï]ssez";
+    QTest::newRow("recevoir, il, présent, Enter with an accent armed")
+        << 0 << "recevoir" << 2 << "re[ç]oit{Ctrl+'}";
   }
   void accentedAnswersAreRight() {
     QFETCH(int, tense);
