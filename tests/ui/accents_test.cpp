@@ -24,7 +24,7 @@ class AccentsTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ScriptedRandom> random_;
+  std::unique_ptr<ScreenRandom> random_;
   std::unique_ptr<TForm2> form_;
   std::unique_ptr<BoxAnswerer> boxes_;
   AccentBar* bar_ = nullptr;
@@ -76,7 +76,7 @@ class AccentsTest : public QObject {
   void initTestCase() { QApplication::setApplicationName(QStringLiteral("Verbatelle")); }
 
   void init() {
-    random_ = std::make_unique<ScriptedRandom>();
+    random_ = std::make_unique<ScreenRandom>();
     form_ = std::make_unique<TForm2>(*random_);
     boxes_ = std::make_unique<BoxAnswerer>();
   }
