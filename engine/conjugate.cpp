@@ -1,6 +1,7 @@
 // The entry point: filter, normalisation, impersonal rule, derived values, dispatch by tense.
 #include "conjugate.h"
 
+#include "reform.h"
 #include "verb.h"
 
 namespace verbatelle {
@@ -65,7 +66,10 @@ bool IsBuiltOnAuxiliary(int tense) {
   return tense >= Tense::PresentPerfect && tense <= Tense::PastImperative && tense % 2 == 1;
 }
 
-std::u16string Conjugate(std::u16string_view infinitive, int tense, int person, bool sense) {
+namespace {
+
+std::u16string ConjugateTraditional(std::u16string_view infinitive, int tense, int person,
+                                    bool sense) {
   if (infinitive.empty()) return {};  // no verb, no form (the rules would answer a bare ending)
   const bool listed = ListedVerbs().count(infinitive) != 0;  // "assoir" is in neither list
   if (listed && FilterEmpties(infinitive, tense, person)) return {};
@@ -90,6 +94,19 @@ std::u16string Conjugate(std::u16string_view infinitive, int tense, int person, 
     case 19: { Verb v(V, tense, person, sense); return PastParticiple(v); }
     default: return {};  // 16, 17, 20, 21 are named only; anything else is no tense
   }
+}
+
+}  // namespace
+
+// The rules conjugate the traditional spelling. An infinitive written the reformed way is read
+// as its traditional twin, and every simple tense and participle also offers the reformed
+// spellings of its forms; the compound tenses get them through the participle.
+std::u16string Conjugate(std::u16string_view infinitive, int tense, int person, bool sense) {
+  std::u16string respelled;  // the traditional infinitive, when it had to be built
+  const std::u16string_view verb = TraditionalInfinitive(infinitive, respelled);
+  std::u16string answer = ConjugateTraditional(verb, tense, person, sense);
+  if (!IsBuiltOnAuxiliary(tense)) AddReformedSpellings(verb, tense, person, answer);
+  return answer;
 }
 
 std::string ConjugateUtf8(std::string_view infinitive, int tense, int person, bool sense) {

@@ -33,7 +33,8 @@ TEST(Future, VerbsInEr) {
       {"acheter", je, usual, "achèterai"},        {"haleter", il, usual, "halètera"},
       {"lever", je, usual, "lèverai"},            {"geler", je, usual, "gèlerai"},
       {"mener", tu, usual, "mèneras"},            {"peser", il, usual, "pèsera"},
-      {"céder", je, usual, "céderai"},            {"pénétrer", vous, usual, "pénétrerez"},
+      {"céder", je, usual, "céderai/?cèderai"},
+      {"pénétrer", vous, usual, "pénétrerez/?pénètrerez"},
       {"commencer", nous, usual, "commencerons"}, {"manger", je, usual, "mangerai"},
       {"penser", je, usual, "penserai"},          {"tenter", il, usual, "tentera"},
   });
@@ -63,7 +64,8 @@ TEST(Future, VerbsInOir) {
       {"pleuvoir", je, usual, ""},                {"falloir", il, usual, "faudra"},
       {"asseoir", je, usual, "assiérai/assoirai"},
       {"assoir", nous, usual, "assiérons/assoirons"},
-      {"surseoir", tu, usual, "surseoiras"},      {"seoir", ils, usual, "siéront"},
+      {"surseoir", tu, usual, "surseoiras/?sursoiras"},
+      {"seoir", ils, usual, "siéront"},
       {"seoir", nous, usual, ""},                 {"messeoir", il, usual, "messiéra"},
       {"choir", je, usual, "!choirai/!cherrai"},  {"échoir", il, usual, "!échoira/!écherra"},
       {"échoir", je, usual, ""},                  {"déchoir", tu, usual, "!déchoiras/!décherras"},
@@ -75,7 +77,7 @@ TEST(Future, VerbsInOir) {
 TEST(Future, VerbsInRe) {
   ExpectTable(future, {
       {"prendre", je, usual, "prendrai"},         {"dire", je, usual, "dirai"},
-      {"mettre", ils, usual, "mettront"},         {"naître", il, usual, "naîtra"},
+      {"mettre", ils, usual, "mettront"},         {"naître", il, usual, "naîtra/?naitra"},
       {"conclure", je, usual, "conclurai"},       {"boire", nous, usual, "boirons"},
       {"clore", je, usual, "clorai"},             {"frire", il, usual, "frira"},
   });
@@ -117,9 +119,12 @@ TEST(Future, MendedForms) {
       {"vouloir", je, usual, "voudrai"},          {"redevoir", il, usual, "redevra"},
       // Every verb in -appeler doubles the l alone.
       {"rappeler", ils, usual, "rappelleront"},   {"rappeler", je, usual, "rappellerai"},
-      // A plain e before consonant and l or r takes è; an é stays.
-      {"sevrer", je, usual, "sèvrerai"},          {"célébrer", il, usual, "célébrera"},
-      {"régler", je, usual, "réglerai"},          {"sécher", tu, usual, "sécheras"},
+      // A plain e before consonant and l or r takes è; an é stays, with the reformed è as a
+      // variant.
+      {"sevrer", je, usual, "sèvrerai"},
+      {"célébrer", il, usual, "célébrera/?célèbrera"},
+      {"régler", je, usual, "réglerai/?règlerai"},
+      {"sécher", tu, usual, "sécheras/?sècheras"},
       // No è before x or y, nor in the English loanwords.
       {"vexer", je, usual, "vexerai"},            {"annexer", il, usual, "annexera"},
       {"grasseyer", je, usual, "grasseyerai"},    {"briefer", nous, usual, "brieferons"},

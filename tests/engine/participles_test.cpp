@@ -152,7 +152,7 @@ TEST(PastParticiple, RegularAndStrongForms) {
       {"boire", je, usual, "bu"},
       {"éclore", je, usual, "éclos"},
       {"résoudre", je, usual, "résolu"},
-      {"dissoudre", je, usual, "dissous"},
+      {"dissoudre", je, usual, "dissous/?dissout"},
       {"coudre", je, usual, "cousu"},
       {"moudre", je, usual, "moulu"},
       {"poursuivre", je, usual, "poursuivi"},

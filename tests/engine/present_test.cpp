@@ -68,7 +68,8 @@ TEST(Present, MendedForms) {
       {"foutre", il, usual, "fout"},            {"foutre", nous, usual, "foutons"},
       {"frire", il, usual, "frit"},             {"frire", nous, usual, ""},
       {"frire", ils, usual, ""},                {"accroître", je, usual, "accrois"},
-      {"accroître", il, usual, "accroît"},      {"décroître", tu, usual, "décrois"},
+      {"accroître", il, usual, "accroît/?accroit"},
+      {"décroître", tu, usual, "décrois"},
       {"recroître", je, usual, "recrois"},      {"croître", je, usual, "croîs"},
       {"ravoir", il, usual, ""},                {"repleuvoir", il, usual, "repleut"},
   });

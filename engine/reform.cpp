@@ -1,0 +1,319 @@
+// The reformed spellings: one pass over the answer of a simple tense or a participle, driven by
+// the tables below, and the reformed infinitives read back as their traditional spelling.
+#include "reform.h"
+
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "answer.h"
+#include "conjugate.h"
+#include "verb.h"
+
+namespace verbatelle {
+
+namespace {
+
+constexpr std::size_t kNone = std::u16string_view::npos;
+
+// A verb respelled as a whole: each of its forms that begins with `from` gains the spelling
+// that begins with `to`, and its reformed infinitive, where it has one, is conjugated as the
+// traditional one.
+struct Respelling {
+  std::u16string_view traditional;  // the infinitive
+  std::u16string_view reformed;     // the reformed infinitive; empty when only some forms change
+  std::u16string_view from, to;
+  int tense = -1;                   // the one tense whose forms change; -1 for every tense
+  bool beforeSoundedVowel = false;  // only where no mute e follows, as in "appeler"
+};
+
+constexpr Respelling kRespellings[] = {
+    {u"arguer", u"argüer", u"argu", u"argü"},  // the u is sounded: il argüe, nous argüons
+    {u"réglementer", u"règlementer", u"régl", u"règl"},  // like règlement
+    {u"créneler", u"crèneler", u"crén", u"crèn"},
+    {u"persifler", u"persiffler", u"persifl", u"persiffl"},          // like siffler
+    {u"boursoufler", u"boursouffler", u"boursoufl", u"boursouffl"},  // like souffler
+    {u"dessiller", u"déciller", u"dessill", u"décill"},
+    // The verbs made with the suffix -otter take one t, like sangloter: ils grelotent.
+    {u"ballotter", u"balloter", u"ballott", u"ballot"},
+    {u"frisotter", u"frisoter", u"frisott", u"frisot"},
+    {u"grelotter", u"greloter", u"grelott", u"grelot"},
+    {u"mangeotter", u"mangeoter", u"mangeott", u"mangeot"},
+    // Compounds written as one word.
+    {u"contre-attaquer", u"contrattaquer", u"contre-a", u"contra"},
+    {u"pique-niquer", u"piqueniquer", u"pique-n", u"piquen"},
+    {u"tire-bouchonner", u"tirebouchonner", u"tire-b", u"tireb"},
+    // Participles written like their feminine, absoute and dissoute.
+    {u"absoudre", u"", u"absous", u"absout", Tense::PastParticiple},
+    {u"dissoudre", u"", u"dissous", u"dissout", Tense::PastParticiple},
+    // The futur and the conditionnel drop the e, as "asseoir" does: je sursoirai.
+    {u"surseoir", u"", u"surseoir", u"sursoir"},
+    // "interpeller" goes like "appeler": one l before a sounded vowel (nous interpelons,
+    // interpelé), two before a mute e (il interpelle, il interpellera).
+    {u"interpeller", u"", u"interpell", u"interpel", -1, true},
+};
+
+// The verbs, other than those in -aître and -oître, whose infinitive has an î or a û that the
+// reform drops: their reformed infinitive (bruler, gouter, trainer) names them too. "jeûner"
+// keeps its circumflex.
+constexpr std::u16string_view kCircumflexVerbs[] = {
+    u"abîmer",     u"affûter",   u"brûler",      u"bûcher",       u"chaîner",
+    u"coûter",     u"croûter",   u"déboîter",    u"déchaîner",    u"dégoûter",
+    u"désenchaîner", u"désenvoûter", u"dessoûler", u"dîner",      u"emboîter",
+    u"enchaîner",  u"encroûter", u"entraîner",   u"envoûter",     u"flûter",
+    u"fraîchir",   u"gîter",     u"goûter",      u"maîtriser",    u"mûrir",
+    u"rafraîchir", u"ragoûter",  u"soûler",      u"surentraîner", u"traînasser",
+    u"traîner",    u"voûter",
+};
+
+// A quick first test for a word list: whether some word of the list has this length and
+// first letter. Most infinitives fail it, and then no word of the list is compared.
+class LengthAndInitial {
+ public:
+  void Add(std::u16string_view word) {
+    if (word.size() < masks_.size()) masks_[word.size()] |= Bit(word[0]);
+  }
+  bool MayHold(std::u16string_view word) const {
+    return word.size() < masks_.size() && (masks_[word.size()] & Bit(word[0])) != 0;
+  }
+
+ private:
+  static std::uint32_t Bit(char16_t letter) {
+    return letter >= u'a' && letter <= u'z' ? 1u << (letter - u'a') : 1u << 26;
+  }
+  std::array<std::uint32_t, 32> masks_{};
+};
+
+// The infinitives the respellings name, for the pass.
+const LengthAndInitial& RespelledVerbs() {
+  static const LengthAndInitial gate = [] {
+    LengthAndInitial g;
+    for (const Respelling& r : kRespellings) g.Add(r.traditional);
+    return g;
+  }();
+  return gate;
+}
+
+const Respelling* FindRespelling(std::u16string_view V, int tense) {
+  if (!RespelledVerbs().MayHold(V)) return nullptr;
+  for (const Respelling& r : kRespellings)
+    if (r.traditional == V) return r.tense == -1 || r.tense == tense ? &r : nullptr;
+  return nullptr;
+}
+
+// The circumflex dropped from every î and û: "brûler" → "bruler".
+std::u16string WithoutCircumflex(std::u16string_view word) {
+  std::u16string plain(word);
+  for (char16_t& letter : plain) {
+    if (letter == u'î') letter = u'i';
+    if (letter == u'û') letter = u'u';
+  }
+  return plain;
+}
+
+// The reformed infinitives of the two tables, each with its traditional spelling.
+struct ReformedInfinitives {
+  LengthAndInitial gate;
+  std::vector<std::pair<std::u16string, std::u16string_view>> spellings;
+};
+
+const ReformedInfinitives& ReformedSpellingsOfInfinitives() {
+  static const ReformedInfinitives all = [] {
+    ReformedInfinitives r;
+    for (std::u16string_view verb : kCircumflexVerbs)
+      r.spellings.emplace_back(WithoutCircumflex(verb), verb);
+    for (const Respelling& respelling : kRespellings)
+      if (!respelling.reformed.empty())
+        r.spellings.emplace_back(respelling.reformed, respelling.traditional);
+    for (const auto& [reformed, traditional] : r.spellings) r.gate.Add(reformed);
+    return r;
+  }();
+  return all;
+}
+
+// Where the circumflex stays whatever the form: "devoir" and "redevoir" keep dû and redû apart
+// from du; "jeûner" keeps jeûne apart from jeune; "croître" keeps it wherever it would read as
+// "croire" (je croîs, il croît, je crûs, crû), that is everywhere but in its futur and
+// conditionnel (je croitrai).
+bool KeepsCircumflex(std::u16string_view V, int tense) {
+  if (V == u"devoir" || V == u"redevoir" || V == u"jeûner") return true;
+  return V == u"croître" && tense != Tense::Future && tense != Tense::Conditional;
+}
+
+// The passé simple's nous and vous and the imparfait du subjonctif's il keep the circumflex of
+// their ending: nous connûmes, vous vîntes, qu'il naquît (but nous trainâmes, qu'il brulât).
+bool EndingHasCircumflex(int tense, int person) {
+  return (tense == Tense::SimplePast && (person == Person::Nous || person == Person::Vous)) ||
+         (tense == Tense::ImperfectSubjunctive && person == Person::Il);
+}
+
+bool HasCircumflexOnIOrU(std::u16string_view text) {
+  for (char16_t letter : text)
+    if (letter == u'î' || letter == u'û') return true;
+  return false;
+}
+
+bool IsConsonant(char16_t letter) {
+  return (letter >= u'a' && letter <= u'z' && !IsVowel(letter) && letter != u'y') ||
+         letter == u'ç';
+}
+
+// The é of a verb in é + consonant(s) + er, whose futur and conditionnel take è as its présent
+// does (céder → je cède, je cèderai; protéger, célébrer, régner, léguer, disséquer); kNone for
+// any other verb. The u of gu and qu is part of the consonant.
+std::size_t GraveInFuture(std::u16string_view V) {
+  if (V.size() < 4 || !endsWith(V, u"er")) return kNone;
+  std::size_t at = V.size() - 2;
+  const std::size_t end = at;
+  while (at > 0) {
+    if (IsConsonant(V[at - 1])) {
+      --at;
+    } else if (V[at - 1] == u'u' && at >= 2 && (V[at - 2] == u'g' || V[at - 2] == u'q')) {
+      at -= 2;
+    } else {
+      break;
+    }
+  }
+  if (at == end || at == 0 || V[at - 1] != u'é') return kNone;
+  return at - 1;
+}
+
+// What the pass changes in the forms of one request.
+struct Changes {
+  std::u16string_view V;
+  bool circumflex = false;   // î and û become i and u
+  bool keepLast = false;     // ... except the last â, î or û, the ending's
+  std::size_t grave = kNone;  // the é of the stem that becomes è
+  const Respelling* respelling = nullptr;
+};
+
+// A mute e follows: il interpelle, ils interpellent, il interpellera; but vous interpelez.
+bool MuteEFollows(std::u16string_view rest) {
+  return !rest.empty() && rest[0] == u'e' && rest != u"ez";
+}
+
+// Writes the reformed spelling of `form` into `out`, which holds form.size() + 2 letters at
+// least, and returns its length; 0 when it is the form itself.
+std::size_t Respell(std::u16string_view form, const Changes& c, char16_t* out) {
+  std::size_t size = form.size();
+  form.copy(out, size);
+  bool changed = false;
+  if (c.circumflex) {
+    std::size_t kept = kNone;
+    if (c.keepLast)
+      kept = std::u16string_view(out, size).find_last_of(u"âîû");
+    for (std::size_t i = 0; i < size; ++i) {
+      if (i == kept) continue;
+      if (out[i] == u'î') out[i] = u'i', changed = true;
+      if (out[i] == u'û') out[i] = u'u', changed = true;
+    }
+  }
+  if (c.grave != kNone && c.grave < size && out[c.grave] == u'é' &&
+      form.substr(0, c.grave) == c.V.substr(0, c.grave)) {
+    out[c.grave] = u'è';
+    changed = true;
+  }
+  if (const Respelling* r = c.respelling; r && form.starts_with(r->from) &&
+                                          !(r->beforeSoundedVowel &&
+                                            MuteEFollows(form.substr(r->from.size())))) {
+    const std::size_t rest = size - r->from.size();
+    std::char_traits<char16_t>::move(out + r->to.size(), out + r->from.size(), rest);
+    r->to.copy(out, r->to.size());
+    size = r->to.size() + rest;
+    changed = true;
+  }
+  return changed ? size : 0;
+}
+
+// Whether `answer` lists `form`, with or without a mark.
+bool Lists(std::u16string_view answer, std::u16string_view form) {
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t stop = answer.find(FormSeparator, start);
+    const std::u16string_view listed =
+        answer.substr(start, stop == kNone ? kNone : stop - start);
+    if (ReadMark(listed).text == form) return true;
+    if (stop == kNone) return false;
+    start = stop + 1;
+  }
+}
+
+}  // namespace
+
+std::u16string_view TraditionalInfinitive(std::u16string_view infinitive,
+                                          std::u16string& storage) {
+  // connaitre, paraitre, naitre, paitre; croitre, accroitre
+  if (endsWith(infinitive, u"aitre") || endsWith(infinitive, u"oitre")) {
+    storage.assign(infinitive.substr(0, infinitive.size() - 4)).append(u"ître");
+    return storage;
+  }
+  const ReformedInfinitives& reformed = ReformedSpellingsOfInfinitives();
+  if (infinitive.empty() || !reformed.gate.MayHold(infinitive)) return infinitive;
+  for (const auto& [spelling, traditional] : reformed.spellings)
+    if (spelling == infinitive) return traditional;
+  return infinitive;
+}
+
+void AddReformedSpellings(std::u16string_view infinitive, int tense, int person,
+                          std::u16string& answer) {
+  if (answer.empty() || infinitive.empty()) return;
+  Changes c;
+  c.V = infinitive;
+  c.circumflex = HasCircumflexOnIOrU(answer) && !KeepsCircumflex(infinitive, tense);
+  c.keepLast = EndingHasCircumflex(tense, person);
+  if (tense == Tense::Future || tense == Tense::Conditional) c.grave = GraveInFuture(infinitive);
+  c.respelling = FindRespelling(infinitive, tense);
+  if (!c.circumflex && c.grave == kNone && c.respelling == nullptr) return;
+
+  const std::size_t end = answer.size();  // the forms given; the added ones follow
+  std::array<char16_t, 64> small;
+  std::u16string large;
+  for (std::size_t start = 0; start <= end;) {
+    std::size_t stop = answer.find(FormSeparator, start);
+    if (stop == kNone || stop > end) stop = end;
+    const MarkedForm form = ReadMark(std::u16string_view(answer).substr(start, stop - start));
+    start = stop + 1;
+    char16_t* out = small.data();
+    if (form.text.size() + 2 > small.size()) {
+      large.resize(form.text.size() + 2);
+      out = large.data();
+    }
+    const std::size_t size = Respell(form.text, c, out);
+    const std::u16string_view respelled(out, size);
+    if (size == 0 || Lists(answer, respelled)) continue;
+    answer.append(1, FormSeparator)
+        .append(MarkText(form.mark == Mark::Rare ? Mark::Rare : Mark::Variant))
+        .append(respelled);
+  }
+}
+
+bool IsReformedSpelling(std::u16string_view traditional, std::u16string_view variant) {
+  bool changed = false;
+  for (const Respelling& r : kRespellings) {
+    if (traditional.starts_with(r.from) && variant.starts_with(r.to)) {
+      traditional.remove_prefix(r.from.size());
+      variant.remove_prefix(r.to.size());
+      changed = true;
+      break;
+    }
+  }
+  while (!traditional.empty() && !variant.empty()) {
+    const char16_t t = traditional[0], v = variant[0];
+    if (t == v) {
+      traditional.remove_prefix(1), variant.remove_prefix(1);
+    } else if ((t == u'î' && v == u'i') || (t == u'û' && v == u'u') || (t == u'é' && v == u'è')) {
+      traditional.remove_prefix(1), variant.remove_prefix(1), changed = true;
+    } else if (t == u'e' && v == u'è' && traditional.size() >= 3 &&
+               (traditional[1] == u'l' || traditional[1] == u't') &&
+               traditional[2] == traditional[1] && variant.size() >= 2 &&
+               variant[1] == traditional[1]) {  // feuillette → feuillète, épelle → épèle
+      traditional.remove_prefix(3), variant.remove_prefix(2), changed = true;
+    } else {
+      return false;
+    }
+  }
+  return changed && traditional.empty() && variant.empty();
+}
+
+}  // namespace verbatelle

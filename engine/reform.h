@@ -1,0 +1,36 @@
+// The reformed spellings of 1990 ("orthographe rectifiée"), which schools teach: accepted as
+// input and offered as "?" variants after the traditional forms.
+//
+//   î and û lose the circumflex     il connait, je brule, ça coute, nous trainâmes, qu'il brulât
+//   é becomes è before a mute e     je cèderai, tu préfèrerais (futur and conditionnel)
+//   words respelled one by one      argüer, règlementer, balloter, piqueniquer, absout, sursoirai
+//
+// The -eler and -eter verbs that double their consonant already carry their è spelling as a
+// variant (feuillette/?feuillète), and "jeter" and "appeler" keep theirs alone; the tense rules
+// give those.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace verbatelle {
+
+// The traditional spelling of an infinitive written the reformed way: "connaitre" → "connaître",
+// "bruler" → "brûler", "argüer" → "arguer". Any other infinitive comes back as it is. The view
+// points into `storage` when the spelling had to be built, so `storage` must outlive it.
+std::u16string_view TraditionalInfinitive(std::u16string_view infinitive, std::u16string& storage);
+
+// Adds to the answer of a simple tense or a participle the reformed spelling of each of its
+// forms, as "?" variants after all the others, leaving out the ones already there. `infinitive`
+// is the traditional spelling. Leaves the answer untouched, without allocating, when no form
+// has a reformed spelling. The compound tenses need nothing: they embed the participle's answer.
+void AddReformedSpellings(std::u16string_view infinitive, int tense, int person,
+                          std::u16string& answer);
+
+// Whether `variant` is `traditional` written the reformed way, by the changes above or the
+// doubled -eler and -eter consonant written è + one (feuillette → feuillète): true for
+// "connaît", "connait" and "feuillette", "feuillète"; false for "paie", "paye" and for two equal
+// forms.
+bool IsReformedSpelling(std::u16string_view traditional, std::u16string_view variant);
+
+}  // namespace verbatelle
