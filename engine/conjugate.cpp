@@ -68,7 +68,7 @@ bool IsBuiltOnAuxiliary(int tense) {
 
 namespace {
 
-std::u16string ConjugateTraditional(std::u16string_view infinitive, int tense, int person,
+[[gnu::always_inline]] inline std::u16string ConjugateTraditional(std::u16string_view infinitive, int tense, int person,
                                     bool sense) {
   if (infinitive.empty()) return {};  // no verb, no form (the rules would answer a bare ending)
   const bool listed = ListedVerbs().count(infinitive) != 0;  // "assoir" is in neither list
@@ -102,8 +102,7 @@ std::u16string ConjugateTraditional(std::u16string_view infinitive, int tense, i
 // as its traditional twin, and every simple tense and participle also offers the reformed
 // spellings of its forms; the compound tenses get them through the participle.
 std::u16string Conjugate(std::u16string_view infinitive, int tense, int person, bool sense) {
-  std::u16string respelled;  // the traditional infinitive, when it had to be built
-  const std::u16string_view verb = TraditionalInfinitive(infinitive, respelled);
+  const std::u16string_view verb = TraditionalInfinitive(infinitive);
   std::u16string answer = ConjugateTraditional(verb, tense, person, sense);
   if (!IsBuiltOnAuxiliary(tense)) AddReformedSpellings(verb, tense, person, answer);
   return answer;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -54,82 +55,113 @@ constexpr Respelling kRespellings[] = {
     {u"interpeller", u"", u"interpell", u"interpel", -1, true},
 };
 
-// The verbs, other than those in -aître and -oître, whose infinitive has an î or a û that the
-// reform drops: their reformed infinitive (bruler, gouter, trainer) names them too. "jeûner"
-// keeps its circumflex.
-constexpr std::u16string_view kCircumflexVerbs[] = {
-    u"abîmer",     u"affûter",   u"brûler",      u"bûcher",       u"chaîner",
-    u"coûter",     u"croûter",   u"déboîter",    u"déchaîner",    u"dégoûter",
-    u"désenchaîner", u"désenvoûter", u"dessoûler", u"dîner",      u"emboîter",
-    u"enchaîner",  u"encroûter", u"entraîner",   u"envoûter",     u"flûter",
-    u"fraîchir",   u"gîter",     u"goûter",      u"maîtriser",    u"mûrir",
-    u"rafraîchir", u"ragoûter",  u"soûler",      u"surentraîner", u"traînasser",
-    u"traîner",    u"voûter",
+// A reformed infinitive and the traditional one it stands for.
+struct Twin {
+  std::u16string_view reformed, traditional;
 };
 
-// A quick first test for a word list: whether some word of the list has this length and
-// first letter. Most infinitives fail it, and then no word of the list is compared.
-class LengthAndInitial {
- public:
-  void Add(std::u16string_view word) {
-    if (word.size() < masks_.size()) masks_[word.size()] |= Bit(word[0]);
+// The verbs whose infinitive has an î or a û that the reform drops ("jeûner" keeps its
+// circumflex); the reformed infinitive names them too.
+constexpr Twin kCircumflexDropped[] = {
+    {u"connaitre", u"connaître"},     {u"reconnaitre", u"reconnaître"},
+    {u"méconnaitre", u"méconnaître"}, {u"paraitre", u"paraître"},
+    {u"apparaitre", u"apparaître"},   {u"disparaitre", u"disparaître"},
+    {u"comparaitre", u"comparaître"}, {u"reparaitre", u"reparaître"},
+    {u"transparaitre", u"transparaître"}, {u"naitre", u"naître"},
+    {u"renaitre", u"renaître"},       {u"paitre", u"paître"},
+    {u"repaitre", u"repaître"},       {u"croitre", u"croître"},
+    {u"accroitre", u"accroître"},     {u"décroitre", u"décroître"},
+    {u"recroitre", u"recroître"},     {u"abimer", u"abîmer"},
+    {u"affuter", u"affûter"},         {u"bruler", u"brûler"},
+    {u"bucher", u"bûcher"},           {u"chainer", u"chaîner"},
+    {u"couter", u"coûter"},           {u"crouter", u"croûter"},
+    {u"déboiter", u"déboîter"},       {u"déchainer", u"déchaîner"},
+    {u"dégouter", u"dégoûter"},
+    {u"désenchainer", u"désenchaîner"}, {u"désenvouter", u"désenvoûter"},
+    {u"dessouler", u"dessoûler"},     {u"diner", u"dîner"},
+    {u"emboiter", u"emboîter"},       {u"enchainer", u"enchaîner"},
+    {u"encrouter", u"encroûter"},     {u"entrainer", u"entraîner"},
+    {u"envouter", u"envoûter"},       {u"fluter", u"flûter"},
+    {u"fraichir", u"fraîchir"},       {u"giter", u"gîter"},
+    {u"gouter", u"goûter"},           {u"maitriser", u"maîtriser"},
+    {u"murir", u"mûrir"},             {u"rafraichir", u"rafraîchir"},
+    {u"ragouter", u"ragoûter"},       {u"souler", u"soûler"},
+    {u"surentrainer", u"surentraîner"}, {u"trainasser", u"traînasser"},
+    {u"trainer", u"traîner"},         {u"vouter", u"voûter"},
+};
+
+// Each reformed infinitive above is its twin with i for î and u for û, and nothing else.
+constexpr bool DropsTheCircumflexOnly(const Twin& twin) {
+  if (twin.reformed.size() != twin.traditional.size()) return false;
+  bool dropped = false;
+  for (std::size_t i = 0; i < twin.reformed.size(); ++i) {
+    const char16_t r = twin.reformed[i], t = twin.traditional[i];
+    if ((t == u'î' && r == u'i') || (t == u'û' && r == u'u')) dropped = true;
+    else if (r != t) return false;
   }
-  bool MayHold(std::u16string_view word) const {
-    return word.size() < masks_.size() && (masks_[word.size()] & Bit(word[0])) != 0;
+  return dropped;
+}
+static_assert([] {
+  for (const Twin& twin : kCircumflexDropped)
+    if (!DropsTheCircumflexOnly(twin)) return false;
+  return true;
+}());
+
+// A quick first test for a word list. Each word sets a bit for its length and its third letter
+// from the end, and one bit out of 4096 picked by its length and four of its letters (those
+// before "er" or "re", where a reformed infinitive and its twin differ). A word one of whose bits
+// is clear is in no list: almost every infinitive is turned away so, in a handful of
+// instructions, before any comparison. The words have five letters or more.
+class WordFilter {
+ public:
+  constexpr void Add(std::u16string_view word) {
+    byLength_[word.size() % 32] |= Letter(word);
+    bits_[Slot(word) / 64] |= Bit(word);
+  }
+  constexpr bool MayHold(std::u16string_view word) const {
+    return word.size() >= 5 && (byLength_[word.size() % 32] & Letter(word)) != 0 &&
+           (bits_[Slot(word) / 64] & Bit(word)) != 0;
   }
 
  private:
-  static std::uint32_t Bit(char16_t letter) {
-    return letter >= u'a' && letter <= u'z' ? 1u << (letter - u'a') : 1u << 26;
+  static constexpr std::uint32_t Letter(std::u16string_view word) {
+    return std::uint32_t{1} << (word[word.size() - 3] % 32);
   }
-  std::array<std::uint32_t, 32> masks_{};
+  static constexpr std::uint32_t Slot(std::u16string_view word) {
+    const std::uint32_t L = static_cast<std::uint32_t>(word.size());
+    const std::uint32_t mixed = L * 0x9E3779B1u ^ word[0] * 0x85EBCA77u ^
+                                word[L - 3] * 0xC2B2AE3Du ^ word[L - 4] * 0x27D4EB2Fu ^
+                                word[L - 5] * 0x165667B1u;
+    return mixed >> 20;
+  }
+  static constexpr std::uint64_t Bit(std::u16string_view word) {
+    return std::uint64_t{1} << (Slot(word) % 64);
+  }
+  std::array<std::uint32_t, 32> byLength_{};
+  std::array<std::uint64_t, 64> bits_{};
 };
 
 // The infinitives the respellings name, for the pass.
-const LengthAndInitial& RespelledVerbs() {
-  static const LengthAndInitial gate = [] {
-    LengthAndInitial g;
-    for (const Respelling& r : kRespellings) g.Add(r.traditional);
-    return g;
-  }();
-  return gate;
-}
+constexpr WordFilter kRespelledVerbs = [] {
+  WordFilter filter;
+  for (const Respelling& r : kRespellings) filter.Add(r.traditional);
+  return filter;
+}();
+
+// The reformed infinitives, for reading them back.
+constexpr WordFilter kReformedInfinitives = [] {
+  WordFilter filter;
+  for (const Twin& twin : kCircumflexDropped) filter.Add(twin.reformed);
+  for (const Respelling& r : kRespellings)
+    if (!r.reformed.empty()) filter.Add(r.reformed);
+  return filter;
+}();
 
 const Respelling* FindRespelling(std::u16string_view V, int tense) {
-  if (!RespelledVerbs().MayHold(V)) return nullptr;
+  if (!kRespelledVerbs.MayHold(V)) return nullptr;
   for (const Respelling& r : kRespellings)
     if (r.traditional == V) return r.tense == -1 || r.tense == tense ? &r : nullptr;
   return nullptr;
-}
-
-// The circumflex dropped from every î and û: "brûler" → "bruler".
-std::u16string WithoutCircumflex(std::u16string_view word) {
-  std::u16string plain(word);
-  for (char16_t& letter : plain) {
-    if (letter == u'î') letter = u'i';
-    if (letter == u'û') letter = u'u';
-  }
-  return plain;
-}
-
-// The reformed infinitives of the two tables, each with its traditional spelling.
-struct ReformedInfinitives {
-  LengthAndInitial gate;
-  std::vector<std::pair<std::u16string, std::u16string_view>> spellings;
-};
-
-const ReformedInfinitives& ReformedSpellingsOfInfinitives() {
-  static const ReformedInfinitives all = [] {
-    ReformedInfinitives r;
-    for (std::u16string_view verb : kCircumflexVerbs)
-      r.spellings.emplace_back(WithoutCircumflex(verb), verb);
-    for (const Respelling& respelling : kRespellings)
-      if (!respelling.reformed.empty())
-        r.spellings.emplace_back(respelling.reformed, respelling.traditional);
-    for (const auto& [reformed, traditional] : r.spellings) r.gate.Add(reformed);
-    return r;
-  }();
-  return all;
 }
 
 // Where the circumflex stays whatever the form: "devoir" and "redevoir" keep dû and redû apart
@@ -152,6 +184,27 @@ bool HasCircumflexOnIOrU(std::u16string_view text) {
   for (char16_t letter : text)
     if (letter == u'î' || letter == u'û') return true;
   return false;
+}
+
+// A quick first test for HasCircumflexOnIOrU: false when the text has no letter from î (U+00EE)
+// up, which is most answers. Reads four letters at a time, the last four overlapping the others:
+// adding 0x12 to a letter from î to U+00FF carries into its high byte, and any higher letter has
+// a high byte already.
+bool MayHaveCircumflexOnIOrU(std::u16string_view text) {
+  const std::size_t size = text.size();
+  if (size < 4) {
+    for (char16_t letter : text)
+      if (letter >= u'î') return true;
+    return false;
+  }
+  auto fourFrom = [&](std::size_t at) {
+    std::uint64_t four;
+    std::memcpy(&four, text.data() + at, sizeof four);
+    return ((four + 0x0012001200120012u) | four) & 0xFF00FF00FF00FF00u;
+  };
+  for (std::size_t at = 0; at + 4 < size; at += 4)
+    if (fourFrom(at)) return true;
+  return fourFrom(size - 4) != 0;
 }
 
 bool IsConsonant(char16_t letter) {
@@ -239,25 +292,18 @@ bool Lists(std::u16string_view answer, std::u16string_view form) {
   }
 }
 
-}  // namespace
-
-std::u16string_view TraditionalInfinitive(std::u16string_view infinitive,
-                                          std::u16string& storage) {
-  // connaitre, paraitre, naitre, paitre; croitre, accroitre
-  if (endsWith(infinitive, u"aitre") || endsWith(infinitive, u"oitre")) {
-    storage.assign(infinitive.substr(0, infinitive.size() - 4)).append(u"ître");
-    return storage;
-  }
-  const ReformedInfinitives& reformed = ReformedSpellingsOfInfinitives();
-  if (infinitive.empty() || !reformed.gate.MayHold(infinitive)) return infinitive;
-  for (const auto& [spelling, traditional] : reformed.spellings)
-    if (spelling == infinitive) return traditional;
+// The traditional spelling of a word that the quick test could not turn away.
+[[gnu::noinline]] std::u16string_view TraditionalTwin(std::u16string_view infinitive) {
+  for (const Twin& twin : kCircumflexDropped)
+    if (twin.reformed == infinitive) return twin.traditional;
+  for (const Respelling& r : kRespellings)
+    if (!r.reformed.empty() && r.reformed == infinitive) return r.traditional;
   return infinitive;
 }
 
-void AddReformedSpellings(std::u16string_view infinitive, int tense, int person,
-                          std::u16string& answer) {
-  if (answer.empty() || infinitive.empty()) return;
+// The pass itself, for a request that the quick tests above did not turn away.
+[[gnu::noinline]] void AddRespelledForms(std::u16string_view infinitive, int tense, int person,
+                                         std::u16string& answer) {
   Changes c;
   c.V = infinitive;
   c.circumflex = HasCircumflexOnIOrU(answer) && !KeepsCircumflex(infinitive, tense);
@@ -286,6 +332,21 @@ void AddReformedSpellings(std::u16string_view infinitive, int tense, int person,
         .append(MarkText(form.mark == Mark::Rare ? Mark::Rare : Mark::Variant))
         .append(respelled);
   }
+}
+
+}  // namespace
+
+std::u16string_view TraditionalInfinitive(std::u16string_view infinitive) {
+  return kReformedInfinitives.MayHold(infinitive) ? TraditionalTwin(infinitive) : infinitive;
+}
+
+void AddReformedSpellings(std::u16string_view infinitive, int tense, int person,
+                          std::u16string& answer) {
+  if (answer.empty()) return;
+  const bool future = tense == Tense::Future || tense == Tense::Conditional;
+  if (MayHaveCircumflexOnIOrU(answer) || (future && GraveInFuture(infinitive) != kNone) ||
+      kRespelledVerbs.MayHold(infinitive))
+    AddRespelledForms(infinitive, tense, person, answer);
 }
 
 bool IsReformedSpelling(std::u16string_view traditional, std::u16string_view variant) {

@@ -16,9 +16,8 @@
 namespace verbatelle {
 
 // The traditional spelling of an infinitive written the reformed way: "connaitre" → "connaître",
-// "bruler" → "brûler", "argüer" → "arguer". Any other infinitive comes back as it is. The view
-// points into `storage` when the spelling had to be built, so `storage` must outlive it.
-std::u16string_view TraditionalInfinitive(std::u16string_view infinitive, std::u16string& storage);
+// "bruler" → "brûler", "argüer" → "arguer". Any other infinitive comes back as it is.
+std::u16string_view TraditionalInfinitive(std::u16string_view infinitive);
 
 // Adds to the answer of a simple tense or a participle the reformed spelling of each of its
 // forms, as "?" variants after all the others, leaving out the ones already there. `infinitive`

@@ -161,8 +161,7 @@ TEST(ReformedSpelling, ReformedInfinitiveConjugatesAsItsTwin) {
       {u"contrattaquer", u"contre-attaquer"},
   };
   for (const Twin& twin : twins) {
-    std::u16string storage;
-    EXPECT_EQ(TraditionalInfinitive(twin.reformed, storage), twin.traditional)
+    EXPECT_EQ(TraditionalInfinitive(twin.reformed), twin.traditional)
         << ToUtf8(twin.reformed);
     for (int tense = Present; tense <= PastParticiple; ++tense)
       for (int person = je; person <= ils; ++person)
@@ -172,8 +171,7 @@ TEST(ReformedSpelling, ReformedInfinitiveConjugatesAsItsTwin) {
   }
   // Neither a traditional spelling nor a word the reform did not touch is read otherwise.
   for (const char16_t* verb : {u"connaître", u"jeûner", u"jeuner", u"aimer", u"couver", u""}) {
-    std::u16string storage;
-    EXPECT_EQ(TraditionalInfinitive(verb, storage), verb) << ToUtf8(verb);
+    EXPECT_EQ(TraditionalInfinitive(verb), verb) << ToUtf8(verb);
   }
 }
 
