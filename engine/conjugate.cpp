@@ -68,8 +68,11 @@ bool IsBuiltOnAuxiliary(int tense) {
 
 namespace {
 
-[[gnu::always_inline]] inline std::u16string ConjugateTraditional(std::u16string_view infinitive, int tense, int person,
-                                    bool sense) {
+// The rules, over the traditional spelling. Conjugate, below, is this and the reformed spellings;
+// inlined there, the extra step costs no call.
+[[gnu::always_inline]] inline std::u16string ConjugateTraditional(std::u16string_view infinitive,
+                                                                  int tense, int person,
+                                                                  bool sense) {
   if (infinitive.empty()) return {};  // no verb, no form (the rules would answer a bare ending)
   const bool listed = ListedVerbs().count(infinitive) != 0;  // "assoir" is in neither list
   if (listed && FilterEmpties(infinitive, tense, person)) return {};
