@@ -3,6 +3,7 @@
 #include "conjugate.h"
 #include "lexicon.h"
 #include "reflexive.h"
+#include "reform.h"
 
 namespace verbatelle {
 
@@ -37,6 +38,16 @@ std::u16string_view MarkInWords(Mark mark) {
   return {};
 }
 
+// A form's mark in words. A variant that writes one of the forms before it in the reformed
+// spelling of 1990 says so: "il connaît ou connait (orthographe rectifiée)".
+std::u16string_view FormMarkInWords(const MarkedForm& form,
+                                    const std::vector<std::u16string_view>& before) {
+  if (form.mark == Mark::Variant)
+    for (std::u16string_view earlier : before)
+      if (IsReformedSpelling(earlier, form.text)) return u" (orthographe rectifiée)";
+  return MarkInWords(form.mark);
+}
+
 bool Elides(std::u16string_view word, bool aspirateH) {
   if (word.empty()) return false;
   const char16_t first = word[0];
@@ -61,10 +72,12 @@ std::u16string WithPronoun(std::u16string_view pronoun, std::u16string_view word
 // "fiché/fichu" → "fiché ou fichu", with each form's mark in words.
 std::u16string Alternatives(std::u16string_view forms) {
   std::u16string text;
+  std::vector<std::u16string_view> before;
   for (std::u16string_view form : SplitForms(forms)) {
     const MarkedForm marked = ReadMark(form);
     if (!text.empty()) text += u" ou ";
-    text.append(marked.text).append(MarkInWords(marked.mark));
+    text.append(marked.text).append(FormMarkInWords(marked, before));
+    before.push_back(marked.text);
   }
   return text;
 }
@@ -157,12 +170,13 @@ std::u16string DescribeAnswer(std::u16string_view pronoun, std::u16string_view a
     const std::size_t blank = version.find(AuxiliarySeparator);
     if (blank == std::u16string_view::npos) {
       // A simple tense: the pronoun before the first form only.
-      bool first = true;
+      std::vector<std::u16string_view> before;
       for (const MarkedForm& form : ReadForms(version)) {
-        if (!first) text += u" ou ";
-        text += first ? WithPronoun(pronoun, form.text, aspirateH) : std::u16string(form.text);
-        text += MarkInWords(form.mark);
-        first = false;
+        if (!before.empty()) text += u" ou ";
+        text += before.empty() ? WithPronoun(pronoun, form.text, aspirateH)
+                               : std::u16string(form.text);
+        text += FormMarkInWords(form, before);
+        before.push_back(form.text);
       }
     } else {
       // A compound tense: auxiliary with its pronoun, then the participle's forms.

@@ -73,7 +73,8 @@ bool HasAspirateH(std::u16string_view infinitive);
 std::u16string AgreedAnswer(std::u16string_view answer, int tense, int person);
 
 // One answer string in words, after the pronoun: "je paie ou paye", "il plaît ou plait
-// (variante)", "je suis monté ou j'ai monté". `pronoun` may be empty (impératif, participles)
+// (orthographe rectifiée)", "je suis monté ou j'ai monté"; a variant of another kind reads
+// "(variante)". `pronoun` may be empty (impératif, participles)
 // or "que je", "qu'il"... `aspirateH` is true for a verb whose h takes no elision ("haïr").
 std::u16string DescribeAnswer(std::u16string_view pronoun, std::u16string_view answer,
                               bool aspirateH = false);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "answer.h"
+#include "judge.h"
 #include "quiz.h"
 #include "reform.h"
 #include "table.h"
@@ -219,6 +220,27 @@ TEST(ReformedSpelling, TellsAReformedVariantFromAnyOther) {
   for (const Row& row : rows)
     EXPECT_EQ(IsReformedSpelling(row.traditional, row.variant), row.reformed)
         << ToUtf8(row.traditional) << " / " << ToUtf8(row.variant);
+}
+
+// A learner who types the reformed spelling is right, and the correction shows the traditional
+// form first.
+TEST(ReformedSpelling, QuizTakesTheReformedSpelling) {
+  struct Row { const char16_t* verb; int tense; int person; const char16_t* typed; };
+  const Row rows[] = {
+      {u"céder", Future, je, u"cèderai"},
+      {u"connaître", Conditional, nous, u"connaitrions"},
+      {u"brûler", Present, il, u"brule"},
+      {u"traîner", SimplePast, nous, u"trainâmes"},
+      {u"coûter", ImperfectSubjunctive, il, u"coutât"},
+      {u"entraîner", Imperative, imp_vous, u"entrainez"},
+  };
+  for (const Row& row : rows) {
+    const std::u16string answer = Conjugate(row.verb, row.tense, row.person, true);
+    const Judgement judgement = Judge(answer, row.typed);
+    EXPECT_EQ(judgement.verdict, Verdict::Right) << ToUtf8(row.typed) << " for " << ToUtf8(answer);
+    ASSERT_FALSE(judgement.accepted.empty());
+    EXPECT_NE(judgement.accepted.front(), row.typed) << ToUtf8(answer);
+  }
 }
 
 // Over the quiz's pool, every "?" variant is the reformed spelling of a form before it, so a
