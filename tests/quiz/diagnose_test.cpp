@@ -58,9 +58,11 @@ const Row Rows[] = {
 
     // The same person in another tense: the classic confusions.
     {u"préférer", Tense::Future, Nous, u"préférerions", Kind::OtherTense,
-     u"« préférerions » est au conditionnel présent ; au futur simple : « préférerons »."},
+     u"« préférerions » est au conditionnel présent ; au futur simple : « préférerons » ou "
+     u"« préfèrerons »."},
     {u"préférer", Tense::Conditional, Nous, u"préférerons", Kind::OtherTense,
-     u"« préférerons » est au futur simple ; au conditionnel présent : « préférerions »."},
+     u"« préférerons » est au futur simple ; au conditionnel présent : « préférerions » ou "
+     u"« préfèrerions »."},
     {u"aimer", Tense::SimplePast, Je, u"aimais", Kind::OtherTense,
      u"« aimais » est à l'imparfait de l'indicatif ; au passé simple : « aimai »."},
     {u"aimer", Tense::Subjunctive, Nous, u"aimons", Kind::OtherTense,
@@ -76,9 +78,10 @@ const Row Rows[] = {
     // Another tense and another person; the participles.
     {u"préférer", Tense::Future, Nous, u"préférerais", Kind::OtherTense,
      u"« préférerais » est la forme de « je » et de « tu » au conditionnel présent ; au futur "
-     u"simple : « préférerons »."},
+     u"simple : « préférerons » ou « préfèrerons »."},
     {u"préférer", Tense::Future, Nous, u"préférant", Kind::OtherTense,
-     u"« préférant » est au participe présent ; au futur simple : « préférerons »."},
+     u"« préférant » est au participe présent ; au futur simple : « préférerons » ou "
+     u"« préfèrerons »."},
     {u"préférer", Tense::PastParticiple, 0, u"préfère", Kind::OtherTense,
      u"« préfère » est la forme de « je » et de « il » au présent de l'indicatif ; au participe "
      u"passé : « préféré »."},
@@ -202,9 +205,9 @@ TEST(Diagnose, NamesTheSlotOfTheTypedForm) {
       {u"préférer", Tense::Present, Nous, u"préférez", Tense::Present, {Vous}, {u"préférons"}},
       {u"aimer", Tense::Present, Tu, u"aime", Tense::Present, {Je, Il}, {u"aimes"}},
       {u"préférer", Tense::Future, Nous, u"préférerions", Tense::Conditional, {Nous},
-       {u"préférerons"}},
+       {u"préférerons", u"préfèrerons"}},
       {u"préférer", Tense::Future, Nous, u"préférant", Tense::PresentParticiple, {},
-       {u"préférerons"}},
+       {u"préférerons", u"préfèrerons"}},
       {u"payer", Tense::Present, Je, u"paies", Tense::Present, {Tu}, {u"paie", u"paye"}},
       {u"préférer", Tense::Present, Nous, u"preferons", -1, {}, {u"préférons"}},
   };
