@@ -94,6 +94,13 @@ std::u16string JoinForms(std::u16string_view first, std::u16string_view second, 
   return joined;
 }
 
+std::u16string JoinVersions(std::u16string_view withEtre, std::u16string_view withAvoir) {
+  std::u16string joined;
+  joined.reserve(withEtre.size() + 1 + withAvoir.size());
+  joined.append(withEtre).append(1, VersionSeparator).append(withAvoir);
+  return joined;
+}
+
 bool IsFormLetter(char16_t c) {
   if (c >= u'a' && c <= u'z') return true;
   return std::u16string_view(u"àâäçèéêëîïôöùûüÿœæ").find(c) != std::u16string_view::npos;

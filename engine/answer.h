@@ -53,6 +53,9 @@ std::vector<std::u16string> AcceptedForms(std::u16string_view answer);
 // the other side alone, so a rule may offer a form that does not exist.
 std::u16string JoinForms(std::u16string_view first, std::u16string_view second,
                          Mark mark = Mark::None);
+// A compound answer for a verb that takes both auxiliaries: "suis monté" and "ai monté" give
+// "suis monté|ai monté".
+std::u16string JoinVersions(std::u16string_view withEtre, std::u16string_view withAvoir);
 
 // The letters a form may hold: a to z and the accented letters of French.
 bool IsFormLetter(char16_t letter);

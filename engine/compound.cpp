@@ -1,5 +1,6 @@
 // The compound tenses: the auxiliary in the simple tense one code lower, a blank, and the
 // participe passé; and which auxiliary a verb takes.
+#include "answer.h"
 #include "conjugate.h"
 #include "verb.h"
 
@@ -61,20 +62,22 @@ Auxiliary AuxiliaryOf(std::u16string_view infinitive) {
 
 std::u16string CompoundTense(Word V, int tense, int P, bool X) {
   if (isOneOf(V, {u"faillir", u"pouvoir", u"pleuvoir", u"falloir", u"échoir", u"déchoir"}) &&
-      tense == 15)
+      tense == Tense::PastImperative)
     return {};
   if (V == u"gésir")
     return {};
-  if (V == u"pleuvoir" && !(P == 2 || P == 5))
+  if (V == u"pleuvoir" && !(P == Person::Il || P == Person::Ils))
     return {};
   if (isOneOf(V, {u"messeoir", u"seoir", u"paître"}))
     return {};
 
   // The participle keeps no agreement and the caller's sense: ai flori; the auxiliary is
   // always in its usual sense.
-  const std::u16string participle = Conjugate(V, 19, 0, X);
+  const std::u16string participle = Conjugate(V, Tense::PastParticiple, 0, X);
   if (participle.empty()) return {};  // no participle, no compound form: never a bare "ai "
   auto with = [&](std::u16string_view auxiliary) {
+    // The simple tense one code lower: ai (présent) for the passé composé, avais for the
+    // plus-que-parfait, aie for the impératif passé.
     return Concat(Conjugate(auxiliary, tense - 1, P, true), u" ", participle);
   };
   // "ressortir à" (il ressortissait au tribunal) takes "avoir": l'affaire a ressorti au tribunal.
@@ -83,10 +86,13 @@ std::u16string CompoundTense(Word V, int tense, int P, bool X) {
   switch (auxiliary) {
     case Auxiliary::Avoir: answer = with(u"avoir"); break;
     case Auxiliary::Etre:  answer = with(u"être"); break;
-    case Auxiliary::Both:  answer = Concat(with(u"être"), u"|", with(u"avoir")); break;
+    case Auxiliary::Both:  answer = JoinVersions(with(u"être"), with(u"avoir")); break;
   }
-  if (V == u"ouïr" || (V == u"choir" && (tense == 11 || tense == 15)))
-    return Concat(u"!", answer);
+  // "ouïr" is archaic in every compound tense (!ai ouï); of "choir" only the plus-que-parfait
+  // du subjonctif and the impératif passé are rare: !eusse chu, !aie chu, but ai chu.
+  if (V == u"ouïr" ||
+      (V == u"choir" && (tense == Tense::PluperfectSubjunctive || tense == Tense::PastImperative)))
+    return Concat(MarkText(Mark::Rare), answer);
   return answer;
 }
 

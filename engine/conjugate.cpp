@@ -77,25 +77,30 @@ namespace {
   const bool listed = ListedVerbs().count(infinitive) != 0;  // "assoir" is in neither list
   if (listed && FilterEmpties(infinitive, tense, person)) return {};
   const Word V = Word(infinitive) == u"assoir" ? Word(u"asseoir") : Word(infinitive);
-  if (listed && !(person == 2 || tense == 14 || tense == 18 || tense == 19) && V != u"pleuvoir" &&
-      IsImpersonal(V))
-    return {};
+  // An impersonal verb answers only for person code 2 (il; vous in the impératifs), in the
+  // impératif présent and in the participles. "pleuvoir" is exempt: its own rows give "ils
+  // pleuvent" too (les coups pleuvent).
+  const bool impersonalAnswers =
+      person == Person::Il || tense == Tense::Imperative || IsParticiple(tense);
+  if (listed && !impersonalAnswers && V != u"pleuvoir" && IsImpersonal(V)) return {};
   if (!PersonInRange(tense, person)) return {};
 
-  if (IsCompoundTense(tense) || tense == 15) return CompoundTense(V, tense, person, sense);
+  // The impératif passé is built on the auxiliary too, though IsCompoundTense leaves it out.
+  if (IsBuiltOnAuxiliary(tense)) return CompoundTense(V, tense, person, sense);
 
+  Verb v(V, tense, person, sense);
   switch (tense) {
-    case 0: { Verb v(V, tense, person, sense); return Present(v); }
-    case 2: { Verb v(V, tense, person, sense); return Imperfect(v); }
-    case 4: { Verb v(V, tense, person, sense); return SimplePast(v); }
-    case 6:
-    case 12: { Verb v(V, tense, person, sense); return Future(v); }
-    case 8: { Verb v(V, tense, person, sense); return Subjunctive(v); }
-    case 10: { Verb v(V, tense, person, sense); return ImperfectSubjunctive(v); }
-    case 14: { Verb v(V, tense, person, sense); return Imperative(v); }
-    case 18: { Verb v(V, tense, person, sense); return PresentParticiple(v); }
-    case 19: { Verb v(V, tense, person, sense); return PastParticiple(v); }
-    default: return {};  // 16, 17, 20, 21 are named only; anything else is no tense
+    case Tense::Present: return Present(v);
+    case Tense::Imperfect: return Imperfect(v);
+    case Tense::SimplePast: return SimplePast(v);
+    case Tense::Future:
+    case Tense::Conditional: return Future(v);
+    case Tense::Subjunctive: return Subjunctive(v);
+    case Tense::ImperfectSubjunctive: return ImperfectSubjunctive(v);
+    case Tense::Imperative: return Imperative(v);
+    case Tense::PresentParticiple: return PresentParticiple(v);
+    case Tense::PastParticiple: return PastParticiple(v);
+    default: return {};  // PersonInRange already refused the codes without forms
   }
 }
 
@@ -118,7 +123,7 @@ std::string ConjugateUtf8(std::string_view infinitive, int tense, int person, bo
 }
 
 std::u16string_view TenseName(int tense) {
-  static constexpr std::u16string_view names[22] = {
+  static constexpr std::u16string_view names[Tense::Last + 1] = {
       u"Présent de l'indicatif",
       u"Passé composé",
       u"Imparfait de l'indicatif",
@@ -142,7 +147,7 @@ std::u16string_view TenseName(int tense) {
       u"Gérondif présent",
       u"Gérondif passé",
   };
-  if (tense < 0 || tense > 21) return {};
+  if (tense < Tense::Present || tense > Tense::Last) return {};
   return names[tense];
 }
 
@@ -154,14 +159,14 @@ std::u16string_view PersonName(int person, int tense) {
   };
   if (tense >= Tense::Infinitive) return {};
   if (tense == Tense::Imperative || tense == Tense::PastImperative) person = PersonOfImperative(person);
-  return person >= 0 && person <= 5 ? names[person] : std::u16string_view{};
+  return person >= Person::Je && person <= Person::Ils ? names[person] : std::u16string_view{};
 }
 
 std::u16string_view PersonPronoun(int person, int tense) {
   static constexpr std::u16string_view pronouns[6] = {u"je", u"tu", u"il", u"nous", u"vous", u"ils"};
   if (tense >= Tense::Infinitive) return {};
   if (tense == Tense::Imperative || tense == Tense::PastImperative) person = PersonOfImperative(person);
-  return person >= 0 && person <= 5 ? pronouns[person] : std::u16string_view{};
+  return person >= Person::Je && person <= Person::Ils ? pronouns[person] : std::u16string_view{};
 }
 
 int VerbGroup(std::u16string_view infinitive, bool X) {
@@ -210,6 +215,8 @@ bool IsVowel(char16_t letter) {
   }
 }
 
-bool IsCompoundTense(int tense) { return tense >= 1 && tense <= 13 && tense % 2 == 1; }
+bool IsCompoundTense(int tense) {
+  return IsBuiltOnAuxiliary(tense) && tense != Tense::PastImperative;
+}
 
 }  // namespace verbatelle

@@ -11,7 +11,7 @@ std::u16string WithEnding(std::u16string_view stem, std::u16string_view ending) 
   return Concat(stem, ending);
 }
 
-bool InRange(int P) { return P >= 0 && P <= 5; }
+bool InRange(int P) { return P >= Person::Je && P <= Person::Ils; }
 
 }  // namespace
 
@@ -30,7 +30,7 @@ std::u16string AddFutureEnding(std::u16string_view stem, int P, int tense) {
   static constexpr std::u16string_view conditionnel[6] = {u"ais", u"ais",  u"ait",
                                                           u"ions", u"iez", u"aient"};
   if (!InRange(P)) return std::u16string(stem);
-  return WithEnding(stem, tense == 12 ? conditionnel[P] : futur[P]);
+  return WithEnding(stem, tense == Tense::Conditional ? conditionnel[P] : futur[P]);
 }
 
 std::u16string AddSimplePastEnding(std::u16string_view stem, char16_t vowel, int P) {

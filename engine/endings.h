@@ -11,7 +11,7 @@ namespace verbatelle {
 std::u16string AddPresentEnding(std::u16string_view stem, int P, int kind);
 
 // Futur endings (ai as a ons ez ont), or the conditionnel's (ais ais ait ions iez aient) when
-// tense is 12.
+// tense is Tense::Conditional.
 std::u16string AddFutureEnding(std::u16string_view stem, int P, int tense);
 
 // Passé simple on a thematic vowel: aimai aimas aima aimâmes aimâtes aimèrent; finis finit

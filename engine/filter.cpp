@@ -28,36 +28,67 @@ const VerbSet& DefectiveVerbs() {
 
 bool FilterEmpties(Word V, int tense, int P) {
   if (DefectiveVerbs().count(V) == 0) return false;
+  // The impératif passé is no compound tense here: a verb kept only in its compound tenses
+  // keeps no impératif passé.
   const bool compound = IsCompoundTense(tense);
-  const bool personIs2Or5 = P == 2 || P == 5;
-  auto tenseIs = [tense](std::initializer_list<int> tenses) { return IsOneOfTenses(tense, tenses); };
+  // In the impératifs person code 2 is vous: the test lets "vous" through there.
+  const bool personIs2Or5 = P == Person::Il || P == Person::Ils;
+  // Every code above the impératif passé: the infinitives, participles and gérondifs.
+  const bool withoutPerson = tense > Tense::PastImperative;
+  const bool infinitive = tense == Tense::Infinitive || tense == Tense::PastInfinitive;
+  const bool pastParticiple = tense == Tense::PastParticiple;
+  auto tenseIs = [tense](std::initializer_list<int> tenses) {
+    return IsOneOfTenses(tense, tenses);
+  };
 
-  if (isOneOf(V, {u"extraire", u"abstraire"}) && tenseIs({4, 10})) return true;
-  if (isOneOf(V, {u"quérir", u"courre", u"reclure", u"accroire", u"ester"}) && !tenseIs({16, 17}))
+  if (isOneOf(V, {u"extraire", u"abstraire"}) &&
+      tenseIs({Tense::SimplePast, Tense::ImperfectSubjunctive}))
     return true;
-  if (V == u"advenir" && !(tenseIs({16, 17, 19}) || personIs2Or5)) return true;
-  if (V == u"apparoir" && !tenseIs({0, 16, 17})) return true;
-  if (isOneOf(V, {u"avenir", u"comparoir"}) && !tenseIs({16, 18})) return true;
-  if (isOneOf(V, {u"concerner", u"incomber"}) && !(tense == 19 || personIs2Or5)) return true;
-  if (isOneOf(V, {u"férir", u"déclore", u"adirer", u"forclore"}) && !tenseIs({16, 17, 19}))
+  if (isOneOf(V, {u"quérir", u"courre", u"reclure", u"accroire", u"ester"}) && !infinitive)
     return true;
-  if (isOneOf(V, {u"douer", u"occire"}) && !(compound || tenseIs({16, 17, 19}))) return true;
-  if (isOneOf(V, {u"urger", u"déclore"}) && !(personIs2Or5 || tense > 15)) return true;
-  if (V == u"ensuivre" && !(tenseIs({16, 17, 19}) || personIs2Or5)) return true;
-  if (V == u"forfaire" && tenseIs({8, 10, 12, 14})) return true;
-  if (V == u"foutre" && tenseIs({4, 5, 10, 11})) return true;
-  if (V == u"frire" && tenseIs({2, 4, 8, 10, 18})) return true;
-  if (V == u"huir" && !(tenseIs({0, 16, 17, 19}) || compound)) return true;
-  if (V == u"poindre" && !(tenseIs({0, 2, 6, 16, 17, 18, 19}) || compound)) return true;
-  if (V == u"raire" && (tenseIs({4, 10}) || !(personIs2Or5 || tense > 15))) return true;
-  if (V == u"résulter" && !(personIs2Or5 || tenseIs({16, 17, 18, 19}))) return true;
-  if (V == u"revaloir" && !tenseIs({6, 12, 16, 17})) return true;
-  if (V == u"sourdre" && tense != 0) return true;
+  if (V == u"advenir" && !(infinitive || pastParticiple || personIs2Or5)) return true;
+  if (V == u"apparoir" && !(tense == Tense::Present || infinitive)) return true;
+  if (isOneOf(V, {u"avenir", u"comparoir"}) &&
+      !tenseIs({Tense::Infinitive, Tense::PresentParticiple}))
+    return true;
+  if (isOneOf(V, {u"concerner", u"incomber"}) && !(pastParticiple || personIs2Or5)) return true;
+  if (isOneOf(V, {u"férir", u"déclore", u"adirer", u"forclore"}) &&
+      !(infinitive || pastParticiple))
+    return true;
+  if (isOneOf(V, {u"douer", u"occire"}) && !(compound || infinitive || pastParticiple))
+    return true;
+  if (isOneOf(V, {u"urger", u"déclore"}) && !(personIs2Or5 || withoutPerson)) return true;
+  if (V == u"ensuivre" && !(infinitive || pastParticiple || personIs2Or5)) return true;
+  if (V == u"forfaire" && tenseIs({Tense::Subjunctive, Tense::ImperfectSubjunctive,
+                                   Tense::Conditional, Tense::Imperative}))
+    return true;
+  if (V == u"foutre" && tenseIs({Tense::SimplePast, Tense::PastAnterior,
+                                 Tense::ImperfectSubjunctive, Tense::PluperfectSubjunctive}))
+    return true;
+  if (V == u"frire" && tenseIs({Tense::Imperfect, Tense::SimplePast, Tense::Subjunctive,
+                                Tense::ImperfectSubjunctive, Tense::PresentParticiple}))
+    return true;
+  if (V == u"huir" && !(tense == Tense::Present || infinitive || pastParticiple || compound))
+    return true;
+  if (V == u"poindre" && !(tenseIs({Tense::Present, Tense::Imperfect, Tense::Future,
+                                    Tense::PresentParticiple}) ||
+                           infinitive || pastParticiple || compound))
+    return true;
+  if (V == u"raire" && (tenseIs({Tense::SimplePast, Tense::ImperfectSubjunctive}) ||
+                        !(personIs2Or5 || withoutPerson)))
+    return true;
+  if (V == u"résulter" && !(personIs2Or5 || infinitive || IsParticiple(tense))) return true;
+  if (V == u"revaloir" && !(tenseIs({Tense::Future, Tense::Conditional}) || infinitive))
+    return true;
+  if (V == u"sourdre" && tense != Tense::Present) return true;
   // "stupéfaire" lives in "il stupéfait" and the compound tenses: vous m'avez stupéfait.
-  if (V == u"stupéfaire" && !(compound || tense == 19 || (tense == 0 && P == 2))) return true;
-  if (isOneOf(V, {u"titre", u"tistre"}) && !(tense == 19 || compound)) return true;
-  if (V == u"impartir" && !(tenseIs({0, 16, 17, 19}) || compound)) return true;
-  if (V == u"chaloir" && !tenseIs({0, 18})) return true;
+  if (V == u"stupéfaire" &&
+      !(compound || pastParticiple || (tense == Tense::Present && P == Person::Il)))
+    return true;
+  if (isOneOf(V, {u"titre", u"tistre"}) && !(pastParticiple || compound)) return true;
+  if (V == u"impartir" && !(tense == Tense::Present || infinitive || pastParticiple || compound))
+    return true;
+  if (V == u"chaloir" && !tenseIs({Tense::Present, Tense::PresentParticiple})) return true;
   // "ravoir" lives only in the infinitive; conjugated as r + voir it would give forms of "ravir".
   if (V == u"ravoir") return true;
   return false;

@@ -12,11 +12,6 @@ std::u16string OnStem(const Verb& v, std::u16string_view stem) {
   return AddFutureEnding(stem, v.P, v.tense);
 }
 
-// A form with a variant: "first/?second".
-std::u16string WithVariant(std::u16string_view first, std::u16string_view second) {
-  return Concat(first, u"/?", second);
-}
-
 // The verbs in -er: the infinitive is the stem, save for y → i, the doubled t or l and the è.
 std::u16string FutureOfEr(Verb& v) {
   const Word V = v.V;
@@ -29,12 +24,12 @@ std::u16string FutureOfEr(Verb& v) {
   if (DoublesTheT(V) && endsWith(V, u"jeter"))  // jetterai, rejetterai
     return OnStem(v, Concat(S, u"ter"));
   if (DoublesTheT(V))  // feuilletterai/?feuillèterai
-    return WithVariant(OnStem(v, Concat(S, u"ter")), OnStem(v, Concat(H4, u"èter")));
+    return JoinForms(OnStem(v, Concat(S, u"ter")), OnStem(v, Concat(H4, u"èter")), Mark::Variant);
   // Every verb in -appeler doubles the l alone: appellerai, rappellerai.
   if (DoublesTheL(V) && endsWith(V, u"appeler"))
     return OnStem(v, Concat(S, u"ler"));
   if (DoublesTheL(V))  // épellerai/?épèlerai
-    return WithVariant(OnStem(v, Concat(S, u"ler")), OnStem(v, Concat(H4, u"èler")));
+    return JoinForms(OnStem(v, Concat(S, u"ler")), OnStem(v, Concat(H4, u"èler")), Mark::Variant);
   std::u16string F(V);
   if (GraveBeforeConsonant(F, V, false))  // achèterai, gèlerai, lèverai; "céder" keeps céderai
     return OnStem(v, F);
@@ -50,7 +45,7 @@ std::u16string FutureOfIr(Verb& v) {
   if (V == u"fleurir" && !v.X)
     return OnStem(v, u"florir");
   if (V == u"faillir")
-    return Concat(OnStem(v, u"faillir"), u"/!", OnStem(v, u"faudr"));
+    return JoinForms(OnStem(v, u"faillir"), OnStem(v, u"faudr"), Mark::Rare);
   if (endsWith(V, u"venir") || endsWith(V, u"tenir"))  // viendrai, tiendrai, appartiendrai
     return OnStem(v, Concat(v.H4, u"iendr"));
   if (endsWith(V, u"cueillir"))  // cueillerai, accueillerai
@@ -67,7 +62,7 @@ std::u16string FutureOfOir(Verb& v) {
   const Word V = v.V;
   const std::u16string_view H3 = v.H3, H4 = v.H4;
   const int P = v.P;
-  const bool third = P == 2 || P == 5;
+  const bool third = P == Person::Il || P == Person::Ils;
   if (endsWith(V, u"cevoir"))  // recevrai, apercevrai
     return OnStem(v, Concat(H3, u"r"));
   if (V == u"savoir")
@@ -84,14 +79,14 @@ std::u16string FutureOfOir(Verb& v) {
   if (endsWith(V, u"voir") && !endsWith(V, u"pourvoir"))  // verrai, reverrai, entreverrai
     return OnStem(v, Concat(H3, u"err"));
   if (V == u"falloir")
-    return P == 2 ? OnStem(v, u"faudr") : std::u16string();
+    return P == Person::Il ? OnStem(v, u"faudr") : std::u16string();
   if (endsWith(V, u"valoir"))  // vaudrai, prévaudrai, équivaudrai
     return OnStem(v, Concat(H4, u"udr"));
   // "vouloir" has its own futur stem, voudr- (vaudr- belongs to "valoir").
   if (V == u"vouloir")
     return OnStem(v, u"voudr");
   if (endsWith(V, u"asseoir"))  // assiérai/assoirai
-    return Concat(OnStem(v, Concat(H4, u"iér")), u"/", OnStem(v, Concat(H4, u"oir")));
+    return JoinForms(OnStem(v, Concat(H4, u"iér")), OnStem(v, Concat(H4, u"oir")));
   if (V == u"surseoir")
     return OnStem(v, V);
   if (endsWith(V, u"seoir"))  // siéra, messiéra
@@ -99,7 +94,8 @@ std::u16string FutureOfOir(Verb& v) {
   if (V == u"échoir" && !third)
     return {};
   if (endsWith(V, u"choir"))  // !choirai/!cherrai, !échoira/!écherra
-    return Concat(u"!", OnStem(v, V), u"/!", OnStem(v, Concat(H3, u"err")));
+    return Concat(MarkText(Mark::Rare),
+                  JoinForms(OnStem(v, V), OnStem(v, Concat(H3, u"err")), Mark::Rare));
   return OnStem(v, V);  // pourvoirai, dépourvoirai
 }
 
@@ -119,13 +115,13 @@ std::u16string Future(Verb& v) {
   if (V == u"mourir")
     return OnStem(v, u"mourr");
   if (endsWith(V, u"ayer"))  // paierai/payerai
-    return Concat(OnStem(v, Concat(H3, u"ier")), u"/", OnStem(v, Concat(H3, u"yer")));
+    return JoinForms(OnStem(v, Concat(H3, u"ier")), OnStem(v, Concat(H3, u"yer")));
   if (endsWith(V, u"er"))
     return FutureOfEr(v);
-  if (V == u"ouïr" && v.P == 0)  // !oirai/!ouïrai/!orrai
-    return Concat(OnStem(v, u"!oir"), u"/", OnStem(v, u"!ouïr"), u"/", OnStem(v, u"!orr"));
+  if (V == u"ouïr" && v.P == Person::Je)  // !oirai/!ouïrai/!orrai
+    return JoinForms(OnStem(v, u"!oir"), JoinForms(OnStem(v, u"!ouïr"), OnStem(v, u"!orr")));
   if (V == u"ouïr")
-    return Concat(OnStem(v, u"!ouïr"), u"/", OnStem(v, u"!orr"));
+    return JoinForms(OnStem(v, u"!ouïr"), OnStem(v, u"!orr"));
   if (endsWith(V, u"ir") && !endsWith(V, u"oir"))
     return FutureOfIr(v);
   if (endsWith(V, u"oir") && V != u"prévoir")

@@ -1,4 +1,8 @@
 // Impératif présent: one chain of rules, first match decides. Persons 0 tu, 1 nous, 2 vous.
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "conjugate.h"
 #include "verb.h"
 
@@ -10,23 +14,23 @@ namespace {
 // nous and vous are built on the infinitive's stem (mangeons, commençons, appelez).
 std::u16string ImperativeOfEr(Verb& v) {
   const Word V = v.V;
-  if (v.P == 1) {
+  const int person = PersonOfImperative(v.P);
+  if (person == Person::Nous) {
     if (endsWith(V, u"cer")) v.S = Concat(v.H3, u"ç");  // commençons
     if (endsWith(V, u"ger")) v.S = v.H1;                 // mangeons
   }
-  if (v.P == 0) return Conjugate(V, 0, 2, true);
+  if (person == Person::Tu) return Conjugate(V, Tense::Present, Person::Il, true);
   return Persons(v.P, {}, {v.S, u"ons"}, {v.S, u"ez"});
 }
 
 // The verbs in -ir: "finir", "venir", "acquérir", "vêtir", "partir", "ouvrir", "fuir"...
-// Leaves `decided` false for a verb that no row names; the -oir rules take it.
-std::u16string ImperativeOfIr(Verb& v, bool& decided) {
+// No answer at all (not an empty one) for a verb that no row names; the -oir rules take it.
+std::optional<std::u16string> ImperativeOfIr(Verb& v) {
   const Word V = v.V;
   const std::u16string& S = v.S;
   const std::u16string_view H3 = v.H3, H4 = v.H4, H5 = v.H5;
   std::u16string_view H1 = v.H1;
   const int P = v.P;
-  decided = true;
   if (V == u"fleurir" && !v.X) H1 = u"flori";
   if (v.G() == 2)  // finis, finissons; amuïs
     return Persons(P, {H1, u"s"}, {H1, u"ssons"}, {H1, u"ssez"});
@@ -43,7 +47,7 @@ std::u16string ImperativeOfIr(Verb& v, bool& decided) {
   if (endsWith(V, u"courir"))  // cours, courons
     return Persons(P, {S, u"s"}, {S, u"ons"}, {S, u"ez"});
   if (V == u"faillir")
-    return {};
+    return std::u16string();
   if (endsWith(V, u"bouillir"))  // bous, bouillons
     return Persons(P, {H5, u"s"}, {S, u"ons"}, {S, u"ez"});
   if (endsWith(V, u"frir") || endsWith(V, u"vrir") || endsWith(V, u"llir"))  // offre, ouvre, cueille
@@ -53,11 +57,10 @@ std::u16string ImperativeOfIr(Verb& v, bool& decided) {
   if (endsWith(V, u"servir"))  // sers, servons
     return Persons(P, {H3, u"s"}, {S, u"ons"}, {S, u"ez"});
   if (V == u"gésir")
-    return {};
+    return std::u16string();
   if (endsWith(V, u"fuir"))  // fuis, fuyons
     return Persons(P, {H1, u"s"}, {S, u"yons"}, {S, u"yez"});
-  decided = false;
-  return {};
+  return std::nullopt;
 }
 
 // The verbs in -oir and -re, and any infinitive with another ending.
@@ -172,9 +175,7 @@ std::u16string Imperative(Verb& v) {
     return Persons(P, {u"hais"}, {u"haïssons"}, {u"haïssez"});
   // "amuïr" goes like "finir": amuïs, amuïssons.
   if (endsWith(V, u"ir") || V == u"amuïr") {
-    bool decided = false;
-    std::u16string answer = ImperativeOfIr(v, decided);
-    if (decided) return answer;
+    if (std::optional<std::u16string> answer = ImperativeOfIr(v)) return *std::move(answer);
   }
   return ImperativeOfOirAndRe(v);
 }

@@ -90,9 +90,9 @@ std::u16string Imperfect(Verb& v) {
   if (V == u"être")
     return WithEnding(v, u"ét");
   // c becomes ç and g keeps an e before a: commençais, mangeais; but commencions, mangiez.
-  if (endsWith(V, u"cer") && P != 3 && P != 4)
+  if (endsWith(V, u"cer") && P != Person::Nous && P != Person::Vous)
     return WithEnding(v, Concat(H3, u"ç"));
-  if (endsWith(V, u"ger") && P != 3 && P != 4)
+  if (endsWith(V, u"ger") && P != Person::Nous && P != Person::Vous)
     return WithEnding(v, H1);
   if (V == u"haïr")
     return WithEnding(v, u"haïss");

@@ -1,6 +1,10 @@
 // Imparfait du subjonctif: the passé simple's stem and thematic vowel (a, i, u, û) with the
 // endings -sse, -sses, -t (the vowel takes a circumflex), -ssions, -ssiez, -ssent: aimasse,
 // aimât; finisse, finît. One chain of rules, first match decides.
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "conjugate.h"
 #include "endings.h"
 #include "verb.h"
@@ -10,12 +14,11 @@ namespace verbatelle {
 namespace {
 
 // The verbs in -oir: "recevoir", "savoir", "voir", "valoir", "asseoir", "choir"...
-// Returns nothing for a verb in -oir that no row names; the -ir rules take it.
-std::u16string ImperfectSubjunctiveOfOir(Verb& v, bool& decided) {
+// No answer at all (not an empty one) for a verb in -oir that no row names; the -ir rules take it.
+std::optional<std::u16string> ImperfectSubjunctiveOfOir(Verb& v) {
   const Word V = v.V;
   const std::u16string_view H3 = v.H3, H4 = v.H4, H5 = v.H5, H6 = v.H6;
   const int P = v.P;
-  decided = true;
   if (endsWith(V, u"cevoir"))  // reçusse, aperçût
     return AddImperfectSubjunctiveEnding(Concat(H6, u"ç"), u'u', P);
   if (V == u"savoir" || endsWith(V, u"devoir"))  // susse, dusse, dût
@@ -23,12 +26,12 @@ std::u16string ImperfectSubjunctiveOfOir(Verb& v, bool& decided) {
   if (V == u"pouvoir" || endsWith(V, u"mouvoir"))  // pusse, musse, émusse
     return AddImperfectSubjunctiveEnding(H6, u'u', P);
   if (V == u"dépourvoir")
-    return {};
+    return std::u16string();
   if (V == u"pourvoir" || endsWith(V, u"valoir") || V == u"vouloir")  // pourvusse, valusse, voulusse
     return AddImperfectSubjunctiveEnding(H3, u'u', P);
   // qu'il plût, qu'ils plussent; "repleuvoir" goes the same way: qu'il replût.
   if (endsWith(V, u"pleuvoir"))
-    return P == 2 || P == 5 ? AddImperfectSubjunctiveEnding(H6, u'u', P) : std::u16string();
+    return P == Person::Il || P == Person::Ils ? AddImperfectSubjunctiveEnding(H6, u'u', P) : std::u16string();
   if (endsWith(V, u"voir"))  // visse, prévisse
     return AddImperfectSubjunctiveEnding(H3, u'i', P);
   if (V == u"falloir")
@@ -36,15 +39,14 @@ std::u16string ImperfectSubjunctiveOfOir(Verb& v, bool& decided) {
   if (endsWith(V, u"asseoir") || V == u"surseoir")  // assisse, sursisse
     return AddImperfectSubjunctiveEnding(H4, u'i', P);
   if (isOneOf(V, {u"seoir", u"messeoir"}))
-    return {};
+    return std::u16string();
   if (V == u"choir")
     return Persons(P, {}, {}, {u"chût"}, {}, {}, {});
   if (V == u"échoir")
     return Persons(P, {}, {}, {u"échût"}, {}, {}, {u"échussent"});
   if (V == u"déchoir")  // déchusse
     return AddImperfectSubjunctiveEnding(H3, u'u', P);
-  decided = false;
-  return {};
+  return std::nullopt;
 }
 
 // The verbs in -ir, and a verb in -oir that no row names.
@@ -157,9 +159,7 @@ std::u16string ImperfectSubjunctive(Verb& v) {
     return Persons(P, {mark, S, u"ïsse"}, {mark, S, u"ïsses"}, {mark, S, u"ït"}, {mark, S, u"ïssions"}, {mark, S, u"ïssiez"}, {mark, S, u"ïssent"});
   }
   if (endsWith(V, u"oir")) {
-    bool decided = false;
-    std::u16string answer = ImperfectSubjunctiveOfOir(v, decided);
-    if (decided) return answer;
+    if (std::optional<std::u16string> answer = ImperfectSubjunctiveOfOir(v)) return *std::move(answer);
   }
   if (endsWith(V, u"ir"))
     return ImperfectSubjunctiveOfIr(v);

@@ -1,5 +1,9 @@
 // Participe passé: the masculine singular, one answer per verb whatever the person; the
 // compound tenses build on it.
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "verb.h"
 
 namespace verbatelle {
@@ -7,12 +11,11 @@ namespace verbatelle {
 namespace {
 
 // Third-group verbs in -ir with a participle of their own: venu, acquis, ouvert, mort.
-// Leaves `decided` false when the verb takes the plain -i (dormi, parti, cueilli).
-std::u16string OfStrongIr(Verb& v, bool& decided) {
+// No answer at all (not an empty one) when the verb takes the plain -i (dormi, parti, cueilli).
+std::optional<std::u16string> OfStrongIr(Verb& v) {
   const Word V = v.V;
   const std::u16string& S = v.S;
   const std::u16string_view H3 = v.H3, H4 = v.H4;
-  decided = true;
   if (endsWith(V, u"venir") || endsWith(V, u"tenir") || endsWith(V, u"vêtir") ||
       endsWith(V, u"courir") || V == u"férir")  // venu, tenu, vêtu, couru, féru
     return Concat(S, u"u");
@@ -22,9 +25,8 @@ std::u16string OfStrongIr(Verb& v, bool& decided) {
     return Concat(H3, u"ert");
   if (V == u"mourir")  return u"mort";
   if (V == u"ouïr")    return u"ouï";
-  if (V == u"gésir")   return {};
-  decided = false;
-  return {};
+  if (V == u"gésir")   return std::u16string();
+  return std::nullopt;
 }
 
 // The verbs in -oir.
@@ -135,9 +137,7 @@ std::u16string PastParticiple(Verb& v) {
     return Concat(v.S, u"é");
   if (endsWith(V, u"ir") || endsWith(V, u"ïr")) {
     if (v.G() == 3 || V == u"férir") {
-      bool decided = false;
-      std::u16string answer = OfStrongIr(v, decided);
-      if (decided) return answer;
+      if (std::optional<std::u16string> answer = OfStrongIr(v)) return *std::move(answer);
     }
     if (V == u"fleurir" && !v.X)
       return u"flori";

@@ -1,4 +1,8 @@
 // Présent de l'indicatif: one chain of rules, first match decides.
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "conjugate.h"
 #include "endings.h"
 #include "verb.h"
@@ -12,13 +16,13 @@ std::u16string PresentOfEr(Verb& v) {
   const Word V = v.V;
   const int P = v.P;
   auto tail = [&]() {
-    if (endsWith(V, u"ger") && P == 3) v.S += u'e';                  // mangeons
-    if (endsWith(V, u"cer") && P == 3) v.S = Concat(v.H3, u"ç");     // commençons
+    if (endsWith(V, u"ger") && P == Person::Nous) v.S += u'e';               // mangeons
+    if (endsWith(V, u"cer") && P == Person::Nous) v.S = Concat(v.H3, u"ç");  // commençons
     return AddPresentEnding(v.S, P, 1);
   };
 
   // Nous and vous never change the stem: jetons, appelez, achetons, cédez.
-  if (P == 3 || P == 4) return tail();
+  if (P == Person::Nous || P == Person::Vous) return tail();
   if (endsWith(V, u"oyer") || endsWith(V, u"uyer")) {  // nettoie, essuie
     v.S = Concat(v.H3, u"i");
     return tail();
@@ -29,8 +33,8 @@ std::u16string PresentOfEr(Verb& v) {
       return tail();
     }
     // feuillette/?feuillète
-    return Concat(AddPresentEnding(Concat(v.S, u"t"), P, 1), u"/?",
-                  AddPresentEnding(Concat(v.H4, u"èt"), P, 1));
+    return JoinForms(AddPresentEnding(Concat(v.S, u"t"), P, 1),
+                     AddPresentEnding(Concat(v.H4, u"èt"), P, 1), Mark::Variant);
   }
   if (DoublesTheL(V)) {
     if (endsWith(V, u"appeler")) {  // appelle, rappelle
@@ -38,8 +42,8 @@ std::u16string PresentOfEr(Verb& v) {
       return tail();
     }
     // épelle/?épèle
-    return Concat(AddPresentEnding(Concat(v.S, u"l"), P, 1), u"/?",
-                  AddPresentEnding(Concat(v.H4, u"èl"), P, 1));
+    return JoinForms(AddPresentEnding(Concat(v.S, u"l"), P, 1),
+                     AddPresentEnding(Concat(v.H4, u"èl"), P, 1), Mark::Variant);
   }
   if (GraveBeforeConsonant(v.S, V, true)) return tail();  // achète, gèle, lève, cède
   GraveBeforeCluster(v.S, V);                              // sèvre, règle, sèche; pense
@@ -47,15 +51,14 @@ std::u16string PresentOfEr(Verb& v) {
 }
 
 // The verbs in -oir: "recevoir", "devoir", "voir", "valoir", "asseoir"...
-// Returns nothing for a verb in -oir that no row names; the -ir rules take it.
-std::u16string PresentOfOir(Verb& v, bool& decided) {
+// No answer at all (not an empty one) for a verb in -oir that no row names; the -ir rules take it.
+std::optional<std::u16string> PresentOfOir(Verb& v) {
   const Word V = v.V;
   const std::u16string& S = v.S;
   const std::u16string_view H1 = v.H1, H3 = v.H3, H4 = v.H4, H5 = v.H5, H6 = v.H6;
   const int P = v.P;
-  decided = true;
   if (V == u"dépourvoir")
-    return {};
+    return std::u16string();
   if (endsWith(V, u"cevoir"))  // reçois, recevons, reçoivent
     return Persons(P, {H6, u"çois"}, {H6, u"çois"}, {H6, u"çoit"}, {H3, u"ons"}, {H3, u"ez"}, {H6, u"çoivent"});
   if (V == u"savoir")
@@ -91,8 +94,7 @@ std::u16string PresentOfOir(Verb& v, bool& decided) {
     return Persons(P, {}, {}, {u"échoit/!échet"}, {}, {}, {u"échoient/!échéent"});
   if (V == u"déchoir")
     return Persons(P, {u"déchois"}, {u"déchois"}, {u"déchoit/!déchet"}, {u"déchoyons"}, {u"déchoyez"}, {u"déchoient"});
-  decided = false;
-  return {};
+  return std::nullopt;
 }
 
 // The verbs in -ir: "finir", "venir", "acquérir", "partir", "ouvrir", "dormir", "fuir"...
@@ -112,12 +114,12 @@ std::u16string PresentOfIr(Verb& v) {
     return Persons(P, {H4, u"iers"}, {H4, u"iers"}, {H4, u"iert"}, {H4, u"érons"}, {H4, u"érez"}, {H4, u"ièrent"});
   if (endsWith(V, u"vêtir")) {  // vêts, vêt, vêtons; "vêtir" also goes like "finir"
     std::u16string answer = Persons(P, {S, u"s"}, {S, u"s"}, {S}, {S, u"ons"}, {S, u"ez"}, {S, u"ent"});
-    if (V == u"vêtir") return Either(answer, AddPresentEnding(H1, P, 2));
+    if (V == u"vêtir") return JoinForms(answer, AddPresentEnding(H1, P, 2));
     return answer;
   }
   if (endsWith(V, u"tir")) {  // pars, part, partons; sens, ment
     std::u16string answer = Persons(P, {H3, u"s"}, {H3, u"s"}, {S}, {S, u"ons"}, {S, u"ez"}, {S, u"ent"});
-    if (V == u"départir") return Either(answer, AddPresentEnding(H1, P, 2));
+    if (V == u"départir") return JoinForms(answer, AddPresentEnding(H1, P, 2));
     return answer;
   }
   // ouvre, offre, cueille, assaille; "entrouvrir" and "tressaillir" go the same way.
@@ -245,13 +247,11 @@ std::u16string Present(Verb& v) {
   if (endsWith(V, u"er"))
     return PresentOfEr(v);
   if (V == u"haïr")  // hais, hait, haïssons
-    return P <= 2 ? AddPresentEnding(Concat(v.S, u"i"), P, 2) : AddPresentEnding(v.H1, P, 2);
+    return P <= Person::Il ? AddPresentEnding(Concat(v.S, u"i"), P, 2) : AddPresentEnding(v.H1, P, 2);
   if (V == u"ouïr")
     return Persons(P, {u"!ois"}, {u"!ois"}, {u"!oit"}, {u"!oyons"}, {u"!oyez"}, {u"!oient"});
   if (endsWith(V, u"oir")) {
-    bool decided = false;
-    std::u16string answer = PresentOfOir(v, decided);
-    if (decided) return answer;
+    if (std::optional<std::u16string> answer = PresentOfOir(v)) return *std::move(answer);
   }
   // "amuïr" goes like "finir": amuïs, amuïssons.
   if (endsWith(V, u"ir") || V == u"amuïr")

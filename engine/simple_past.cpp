@@ -27,7 +27,7 @@ std::u16string SimplePastOfOir(Verb& v) {
     return AddSimplePastEnding(H6, u'u', P);
   // il plut, ils plurent; "repleuvoir" goes the same way: il replut.
   if (endsWith(V, u"pleuvoir"))
-    return P == 2 || P == 5 ? AddSimplePastEnding(H6, u'u', P) : std::u16string();
+    return P == Person::Il || P == Person::Ils ? AddSimplePastEnding(H6, u'u', P) : std::u16string();
   if (endsWith(V, u"voir"))  // vis, prévis, entrevis
     return AddSimplePastEnding(H3, u'i', P);
   if (V == u"falloir")
@@ -141,8 +141,8 @@ std::u16string SimplePast(Verb& v) {
     return {};
   if (endsWith(V, u"er")) {
     // commençai, mangeai; c and g are already soft before the è of commencèrent, mangèrent.
-    if (endsWith(V, u"cer") && P != 5) v.S = Concat(v.H3, u"ç");
-    if (endsWith(V, u"ger") && P != 5) v.S += u'e';
+    if (endsWith(V, u"cer") && P != Person::Ils) v.S = Concat(v.H3, u"ç");
+    if (endsWith(V, u"ger") && P != Person::Ils) v.S += u'e';
     return AddSimplePastEnding(v.S, u'a', P);
   }
   if (endsWith(V, u"ïr")) {  // haïs, haït, haïmes: no circumflex over the diaeresis; amuïs

@@ -1,4 +1,8 @@
 // Subjonctif présent: one chain of rules, first match decides.
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "conjugate.h"
 #include "endings.h"
 #include "verb.h"
@@ -13,15 +17,15 @@ std::u16string SubjunctiveOfEr(Verb& v) {
   const int P = v.P;
 
   // Nous and vous keep the infinitive's stem: jetions, appeliez, achetions, cédiez.
-  if (P == 3 || P == 4) return AddSubjunctiveEnding(v.S, P);
+  if (P == Person::Nous || P == Person::Vous) return AddSubjunctiveEnding(v.S, P);
   if (DoublesTheT(V)) {
     if (endsWith(V, u"jeter")) {  // jette, rejettent
       v.S += u't';
       return AddSubjunctiveEnding(v.S, P);
     }
     // feuillette/?feuillète
-    return Concat(AddSubjunctiveEnding(Concat(v.S, u"t"), P), u"/?",
-                  AddSubjunctiveEnding(Concat(v.H4, u"èt"), P));
+    return JoinForms(AddSubjunctiveEnding(Concat(v.S, u"t"), P),
+                     AddSubjunctiveEnding(Concat(v.H4, u"èt"), P), Mark::Variant);
   }
   if (DoublesTheL(V)) {
     if (endsWith(V, u"appeler")) {  // appelle, rappellent
@@ -29,8 +33,8 @@ std::u16string SubjunctiveOfEr(Verb& v) {
       return AddSubjunctiveEnding(v.S, P);
     }
     // épelle/?épèle
-    return Concat(AddSubjunctiveEnding(Concat(v.S, u"l"), P), u"/?",
-                  AddSubjunctiveEnding(Concat(v.H4, u"èl"), P));
+    return JoinForms(AddSubjunctiveEnding(Concat(v.S, u"l"), P),
+                     AddSubjunctiveEnding(Concat(v.H4, u"èl"), P), Mark::Variant);
   }
   if (GraveBeforeConsonant(v.S, V, true)) return AddSubjunctiveEnding(v.S, P);  // achète, lève, cède
   GraveBeforeCluster(v.S, V);  // sèvre, règle, sèche; pense, commence
@@ -38,13 +42,12 @@ std::u16string SubjunctiveOfEr(Verb& v) {
 }
 
 // The verbs in -oir: "recevoir", "devoir", "voir", "valoir", "asseoir"...
-// Leaves `decided` false for a verb in -oir that no row names; the -ir rules take it.
-std::u16string SubjunctiveOfOir(Verb& v, bool& decided) {
+// No answer at all (not an empty one) for a verb in -oir that no row names; the -ir rules take it.
+std::optional<std::u16string> SubjunctiveOfOir(Verb& v) {
   const Word V = v.V;
   const std::u16string& S = v.S;
   const std::u16string_view H1 = v.H1, H3 = v.H3, H4 = v.H4, H5 = v.H5, H6 = v.H6;
   const int P = v.P;
-  decided = true;
   if (endsWith(V, u"cevoir"))  // reçoive, recevions, reçoivent
     return Persons(P, {H6, u"çoive"}, {H6, u"çoives"}, {H6, u"çoive"}, {H3, u"ions"}, {H3, u"iez"}, {H6, u"çoivent"});
   if (V == u"savoir")
@@ -59,7 +62,7 @@ std::u16string SubjunctiveOfOir(Verb& v, bool& decided) {
   if (endsWith(V, u"pleuvoir"))
     return Persons(P, {}, {}, {H3, u"e"}, {}, {}, {H3, u"ent"});
   if (V == u"dépourvoir")
-    return {};
+    return std::u16string();
   if (endsWith(V, u"voir"))  // voie, voyions, voient; prévoie, pourvoie
     return Persons(P, {H1, u"e"}, {H1, u"es"}, {H1, u"e"}, {S, u"yions"}, {S, u"yiez"}, {H1, u"ent"});
   if (V == u"falloir")
@@ -81,13 +84,12 @@ std::u16string SubjunctiveOfOir(Verb& v, bool& decided) {
   if (V == u"surseoir")
     return Persons(P, {H4, u"oie"}, {H4, u"oies"}, {H4, u"oie"}, {H4, u"oyions"}, {H4, u"oyiez"}, {H4, u"oient"});
   if (V == u"choir")
-    return {};
+    return std::u16string();
   if (V == u"échoir")
     return Persons(P, {}, {}, {u"échoie"}, {}, {}, {u"échoient"});
   if (V == u"déchoir")
     return Persons(P, {u"déchoie"}, {u"déchoies"}, {u"déchoie"}, {u"déchoyions"}, {u"déchoyiez"}, {u"déchoient"});
-  decided = false;
-  return {};
+  return std::nullopt;
 }
 
 // The verbs in -ir: "finir", "venir", "acquérir", "vêtir", "mourir", "fuir", "partir"...
@@ -108,11 +110,11 @@ std::u16string SubjunctiveOfIr(Verb& v) {
   if (endsWith(V, u"quérir"))  // acquière, acquérions, acquièrent
     return Persons(P, {H4, u"ière"}, {H4, u"ières"}, {H4, u"ière"}, {H4, u"érions"}, {H4, u"ériez"}, {H4, u"ièrent"});
   if (V == u"départir")  // départisse/départe
-    return Either(AddSubjunctiveEnding(Concat(S, u"iss"), P), AddSubjunctiveEnding(S, P));
+    return JoinForms(AddSubjunctiveEnding(Concat(S, u"iss"), P), AddSubjunctiveEnding(S, P));
   // "vêtir" also goes like "finir": vête/vêtisse; its compounds only the plain way: revête.
   if (endsWith(V, u"vêtir")) {
     std::u16string answer = AddSubjunctiveEnding(S, P);
-    if (V == u"vêtir") return Either(answer, AddSubjunctiveEnding(Concat(H1, u"ss"), P));
+    if (V == u"vêtir") return JoinForms(answer, AddSubjunctiveEnding(Concat(H1, u"ss"), P));
     return answer;
   }
   if (V == u"mourir")
@@ -210,9 +212,7 @@ std::u16string Subjunctive(Verb& v) {
   if (V == u"ouïr")
     return Persons(P, {u"!oie"}, {u"!oies"}, {u"!oie"}, {u"!oyions"}, {u"!oyiez"}, {u"!oient"});
   if (endsWith(V, u"oir")) {
-    bool decided = false;
-    std::u16string answer = SubjunctiveOfOir(v, decided);
-    if (decided) return answer;
+    if (std::optional<std::u16string> answer = SubjunctiveOfOir(v)) return *std::move(answer);
   }
   // "amuïr" goes like "finir": amuïsse.
   if (endsWith(V, u"ir") || V == u"amuïr")

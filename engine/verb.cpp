@@ -45,10 +45,4 @@ std::u16string Persons(int P, const Cell& p0, const Cell& p1, const Cell& p2) {
   }
 }
 
-std::u16string Either(std::u16string_view first, std::u16string_view second) {
-  if (first.empty()) return std::u16string(second);
-  if (second.empty()) return std::u16string(first);
-  return Concat(first, u"/", second);
-}
-
 }  // namespace verbatelle

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "answer.h"
 #include "conjugate.h"
 
 namespace verbatelle {
@@ -126,9 +127,6 @@ std::u16string Persons(int P, const Cell& p0, const Cell& p1, const Cell& p2, co
 
 // The same for the three persons of the impératif (0 tu, 1 nous, 2 vous).
 std::u16string Persons(int P, const Cell& p0, const Cell& p1, const Cell& p2);
-
-// Two answers as alternatives: "a/b", or whichever is not empty.
-std::u16string Either(std::u16string_view first, std::u16string_view second);
 
 // The infinitives the defective-verb filter names.
 const VerbSet& DefectiveVerbs();
