@@ -201,6 +201,11 @@ int VerbGroup(std::u16string_view infinitive, bool X) {
 
 bool IsImpersonal(std::u16string_view V) { return ImpersonalVerbs().count(V) != 0; }
 
+bool HasSecondSense(std::u16string_view infinitive) {
+  const Word V = infinitive;
+  return V == u"fleurir" || V == u"ressortir" || endsWith(V, u"saillir");
+}
+
 bool IsVowel(char16_t letter) {
   switch (letter) {
     case u'a': case u'e': case u'i': case u'o': case u'u':

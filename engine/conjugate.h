@@ -87,6 +87,9 @@ std::u16string_view PersonPronoun(int person, int tense);
 int VerbGroup(std::u16string_view infinitive, bool sense);
 
 bool IsImpersonal(std::u16string_view infinitive);
+// Whether the sense flag changes any answer of this verb: "fleurir" (florissait, of a city),
+// "ressortir" (ressortissait, of a court) and the verbs in -saillir (saillait, of a stallion).
+bool HasSecondSense(std::u16string_view infinitive);
 bool IsVowel(char16_t letter);
 bool IsCompoundTense(int tense);
 

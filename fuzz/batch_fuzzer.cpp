@@ -1,7 +1,7 @@
 // The batch reader over any bytes. Whatever it reads, it must not crash or loop, must write one
 // output line per input line (the caller pairs them by position), only valid UTF-8, an empty
-// line for each malformed request with one message naming its line number, and return 1
-// exactly when some line was malformed.
+// line for each malformed request with one message naming its line number, the engine's own
+// answer for each well-formed one, and return 1 exactly when some line was malformed.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "answer.h"
 #include "batch.h"
 #include "conjugate.h"
 
@@ -55,6 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (!std::getline(messages, message)) Fail("no message for a malformed line", line);
       const std::string where = "line " + std::to_string(number) + ":";
       if (message.find(where) == std::string::npos) Fail("a message that names another line", message);
+    } else {
+      const std::u16string engine = verbatelle::Conjugate(verb, tense, person, sense);
+      if (answer != verbatelle::ToUtf8(engine)) Fail("an answer that is not the engine's", line);
+      if (verbatelle::IsWordOfLetters(verb) &&
+          !verbatelle::AnswerFault(verb, tense, person, sense, engine).empty())
+        Fail("an answer of the wrong shape", line);
     }
   }
   if (std::getline(answers, answer)) Fail("more output lines than input lines", answer);

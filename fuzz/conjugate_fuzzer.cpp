@@ -1,6 +1,6 @@
 // Conjugate over any 16-bit string, any tense and person code, either sense. The engine must
 // never crash or loop, must answer the same request the same way every time, and, for a verb
-// made of letters, must give an answer of the engine's shape (answer_format.h).
+// made of letters, must give an answer of the engine's shape (AnswerFault in answer.h).
 //
 // Input layout (what the seeds in seeds/conjugate hold):
 //   byte 0     tense selector: below 0xFC, (byte % 28) - 2, so -2 to 25;
@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "answer_format.h"
+#include "answer.h"
 #include "conjugate.h"
 
 namespace {
@@ -75,11 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (answer.size() > 16 * (verb.size() + 16))
     Fail(verb, tense, person, sense, answer, "an answer out of all proportion to the verb");
 
-  if (!verbatelle::answer_format::IsWordOfLetters(verb)) return 0;
-  if (std::string fault = verbatelle::answer_format::AnswerFault(verb, tense, person, sense, answer);
+  if (!verbatelle::IsWordOfLetters(verb)) return 0;
+  if (std::string fault = verbatelle::AnswerFault(verb, tense, person, sense, answer);
       !fault.empty())
     Fail(verb, tense, person, sense, answer, fault);
-  if (!verbatelle::answer_format::HasSecondSense(verb) &&
+  if (!verbatelle::HasSecondSense(verb) &&
       verbatelle::Conjugate(verb, tense, person, !sense) != answer)
     Fail(verb, tense, person, sense, answer, "the other sense differs for a verb that has one");
   return 0;

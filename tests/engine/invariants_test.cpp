@@ -10,14 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "../../fuzz/answer_format.h"
+#include "answer.h"
 #include "conjugate.h"
 #include "quiz.h"
 
 namespace verbatelle::test {
 namespace {
-
-using answer_format::AnswerFault;
 
 // Every code from just below the tenses to just past the named ones, and the extremes.
 std::vector<int> TenseCodes() {
@@ -153,7 +151,7 @@ void CheckVerb(std::u16string_view verb, bool twice, Faults& faults) {
         std::u16string answer = Conjugate(verb, tense, person, sense);
         if (std::string fault = AnswerFault(verb, tense, person, sense, answer); !fault.empty())
           faults.Add(verb, tense, person, sense, answer, fault);
-        if (!sense && !answer_format::HasSecondSense(verb) && answer != answers.back())
+        if (!sense && !HasSecondSense(verb) && answer != answers.back())
           faults.Add(verb, tense, person, sense, answer,
                      "the second sense differs from the usual sense \"" + ToUtf8(answers.back()) +
                          "\" of a verb that has only one");
