@@ -6,152 +6,152 @@ namespace verbatelle::test {
 namespace {
 
 TEST(CompoundTenses, PasseCompose) {
-  ExpectTable(1, {
-      {"aimer", je, usual, "ai aimé"},
-      {"être", je, usual, "ai été"},
-      {"avoir", tu, usual, "as eu"},
+  ExpectTable(Tense::PresentPerfect, {
+      {"aimer", je, "ai aimé"},
+      {"être", je, "ai été"},
+      {"avoir", tu, "as eu"},
       // "être": no agreement, the participle is always the masculine singular.
-      {"venir", nous, usual, "sommes venu"},
-      {"devenir", je, usual, "suis devenu"},
-      {"mourir", il, usual, "est mort"},
-      {"aller", ils, usual, "sont allé"},
-      {"rester", tu, usual, "es resté"},
-      {"arriver", vous, usual, "êtes arrivé"},
-      {"décéder", il, usual, "est décédé"},
-      {"repartir", il, usual, "est reparti"},
-      {"naître", il, usual, "est né"},
-      {"retomber", il, usual, "est retombé"},
+      {"venir", nous, "sommes venu"},
+      {"devenir", je, "suis devenu"},
+      {"mourir", il, "est mort"},
+      {"aller", ils, "sont allé"},
+      {"rester", tu, "es resté"},
+      {"arriver", vous, "êtes arrivé"},
+      {"décéder", il, "est décédé"},
+      {"repartir", il, "est reparti"},
+      {"naître", il, "est né"},
+      {"retomber", il, "est retombé"},
       // Both auxiliaries, "être" first.
-      {"monter", je, usual, "suis monté|ai monté"},
-      {"descendre", ils, usual, "sont descendu|ont descendu"},
-      {"paraître", il, usual, "est paru|a paru"},
+      {"monter", je, "suis monté|ai monté"},
+      {"descendre", ils, "sont descendu|ont descendu"},
+      {"paraître", il, "est paru|a paru"},
       // Listed with both, but their endings decide "être" first.
-      {"sortir", il, usual, "est sorti"},
-      {"ressortir", il, usual, "est ressorti"},
-      {"tomber", il, usual, "est tombé"},
-      {"disconvenir", je, usual, "suis disconvenu"},
+      {"sortir", il, "est sorti"},
+      {"ressortir", il, "est ressorti"},
+      {"tomber", il, "est tombé"},
+      {"disconvenir", je, "suis disconvenu"},
       // Verbs that live only as pronominal verbs take "être": il s'est enfui.
-      {"enfuir", il, usual, "est enfui"},
-      {"repentir", je, usual, "suis repenti"},
-      {"amuïr", il, usual, "est amuï"},
-      {"issir", ils, usual, "sont issu"},
+      {"enfuir", il, "est enfui"},
+      {"repentir", je, "suis repenti"},
+      {"amuïr", il, "est amuï"},
+      {"issir", ils, "sont issu"},
       // The participle's alternatives stay after the blank.
-      {"ficher", je, usual, "ai fiché/fichu"},
-      {"mouvoir", je, usual, "ai mû/?mu"},
+      {"ficher", je, "ai fiché/fichu"},
+      {"mouvoir", je, "ai mû/?mu"},
       // The participle follows the caller's sense.
-      {"fleurir", je, usual, "ai fleuri"},
+      {"fleurir", je, "ai fleuri"},
       {"fleurir", je, second, "ai flori"},
       // A rare verb marks the whole string.
-      {"ouïr", je, usual, "!ai ouï"},
-      {"choir", je, usual, "ai chu"},
+      {"ouïr", je, "!ai ouï"},
+      {"choir", je, "ai chu"},
       // No compound forms.
-      {"gésir", il, usual, ""},
-      {"seoir", il, usual, ""},
-      {"messeoir", il, usual, ""},
-      {"paître", je, usual, ""},
-      {"pleuvoir", je, usual, ""},
-      {"pleuvoir", il, usual, "a plu"},
-      {"pleuvoir", ils, usual, "ont plu"},
-      {"neiger", je, usual, ""},
-      {"neiger", il, usual, "a neigé"},
+      {"gésir", il, ""},
+      {"seoir", il, ""},
+      {"messeoir", il, ""},
+      {"paître", je, ""},
+      {"pleuvoir", je, ""},
+      {"pleuvoir", il, "a plu"},
+      {"pleuvoir", ils, "ont plu"},
+      {"neiger", je, ""},
+      {"neiger", il, "a neigé"},
       // Verbs with no simple form still compose from their participle.
-      {"douer", je, usual, "ai doué"},
-      {"titre", je, usual, "ai tissu"},
-      {"stupéfaire", je, usual, "ai stupéfait"},
-      {"stupéfaire", il, usual, "a stupéfait"},  // cette nouvelle l'a stupéfait
-      {"concerner", il, usual, "a concerné"},
-      {"advenir", il, usual, "est advenu"},
-      {"urger", il, usual, "a urgé"},
+      {"douer", je, "ai doué"},
+      {"titre", je, "ai tissu"},
+      {"stupéfaire", je, "ai stupéfait"},
+      {"stupéfaire", il, "a stupéfait"},  // cette nouvelle l'a stupéfait
+      {"concerner", il, "a concerné"},
+      {"advenir", il, "est advenu"},
+      {"urger", il, "a urgé"},
       // Mends.
-      {"connaître", je, usual, "ai connu"},
-      {"reconnaître", je, usual, "ai reconnu"},
-      {"renaître", il, usual, "est rené"},
-      {"prévenir", je, usual, "ai prévenu"},
-      {"subvenir", il, usual, "a subvenu"},
-      {"contrevenir", il, usual, "a contrevenu"},
-      {"circonvenir", il, usual, "a circonvenu"},
-      {"répartir", il, usual, "a réparti"},
-      {"impartir", il, usual, "a imparti"},
-      {"assortir", il, usual, "a assorti"},
-      {"réassortir", il, usual, "a réassorti"},
-      {"échoir", il, usual, "est échu"},
-      {"occire", je, usual, "ai occis"},
-      {"inclure", je, usual, "ai inclus"},
-      {"suffire", il, usual, "a suffi"},
+      {"connaître", je, "ai connu"},
+      {"reconnaître", je, "ai reconnu"},
+      {"renaître", il, "est rené"},
+      {"prévenir", je, "ai prévenu"},
+      {"subvenir", il, "a subvenu"},
+      {"contrevenir", il, "a contrevenu"},
+      {"circonvenir", il, "a circonvenu"},
+      {"répartir", il, "a réparti"},
+      {"impartir", il, "a imparti"},
+      {"assortir", il, "a assorti"},
+      {"réassortir", il, "a réassorti"},
+      {"échoir", il, "est échu"},
+      {"occire", je, "ai occis"},
+      {"inclure", je, "ai inclus"},
+      {"suffire", il, "a suffi"},
       {"ressortir", il, second, "a ressorti"},
-      {"convenir", il, usual, "est convenu|a convenu"},
+      {"convenir", il, "est convenu|a convenu"},
   });
 }
 
 TEST(CompoundTenses, PlusQueParfait) {
-  ExpectTable(3, {
-      {"aimer", je, usual, "avais aimé"},
-      {"venir", nous, usual, "étions venu"},
-      {"monter", il, usual, "était monté|avait monté"},
-      {"ouïr", ils, usual, "!avaient ouï"},
-      {"pleuvoir", il, usual, "avait plu"},
+  ExpectTable(Tense::Pluperfect, {
+      {"aimer", je, "avais aimé"},
+      {"venir", nous, "étions venu"},
+      {"monter", il, "était monté|avait monté"},
+      {"ouïr", ils, "!avaient ouï"},
+      {"pleuvoir", il, "avait plu"},
   });
 }
 
 TEST(CompoundTenses, PasseAnterieur) {
-  ExpectTable(5, {
-      {"aimer", je, usual, "eus aimé"},
-      {"venir", nous, usual, "fûmes venu"},
-      {"monter", il, usual, "fut monté|eut monté"},
-      {"finir", vous, usual, "eûtes fini"},
-      {"foutre", il, usual, ""},
+  ExpectTable(Tense::PastAnterior, {
+      {"aimer", je, "eus aimé"},
+      {"venir", nous, "fûmes venu"},
+      {"monter", il, "fut monté|eut monté"},
+      {"finir", vous, "eûtes fini"},
+      {"foutre", il, ""},
   });
 }
 
 TEST(CompoundTenses, FuturAnterieur) {
-  ExpectTable(7, {
-      {"aimer", je, usual, "aurai aimé"},
-      {"venir", nous, usual, "serons venu"},
-      {"monter", il, usual, "sera monté|aura monté"},
-      {"prendre", ils, usual, "auront pris"},
+  ExpectTable(Tense::FuturePerfect, {
+      {"aimer", je, "aurai aimé"},
+      {"venir", nous, "serons venu"},
+      {"monter", il, "sera monté|aura monté"},
+      {"prendre", ils, "auront pris"},
   });
 }
 
 TEST(CompoundTenses, PasseDuSubjonctif) {
-  ExpectTable(9, {
-      {"aimer", je, usual, "aie aimé"},
-      {"venir", nous, usual, "soyons venu"},
-      {"monter", il, usual, "soit monté|ait monté"},
-      {"faire", ils, usual, "aient fait"},
+  ExpectTable(Tense::PastSubjunctive, {
+      {"aimer", je, "aie aimé"},
+      {"venir", nous, "soyons venu"},
+      {"monter", il, "soit monté|ait monté"},
+      {"faire", ils, "aient fait"},
   });
 }
 
 TEST(CompoundTenses, PlusQueParfaitDuSubjonctif) {
-  ExpectTable(11, {
-      {"aimer", je, usual, "eusse aimé"},
-      {"venir", nous, usual, "fussions venu"},
-      {"monter", il, usual, "fût monté|eût monté"},
-      {"choir", il, usual, "!eût chu"},
-      {"foutre", il, usual, ""},
+  ExpectTable(Tense::PluperfectSubjunctive, {
+      {"aimer", je, "eusse aimé"},
+      {"venir", nous, "fussions venu"},
+      {"monter", il, "fût monté|eût monté"},
+      {"choir", il, "!eût chu"},
+      {"foutre", il, ""},
   });
 }
 
 TEST(CompoundTenses, ConditionnelPasse) {
-  ExpectTable(13, {
-      {"aimer", je, usual, "aurais aimé"},
-      {"venir", nous, usual, "serions venu"},
-      {"monter", il, usual, "serait monté|aurait monté"},
-      {"devoir", ils, usual, "auraient dû"},
+  ExpectTable(Tense::PastConditional, {
+      {"aimer", je, "aurais aimé"},
+      {"venir", nous, "serions venu"},
+      {"monter", il, "serait monté|aurait monté"},
+      {"devoir", ils, "auraient dû"},
   });
 }
 
 TEST(CompoundTenses, ImperatifPasse) {
-  ExpectTable(15, {
-      {"aimer", imp_tu, usual, "aie aimé"},
-      {"venir", imp_nous, usual, "soyons venu"},
-      {"monter", imp_vous, usual, "soyez monté|ayez monté"},
-      {"choir", imp_tu, usual, "!aie chu"},
-      {"ouïr", imp_tu, usual, "!aie ouï"},
-      {"pouvoir", imp_tu, usual, ""},
-      {"faillir", imp_tu, usual, ""},
-      {"falloir", imp_vous, usual, ""},
-      {"échoir", imp_tu, usual, ""},
-      {"déchoir", imp_tu, usual, ""},
+  ExpectTable(Tense::PastImperative, {
+      {"aimer", imp_tu, "aie aimé"},
+      {"venir", imp_nous, "soyons venu"},
+      {"monter", imp_vous, "soyez monté|ayez monté"},
+      {"choir", imp_tu, "!aie chu"},
+      {"ouïr", imp_tu, "!aie ouï"},
+      {"pouvoir", imp_tu, ""},
+      {"faillir", imp_tu, ""},
+      {"falloir", imp_vous, ""},
+      {"échoir", imp_tu, ""},
+      {"déchoir", imp_tu, ""},
   });
 }
 
@@ -163,7 +163,7 @@ TEST(CompoundTenses, DefectiveVerbsKeepTheirParticiple) {
       "ensuivre", "forfaire", "foutre",   "frire",    "huir",   "poindre",  "raire",
       "résulter", "stupéfaire", "titre",  "tistre",   "impartir", "neiger", "falloir"};
   for (const char* verb : defective)
-    for (int tense : {1, 3, 5, 7, 9, 11, 13, 15})
+    for (int tense = Tense::PresentPerfect; tense <= Tense::PastImperative; tense += 2)
       for (int person = 0; person <= 5; ++person) {
         const std::string answer = ConjugateUtf8(verb, tense, person, usual);
         if (answer.empty()) continue;

@@ -207,9 +207,13 @@ TEST(Entry, NoFormOutsideTheTensesAndPersons) {
       EXPECT_EQ(ConjugateUtf8("aimer", tense, person, true), "") << tense << " " << person;
 }
 
+// Infinitives too short to hold the stems the rules cut off, or made of no French letters, get
+// an answer (often empty), never a crash.
 TEST(Entry, OddInfinitivesNeverBreakTheEngine) {
-  const std::u16string odd[] = {u"", u"r", u"er", u"ir", u"re", u"oir", u"e", u"x", u"ayer",
-                                u"eter", u"\u00e9", u"AIMER", u"\u4e2d\u6587", u"\xD800",
+  const std::u16string odd[] = {u"",     u"r",    u"er",   u"cer",  u"ger",  u"ir",
+                                u"ïr",   u"re",   u"dre",  u"tre",  u"oir",  u"voir",
+                                u"ître", u"e",    u"x",    u"ayer", u"eter", u"\u00e9",
+                                u"AIMER", u"\u4e2d\u6587", u"\xD800",
                                 std::u16string(10000, u'a') + u"er"};
   for (const std::u16string& verb : odd)
     for (int tense = -1; tense <= 22; ++tense)

@@ -1,114 +1,114 @@
-// Futur simple and conditionnel présent: verb, person, sense, expected answer string.
+// Futur simple and conditionnel présent: verb, person, expected answer string.
 #include "table.h"
 
 namespace verbatelle::test {
 namespace {
 
-constexpr int future = 6;
-constexpr int conditional = 12;
+constexpr int future = Tense::Future;
+constexpr int conditional = Tense::Conditional;
 
 TEST(Future, WholeVerbIrregulars) {
   ExpectTable(future, {
-      {"aller", je, usual, "irai"},               {"être", tu, usual, "seras"},
-      {"avoir", nous, usual, "aurons"},           {"courir", je, usual, "courrai"},
-      {"parcourir", ils, usual, "parcourront"},   {"mourir", il, usual, "mourra"},
-      {"faire", je, usual, "ferai"},              {"satisfaire", nous, usual, "satisferons"},
-      {"défaire", vous, usual, "déferez"},        {"savoir", je, usual, "saurai"},
-      {"devoir", il, usual, "devra"},             {"pouvoir", je, usual, "pourrai"},
-      {"valoir", je, usual, "vaudrai"},           {"prévaloir", il, usual, "prévaudra"},
-      {"voir", je, usual, "verrai"},              {"revoir", ils, usual, "reverront"},
-      {"entrevoir", nous, usual, "entreverrons"}, {"envoyer", je, usual, "enverrai"},
-      {"renvoyer", il, usual, "renverra"},
+      {"aller", je, "irai"},               {"être", tu, "seras"},
+      {"avoir", nous, "aurons"},           {"courir", je, "courrai"},
+      {"parcourir", ils, "parcourront"},   {"mourir", il, "mourra"},
+      {"faire", je, "ferai"},              {"satisfaire", nous, "satisferons"},
+      {"défaire", vous, "déferez"},        {"savoir", je, "saurai"},
+      {"devoir", il, "devra"},             {"pouvoir", je, "pourrai"},
+      {"valoir", je, "vaudrai"},           {"prévaloir", il, "prévaudra"},
+      {"voir", je, "verrai"},              {"revoir", ils, "reverront"},
+      {"entrevoir", nous, "entreverrons"}, {"envoyer", je, "enverrai"},
+      {"renvoyer", il, "renverra"},
   });
 }
 
 TEST(Future, VerbsInEr) {
   ExpectTable(future, {
-      {"aimer", je, usual, "aimerai"},            {"créer", ils, usual, "créeront"},
-      {"payer", il, usual, "paiera/payera"},      {"essayer", je, usual, "essaierai/essayerai"},
-      {"employer", je, usual, "emploierai"},      {"essuyer", nous, usual, "essuierons"},
-      {"jeter", nous, usual, "jetterons"},        {"rejeter", je, usual, "rejetterai"},
-      {"feuilleter", il, usual, "feuillettera/?feuillètera"},
-      {"appeler", ils, usual, "appelleront"},     {"épeler", je, usual, "épellerai/?épèlerai"},
-      {"acheter", je, usual, "achèterai"},        {"haleter", il, usual, "halètera"},
-      {"lever", je, usual, "lèverai"},            {"geler", je, usual, "gèlerai"},
-      {"mener", tu, usual, "mèneras"},            {"peser", il, usual, "pèsera"},
-      {"céder", je, usual, "céderai/?cèderai"},
-      {"pénétrer", vous, usual, "pénétrerez/?pénètrerez"},
-      {"commencer", nous, usual, "commencerons"}, {"manger", je, usual, "mangerai"},
-      {"penser", je, usual, "penserai"},          {"tenter", il, usual, "tentera"},
+      {"aimer", je, "aimerai"},            {"créer", ils, "créeront"},
+      {"payer", il, "paiera/payera"},      {"essayer", je, "essaierai/essayerai"},
+      {"employer", je, "emploierai"},      {"essuyer", nous, "essuierons"},
+      {"jeter", nous, "jetterons"},        {"rejeter", je, "rejetterai"},
+      {"feuilleter", il, "feuillettera/?feuillètera"},
+      {"appeler", ils, "appelleront"},     {"épeler", je, "épellerai/?épèlerai"},
+      {"acheter", je, "achèterai"},        {"haleter", il, "halètera"},
+      {"lever", je, "lèverai"},            {"geler", je, "gèlerai"},
+      {"mener", tu, "mèneras"},            {"peser", il, "pèsera"},
+      {"céder", je, "céderai/?cèderai"},
+      {"pénétrer", vous, "pénétrerez/?pénètrerez"},
+      {"commencer", nous, "commencerons"}, {"manger", je, "mangerai"},
+      {"penser", je, "penserai"},          {"tenter", il, "tentera"},
   });
 }
 
 TEST(Future, VerbsInIr) {
   ExpectTable(future, {
-      {"finir", je, usual, "finirai"},            {"haïr", ils, usual, "haïront"},
-      {"fleurir", il, usual, "fleurira"},         {"fleurir", il, second, "florira"},
-      {"faillir", nous, usual, "faillirons/!faudrons"},
-      {"venir", je, usual, "viendrai"},           {"tenir", tu, usual, "tiendras"},
-      {"appartenir", il, usual, "appartiendra"},  {"cueillir", je, usual, "cueillerai"},
-      {"accueillir", ils, usual, "accueilleront"},{"acquérir", je, usual, "acquerrai"},
-      {"conquérir", il, usual, "conquerra"},      {"gésir", il, usual, ""},
-      {"dormir", nous, usual, "dormirons"},       {"ouvrir", je, usual, "ouvrirai"},
-      {"fuir", ils, usual, "fuiront"},            {"assaillir", il, usual, "assaillira"},
-      {"ouïr", je, usual, "!oirai/!ouïrai/!orrai"},
-      {"ouïr", tu, usual, "!ouïras/!orras"},
+      {"finir", je, "finirai"},            {"haïr", ils, "haïront"},
+      {"fleurir", il, "fleurira"},         {"fleurir", il, second, "florira"},
+      {"faillir", nous, "faillirons/!faudrons"},
+      {"venir", je, "viendrai"},           {"tenir", tu, "tiendras"},
+      {"appartenir", il, "appartiendra"},  {"cueillir", je, "cueillerai"},
+      {"accueillir", ils, "accueilleront"},{"acquérir", je, "acquerrai"},
+      {"conquérir", il, "conquerra"},      {"gésir", il, ""},
+      {"dormir", nous, "dormirons"},       {"ouvrir", je, "ouvrirai"},
+      {"fuir", ils, "fuiront"},            {"assaillir", il, "assaillira"},
+      {"ouïr", je, "!oirai/!ouïrai/!orrai"},
+      {"ouïr", tu, "!ouïras/!orras"},
   });
 }
 
 TEST(Future, VerbsInOir) {
   ExpectTable(future, {
-      {"recevoir", je, usual, "recevrai"},        {"apercevoir", ils, usual, "apercevront"},
-      {"mouvoir", je, usual, "mouvrai"},          {"émouvoir", il, usual, "émouvra"},
-      {"pleuvoir", il, usual, "pleuvra"},         {"pleuvoir", ils, usual, "pleuvront"},
-      {"pleuvoir", je, usual, ""},                {"falloir", il, usual, "faudra"},
-      {"asseoir", je, usual, "assiérai/assoirai"},
-      {"assoir", nous, usual, "assiérons/assoirons"},
-      {"surseoir", tu, usual, "surseoiras/?sursoiras"},
-      {"seoir", ils, usual, "siéront"},
-      {"seoir", nous, usual, ""},                 {"messeoir", il, usual, "messiéra"},
-      {"choir", je, usual, "!choirai/!cherrai"},  {"échoir", il, usual, "!échoira/!écherra"},
-      {"échoir", je, usual, ""},                  {"déchoir", tu, usual, "!déchoiras/!décherras"},
-      {"pourvoir", je, usual, "pourvoirai"},      {"dépourvoir", il, usual, "dépourvoira"},
-      {"prévoir", il, usual, "prévoira"},
+      {"recevoir", je, "recevrai"},        {"apercevoir", ils, "apercevront"},
+      {"mouvoir", je, "mouvrai"},          {"émouvoir", il, "émouvra"},
+      {"pleuvoir", il, "pleuvra"},         {"pleuvoir", ils, "pleuvront"},
+      {"pleuvoir", je, ""},                {"falloir", il, "faudra"},
+      {"asseoir", je, "assiérai/assoirai"},
+      {"assoir", nous, "assiérons/assoirons"},
+      {"surseoir", tu, "surseoiras/?sursoiras"},
+      {"seoir", ils, "siéront"},
+      {"seoir", nous, ""},                 {"messeoir", il, "messiéra"},
+      {"choir", je, "!choirai/!cherrai"},  {"échoir", il, "!échoira/!écherra"},
+      {"échoir", je, ""},                  {"déchoir", tu, "!déchoiras/!décherras"},
+      {"pourvoir", je, "pourvoirai"},      {"dépourvoir", il, "dépourvoira"},
+      {"prévoir", il, "prévoira"},
   });
 }
 
 TEST(Future, VerbsInRe) {
   ExpectTable(future, {
-      {"prendre", je, usual, "prendrai"},         {"dire", je, usual, "dirai"},
-      {"mettre", ils, usual, "mettront"},         {"naître", il, usual, "naîtra/?naitra"},
-      {"conclure", je, usual, "conclurai"},       {"boire", nous, usual, "boirons"},
-      {"clore", je, usual, "clorai"},             {"frire", il, usual, "frira"},
+      {"prendre", je, "prendrai"},         {"dire", je, "dirai"},
+      {"mettre", ils, "mettront"},         {"naître", il, "naîtra/?naitra"},
+      {"conclure", je, "conclurai"},       {"boire", nous, "boirons"},
+      {"clore", je, "clorai"},             {"frire", il, "frira"},
   });
 }
 
 // Defective and impersonal verbs: the forms that exist, and the empty answer elsewhere.
 TEST(Future, DefectiveAndImpersonalVerbs) {
   ExpectTable(future, {
-      {"revaloir", je, usual, "revaudrai"},       {"forfaire", il, usual, "forfera"},
-      {"poindre", il, usual, "poindra"},          {"neiger", il, usual, "neigera"},
-      {"neiger", je, usual, ""},                  {"advenir", ils, usual, "adviendront"},
-      {"ester", je, usual, ""},                   {"chaloir", il, usual, ""},
+      {"revaloir", je, "revaudrai"},       {"forfaire", il, "forfera"},
+      {"poindre", il, "poindra"},          {"neiger", il, "neigera"},
+      {"neiger", je, ""},                  {"advenir", ils, "adviendront"},
+      {"ester", je, ""},                   {"chaloir", il, ""},
   });
 }
 
 // The conditionnel takes the futur's stem, marks and alternatives included.
 TEST(Conditional, SameStemsAsTheFutur) {
   ExpectTable(conditional, {
-      {"aller", je, usual, "irais"},              {"être", il, usual, "serait"},
-      {"avoir", ils, usual, "auraient"},          {"payer", il, usual, "paierait/payerait"},
-      {"jeter", ils, usual, "jetteraient"},       {"feuilleter", nous, usual, "feuilletterions/?feuillèterions"},
-      {"acheter", vous, usual, "achèteriez"},     {"venir", je, usual, "viendrais"},
-      {"faillir", il, usual, "faillirait/!faudrait"},
-      {"ouïr", je, usual, "!oirais/!ouïrais/!orrais"},
-      {"ouïr", nous, usual, "!ouïrions/!orrions"},
-      {"falloir", il, usual, "faudrait"},         {"pleuvoir", ils, usual, "pleuvraient"},
-      {"asseoir", tu, usual, "assiérais/assoirais"},
-      {"seoir", il, usual, "siérait"},            {"choir", ils, usual, "!choiraient/!cherraient"},
-      {"fleurir", vous, second, "floririez"},     {"faire", nous, usual, "ferions"},
-      {"prendre", tu, usual, "prendrais"},        {"revaloir", il, usual, "revaudrait"},
-      {"forfaire", il, usual, ""},                {"poindre", il, usual, ""},
+      {"aller", je, "irais"},              {"être", il, "serait"},
+      {"avoir", ils, "auraient"},          {"payer", il, "paierait/payerait"},
+      {"jeter", ils, "jetteraient"},       {"feuilleter", nous, "feuilletterions/?feuillèterions"},
+      {"acheter", vous, "achèteriez"},     {"venir", je, "viendrais"},
+      {"faillir", il, "faillirait/!faudrait"},
+      {"ouïr", je, "!oirais/!ouïrais/!orrais"},
+      {"ouïr", nous, "!ouïrions/!orrions"},
+      {"falloir", il, "faudrait"},         {"pleuvoir", ils, "pleuvraient"},
+      {"asseoir", tu, "assiérais/assoirais"},
+      {"seoir", il, "siérait"},            {"choir", ils, "!choiraient/!cherraient"},
+      {"fleurir", vous, second, "floririez"},     {"faire", nous, "ferions"},
+      {"prendre", tu, "prendrais"},        {"revaloir", il, "revaudrait"},
+      {"forfaire", il, ""},                {"poindre", il, ""},
   });
 }
 
@@ -116,32 +116,32 @@ TEST(Conditional, SameStemsAsTheFutur) {
 TEST(Future, MendedForms) {
   ExpectTable(future, {
       // "vouloir" has its own stem, voudr- (vaudr- belongs to "valoir"); "redevoir" is "devoir".
-      {"vouloir", je, usual, "voudrai"},          {"redevoir", il, usual, "redevra"},
+      {"vouloir", je, "voudrai"},          {"redevoir", il, "redevra"},
       // Every verb in -appeler doubles the l alone.
-      {"rappeler", ils, usual, "rappelleront"},   {"rappeler", je, usual, "rappellerai"},
+      {"rappeler", ils, "rappelleront"},   {"rappeler", je, "rappellerai"},
       // A plain e before consonant and l or r takes è; an é stays, with the reformed è as a
       // variant.
-      {"sevrer", je, usual, "sèvrerai"},
-      {"célébrer", il, usual, "célébrera/?célèbrera"},
-      {"régler", je, usual, "réglerai/?règlerai"},
-      {"sécher", tu, usual, "sécheras/?sècheras"},
+      {"sevrer", je, "sèvrerai"},
+      {"célébrer", il, "célébrera/?célèbrera"},
+      {"régler", je, "réglerai/?règlerai"},
+      {"sécher", tu, "sécheras/?sècheras"},
       // No è before x or y, nor in the English loanwords.
-      {"vexer", je, usual, "vexerai"},            {"annexer", il, usual, "annexera"},
-      {"grasseyer", je, usual, "grasseyerai"},    {"briefer", nous, usual, "brieferons"},
-      {"débriefer", je, usual, "débrieferai"},    {"interviewer", il, usual, "interviewera"},
+      {"vexer", je, "vexerai"},            {"annexer", il, "annexera"},
+      {"grasseyer", je, "grasseyerai"},    {"briefer", nous, "brieferons"},
+      {"débriefer", je, "débrieferai"},    {"interviewer", il, "interviewera"},
       // -eter and -eler verbs that only take è.
-      {"préacheter", je, usual, "préachèterai"},  {"démanteler", il, usual, "démantèlera"},
-      {"décongeler", je, usual, "décongèlerai"},  {"remodeler", ils, usual, "remodèleront"},
+      {"préacheter", je, "préachèterai"},  {"démanteler", il, "démantèlera"},
+      {"décongeler", je, "décongèlerai"},  {"remodeler", ils, "remodèleront"},
       // "amuïr" goes like "finir".
-      {"amuïr", il, usual, "amuïra"},
+      {"amuïr", il, "amuïra"},
   });
 }
 
 TEST(Conditional, MendedForms) {
   ExpectTable(conditional, {
-      {"vouloir", vous, usual, "voudriez"},       {"redevoir", je, usual, "redevrais"},
-      {"rappeler", il, usual, "rappellerait"},    {"sevrer", ils, usual, "sèvreraient"},
-      {"vexer", nous, usual, "vexerions"},        {"démanteler", je, usual, "démantèlerais"},
+      {"vouloir", vous, "voudriez"},       {"redevoir", je, "redevrais"},
+      {"rappeler", il, "rappellerait"},    {"sevrer", ils, "sèvreraient"},
+      {"vexer", nous, "vexerions"},        {"démanteler", je, "démantèlerais"},
   });
 }
 

@@ -1,88 +1,88 @@
-// Imparfait de l'indicatif: verb, person, sense, expected answer string.
+// Imparfait de l'indicatif: verb, person, expected answer string.
 #include "table.h"
 
 namespace verbatelle::test {
 namespace {
 
-constexpr int imperfect = 2;
+constexpr int imperfect = Tense::Imperfect;
 
 TEST(Imperfect, VerbsInErAndEtre) {
   ExpectTable(imperfect, {
-      {"être", vous, usual, "étiez"},             {"être", je, usual, "étais"},
-      {"parler", je, usual, "parlais"},           {"aller", nous, usual, "allions"},
-      {"commencer", il, usual, "commençait"},     {"commencer", nous, usual, "commencions"},
-      {"commencer", ils, usual, "commençaient"},  {"commencer", vous, usual, "commenciez"},
-      {"manger", ils, usual, "mangeaient"},       {"manger", vous, usual, "mangiez"},
-      {"manger", je, usual, "mangeais"},          {"protéger", tu, usual, "protégeais"},
-      {"payer", nous, usual, "payions"},          {"jeter", il, usual, "jetait"},
-      {"lever", ils, usual, "levaient"},          {"créer", nous, usual, "créions"},
+      {"être", vous, "étiez"},             {"être", je, "étais"},
+      {"parler", je, "parlais"},           {"aller", nous, "allions"},
+      {"commencer", il, "commençait"},     {"commencer", nous, "commencions"},
+      {"commencer", ils, "commençaient"},  {"commencer", vous, "commenciez"},
+      {"manger", ils, "mangeaient"},       {"manger", vous, "mangiez"},
+      {"manger", je, "mangeais"},          {"protéger", tu, "protégeais"},
+      {"payer", nous, "payions"},          {"jeter", il, "jetait"},
+      {"lever", ils, "levaient"},          {"créer", nous, "créions"},
   });
 }
 
 TEST(Imperfect, VerbsInIr) {
   ExpectTable(imperfect, {
-      {"finir", je, usual, "finissais"},          {"finir", nous, usual, "finissions"},
-      {"haïr", je, usual, "haïssais"},            {"haïr", nous, usual, "haïssions"},
-      {"fleurir", il, usual, "fleurissait"},      {"fleurir", il, second, "florissait"},
-      {"ressortir", il, usual, "ressortait"},     {"ressortir", il, second, "ressortissait"},
-      {"saillir", il, usual, "saillait"},         {"saillir", il, second, "saillissait"},
-      {"faillir", je, usual, "!faillais"},        {"ouïr", nous, usual, "!oyions"},
-      {"fuir", nous, usual, "fuyions"},           {"enfuir", ils, usual, "enfuyaient"},
-      {"gésir", il, usual, "gisait"},             {"venir", je, usual, "venais"},
-      {"ouvrir", ils, usual, "ouvraient"},        {"acquérir", vous, usual, "acquériez"},
-      {"répartir", ils, usual, "répartissaient"}, {"partir", ils, usual, "partaient"},
+      {"finir", je, "finissais"},          {"finir", nous, "finissions"},
+      {"haïr", je, "haïssais"},            {"haïr", nous, "haïssions"},
+      {"fleurir", il, "fleurissait"},      {"fleurir", il, second, "florissait"},
+      {"ressortir", il, "ressortait"},     {"ressortir", il, second, "ressortissait"},
+      {"saillir", il, "saillait"},         {"saillir", il, second, "saillissait"},
+      {"faillir", je, "!faillais"},        {"ouïr", nous, "!oyions"},
+      {"fuir", nous, "fuyions"},           {"enfuir", ils, "enfuyaient"},
+      {"gésir", il, "gisait"},             {"venir", je, "venais"},
+      {"ouvrir", ils, "ouvraient"},        {"acquérir", vous, "acquériez"},
+      {"répartir", ils, "répartissaient"}, {"partir", ils, "partaient"},
   });
 }
 
 TEST(Imperfect, VerbsInOir) {
   ExpectTable(imperfect, {
-      {"avoir", ils, usual, "avaient"},           {"recevoir", il, usual, "recevait"},
-      {"devoir", je, usual, "devais"},            {"vouloir", nous, usual, "voulions"},
-      {"voir", je, usual, "voyais"},              {"prévoir", nous, usual, "prévoyions"},
-      {"entrevoir", il, usual, "entrevoyait"},    {"revoir", vous, usual, "revoyiez"},
-      {"asseoir", nous, usual, "assoyions/asseyions"},
-      {"assoir", ils, usual, "assoyaient/asseyaient"},
-      {"rasseoir", je, usual, "rassoyais/rasseyais"},
-      {"surseoir", je, usual, "sursoyais"},       {"surseoir", nous, usual, "sursoyions"},
-      {"pleuvoir", je, usual, ""},                {"pleuvoir", il, usual, "pleuvait"},
-      {"pleuvoir", ils, usual, "pleuvaient"},     {"falloir", il, usual, "fallait"},
-      {"seoir", il, usual, "seyait"},             {"seoir", je, usual, ""},
-      {"messeoir", ils, usual, "messeyaient"},    {"échoir", il, usual, "échoyait"},
-      {"échoir", nous, usual, ""},                {"choir", il, usual, ""},
-      {"déchoir", je, usual, ""},
+      {"avoir", ils, "avaient"},           {"recevoir", il, "recevait"},
+      {"devoir", je, "devais"},            {"vouloir", nous, "voulions"},
+      {"voir", je, "voyais"},              {"prévoir", nous, "prévoyions"},
+      {"entrevoir", il, "entrevoyait"},    {"revoir", vous, "revoyiez"},
+      {"asseoir", nous, "assoyions/asseyions"},
+      {"assoir", ils, "assoyaient/asseyaient"},
+      {"rasseoir", je, "rassoyais/rasseyais"},
+      {"surseoir", je, "sursoyais"},       {"surseoir", nous, "sursoyions"},
+      {"pleuvoir", je, ""},                {"pleuvoir", il, "pleuvait"},
+      {"pleuvoir", ils, "pleuvaient"},     {"falloir", il, "fallait"},
+      {"seoir", il, "seyait"},             {"seoir", je, ""},
+      {"messeoir", ils, "messeyaient"},    {"échoir", il, "échoyait"},
+      {"échoir", nous, ""},                {"choir", il, ""},
+      {"déchoir", je, ""},
   });
 }
 
 TEST(Imperfect, VerbsInRe) {
   ExpectTable(imperfect, {
-      {"prendre", nous, usual, "prenions"},       {"craindre", je, usual, "craignais"},
-      {"peindre", il, usual, "peignait"},         {"joindre", ils, usual, "joignaient"},
-      {"vaincre", il, usual, "vainquait"},        {"traire", nous, usual, "trayions"},
-      {"extraire", je, usual, "extrayais"},       {"braire", il, usual, "brayait"},
-      {"faire", vous, usual, "faisiez"},          {"satisfaire", je, usual, "satisfaisais"},
-      {"plaire", il, usual, "plaisait"},          {"taire", ils, usual, "taisaient"},
-      {"connaître", je, usual, "connaissais"},    {"croître", il, usual, "croissait"},
-      {"croire", ils, usual, "croyaient"},        {"boire", nous, usual, "buvions"},
-      {"clore", il, usual, ""},                   {"éclore", il, usual, ""},
-      {"résoudre", ils, usual, "résolvaient"},    {"absoudre", je, usual, "absolvais"},
-      {"coudre", je, usual, "cousais"},           {"moudre", il, usual, "moulait"},
-      {"écrire", nous, usual, "écrivions"},       {"inscrire", je, usual, "inscrivais"},
-      {"maudire", il, usual, "maudissait"},       {"bruire", il, usual, "bruissait"},
-      {"lire", je, usual, "lisais"},              {"dire", vous, usual, "disiez"},
-      {"conduire", je, usual, "conduisais"},      {"suffire", je, usual, "suffisais"},
-      {"rire", nous, usual, "riions"},            {"sourire", il, usual, "souriait"},
-      {"vivre", je, usual, "vivais"},             {"mettre", ils, usual, "mettaient"},
+      {"prendre", nous, "prenions"},       {"craindre", je, "craignais"},
+      {"peindre", il, "peignait"},         {"joindre", ils, "joignaient"},
+      {"vaincre", il, "vainquait"},        {"traire", nous, "trayions"},
+      {"extraire", je, "extrayais"},       {"braire", il, "brayait"},
+      {"faire", vous, "faisiez"},          {"satisfaire", je, "satisfaisais"},
+      {"plaire", il, "plaisait"},          {"taire", ils, "taisaient"},
+      {"connaître", je, "connaissais"},    {"croître", il, "croissait"},
+      {"croire", ils, "croyaient"},        {"boire", nous, "buvions"},
+      {"clore", il, ""},                   {"éclore", il, ""},
+      {"résoudre", ils, "résolvaient"},    {"absoudre", je, "absolvais"},
+      {"coudre", je, "cousais"},           {"moudre", il, "moulait"},
+      {"écrire", nous, "écrivions"},       {"inscrire", je, "inscrivais"},
+      {"maudire", il, "maudissait"},       {"bruire", il, "bruissait"},
+      {"lire", je, "lisais"},              {"dire", vous, "disiez"},
+      {"conduire", je, "conduisais"},      {"suffire", je, "suffisais"},
+      {"rire", nous, "riions"},            {"sourire", il, "souriait"},
+      {"vivre", je, "vivais"},             {"mettre", ils, "mettaient"},
   });
 }
 
 // Defective and impersonal verbs: the forms that exist, and the empty answer elsewhere.
 TEST(Imperfect, DefectiveAndImpersonalVerbs) {
   ExpectTable(imperfect, {
-      {"frire", je, usual, ""},                   {"chaloir", il, usual, ""},
-      {"neiger", il, usual, "neigeait"},          {"neiger", je, usual, ""},
-      {"poindre", il, usual, "poignait"},         {"raire", ils, usual, "rayaient"},
-      {"raire", je, usual, ""},                   {"advenir", il, usual, "advenait"},
-      {"revaloir", je, usual, ""},                {"ravoir", je, usual, ""},
+      {"frire", je, ""},                   {"chaloir", il, ""},
+      {"neiger", il, "neigeait"},          {"neiger", je, ""},
+      {"poindre", il, "poignait"},         {"raire", ils, "rayaient"},
+      {"raire", je, ""},                   {"advenir", il, "advenait"},
+      {"revaloir", je, ""},                {"ravoir", je, ""},
   });
 }
 
@@ -90,10 +90,10 @@ TEST(Imperfect, DefectiveAndImpersonalVerbs) {
 TEST(Imperfect, MendedForms) {
   ExpectTable(imperfect, {
       // "pourvoir" and "dépourvoir" keep the y of "voir".
-      {"pourvoir", je, usual, "pourvoyais"},      {"pourvoir", nous, usual, "pourvoyions"},
-      {"dépourvoir", il, usual, "dépourvoyait"},
+      {"pourvoir", je, "pourvoyais"},      {"pourvoir", nous, "pourvoyions"},
+      {"dépourvoir", il, "dépourvoyait"},
       // "amuïr" goes like "finir".
-      {"amuïr", je, usual, "amuïssais"},          {"amuïr", ils, usual, "amuïssaient"},
+      {"amuïr", je, "amuïssais"},          {"amuïr", ils, "amuïssaient"},
   });
 }
 

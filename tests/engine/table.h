@@ -17,7 +17,13 @@ inline constexpr int imp_tu = 0, imp_nous = 1, imp_vous = 2;
 // The sense flag: the usual sense, or the second sense of "fleurir", "ressortir", "saillir"...
 inline constexpr bool usual = true, second = false;
 
+// One row: verb, person, expected answer; a row in the second sense names it before the answer
+// ({"fleurir", il, second, "florit"}).
 struct Case {
+  Case(const char* verb, int person, const char* expected)
+      : verb(verb), person(person), sense(usual), expected(expected) {}
+  Case(const char* verb, int person, bool sense, const char* expected)
+      : verb(verb), person(person), sense(sense), expected(expected) {}
   const char* verb;
   int person;
   bool sense;
