@@ -7,14 +7,14 @@
 namespace {
 
 using verbatelle::Conjugate;
+using verbatelle::PersonCount;
 using verbatelle::VerbPool;
-
-int PersonsOf(int tense) { return tense == 14 || tense == 15 ? 3 : 6; }
+namespace Tense = verbatelle::Tense;
 
 // Every pool verb in one tense, every person. Reports time per Conjugate call.
 void BM_Tense(benchmark::State& state) {
   const int tense = static_cast<int>(state.range(0));
-  const int persons = PersonsOf(tense);
+  const int persons = PersonCount(tense);
   std::size_t calls = 0;
   for (auto _ : state) {
     for (std::u16string_view verb : VerbPool())
@@ -28,17 +28,17 @@ void BM_Tense(benchmark::State& state) {
   state.SetLabel(verbatelle::ToUtf8(verbatelle::TenseName(tense)));
 }
 BENCHMARK(BM_Tense)
-    ->DenseRange(0, 15, 1)
-    ->Arg(18)
-    ->Arg(19)
+    ->DenseRange(Tense::Present, Tense::PastImperative, 1)
+    ->Arg(Tense::PresentParticiple)
+    ->Arg(Tense::PastParticiple)
     ->Unit(benchmark::kMicrosecond);
 
 // The whole table: 448 verbs, tense codes 0 to 19, persons 0 to 5.
 void BM_FullTable(benchmark::State& state) {
   for (auto _ : state)
     for (std::u16string_view verb : VerbPool())
-      for (int tense = 0; tense <= 19; ++tense)
-        for (int person = 0; person <= 5; ++person)
+      for (int tense = Tense::Present; tense <= Tense::PastParticiple; ++tense)
+        for (int person = verbatelle::Person::Je; person <= verbatelle::Person::Ils; ++person)
           benchmark::DoNotOptimize(Conjugate(verb, tense, person, true));
 }
 BENCHMARK(BM_FullTable)->Unit(benchmark::kMillisecond);

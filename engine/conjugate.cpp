@@ -206,6 +206,7 @@ bool HasSecondSense(std::u16string_view infinitive) {
   return V == u"fleurir" || V == u"ressortir" || endsWith(V, u"saillir");
 }
 
+// clang-format off
 bool IsVowel(char16_t letter) {
   switch (letter) {
     case u'a': case u'e': case u'i': case u'o': case u'u':
@@ -219,6 +220,7 @@ bool IsVowel(char16_t letter) {
       return false;
   }
 }
+// clang-format on
 
 bool IsCompoundTense(int tense) {
   return IsBuiltOnAuxiliary(tense) && tense != Tense::PastImperative;

@@ -12,6 +12,7 @@ namespace {
 
 // The verbs in -er: the tu form is the présent's il form (aime, jette, achète, paie/paye);
 // nous and vous are built on the infinitive's stem (mangeons, commençons, appelez).
+// clang-format off
 std::u16string ImperativeOfEr(Verb& v) {
   const Word V = v.V;
   const int person = PersonOfImperative(v.P);
@@ -22,9 +23,11 @@ std::u16string ImperativeOfEr(Verb& v) {
   if (person == Person::Tu) return Conjugate(V, Tense::Present, Person::Il, true);
   return Persons(v.P, {}, {v.S, u"ons"}, {v.S, u"ez"});
 }
+// clang-format on
 
 // The verbs in -ir: "finir", "venir", "acquérir", "vêtir", "partir", "ouvrir", "fuir"...
 // No answer at all (not an empty one) for a verb that no row names; the -oir rules take it.
+// clang-format off
 std::optional<std::u16string> ImperativeOfIr(Verb& v) {
   const Word V = v.V;
   const std::u16string& S = v.S;
@@ -62,8 +65,10 @@ std::optional<std::u16string> ImperativeOfIr(Verb& v) {
     return Persons(P, {H1, u"s"}, {S, u"yons"}, {S, u"yez"});
   return std::nullopt;
 }
+// clang-format on
 
 // The verbs in -oir and -re, and any infinitive with another ending.
+// clang-format off
 std::u16string ImperativeOfOirAndRe(Verb& v) {
   const Word V = v.V;
   const std::u16string& S = v.S;
@@ -157,9 +162,11 @@ std::u16string ImperativeOfOirAndRe(Verb& v) {
     return Persons(P, {S, u"s"}, {S, u"sons"}, {S, u"sez"});
   return {};
 }
+// clang-format on
 
 }  // namespace
 
+// clang-format off
 std::u16string Imperative(Verb& v) {
   const Word V = v.V;
   const int P = v.P;
@@ -179,5 +186,6 @@ std::u16string Imperative(Verb& v) {
   }
   return ImperativeOfOirAndRe(v);
 }
+// clang-format on
 
 }  // namespace verbatelle

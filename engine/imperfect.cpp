@@ -29,13 +29,16 @@ std::u16string_view Adjusted(const Verb& v, std::u16string_view stem, std::u16st
 }
 
 // The stem, adjusted, with the person's ending.
+// clang-format off
 std::u16string WithEnding(const Verb& v, std::u16string_view stem) {
   std::u16string buffer;
   const std::u16string_view S = Adjusted(v, stem, buffer);
   return Persons(v.P, {S, u"ais"}, {S, u"ais"}, {S, u"ait"}, {S, u"ions"}, {S, u"iez"}, {S, u"aient"});
 }
+// clang-format on
 
 // The verbs in -oir: avais, recevais, voyais, asseyais, sursoyais...
+// clang-format off
 std::u16string ImperfectOfOir(Verb& v) {
   const Word V = v.V;
   const std::u16string_view H3 = v.H3, H4 = v.H4;
@@ -63,6 +66,7 @@ std::u16string ImperfectOfOir(Verb& v) {
     return {};
   return WithEnding(v, H3);  // avais, recevais, devais, valais, voulais
 }
+// clang-format on
 
 // The verbs in -ir: finissais, fuyais, gisais, venais, ouvrais.
 std::u16string ImperfectOfIr(Verb& v) {

@@ -15,6 +15,7 @@ namespace {
 
 // The verbs in -oir: "recevoir", "savoir", "voir", "valoir", "asseoir", "choir"...
 // No answer at all (not an empty one) for a verb in -oir that no row names; the -ir rules take it.
+// clang-format off
 std::optional<std::u16string> ImperfectSubjunctiveOfOir(Verb& v) {
   const Word V = v.V;
   const std::u16string_view H3 = v.H3, H4 = v.H4, H5 = v.H5, H6 = v.H6;
@@ -31,7 +32,8 @@ std::optional<std::u16string> ImperfectSubjunctiveOfOir(Verb& v) {
     return AddImperfectSubjunctiveEnding(H3, u'u', P);
   // qu'il plût, qu'ils plussent; "repleuvoir" goes the same way: qu'il replût.
   if (endsWith(V, u"pleuvoir"))
-    return P == Person::Il || P == Person::Ils ? AddImperfectSubjunctiveEnding(H6, u'u', P) : std::u16string();
+    return P == Person::Il || P == Person::Ils ? AddImperfectSubjunctiveEnding(H6, u'u', P)
+                                               : std::u16string();
   if (endsWith(V, u"voir"))  // visse, prévisse
     return AddImperfectSubjunctiveEnding(H3, u'i', P);
   if (V == u"falloir")
@@ -48,8 +50,10 @@ std::optional<std::u16string> ImperfectSubjunctiveOfOir(Verb& v) {
     return AddImperfectSubjunctiveEnding(H3, u'u', P);
   return std::nullopt;
 }
+// clang-format on
 
 // The verbs in -ir, and a verb in -oir that no row names.
+// clang-format off
 std::u16string ImperfectSubjunctiveOfIr(Verb& v) {
   const Word V = v.V;
   const std::u16string_view H4 = v.H4;
@@ -67,6 +71,7 @@ std::u16string ImperfectSubjunctiveOfIr(Verb& v) {
   // finisse, dormisse, partisse, ouvrisse, fuisse
   return AddImperfectSubjunctiveEnding(v.S, u'i', P);
 }
+// clang-format on
 
 // The verbs in -re, and any infinitive with another ending.
 std::u16string ImperfectSubjunctiveOfRe(Verb& v) {
@@ -139,6 +144,7 @@ std::u16string ImperfectSubjunctiveOfRe(Verb& v) {
 
 }  // namespace
 
+// clang-format off
 std::u16string ImperfectSubjunctive(Verb& v) {
   const Word V = v.V;
   const int P = v.P;
@@ -159,11 +165,13 @@ std::u16string ImperfectSubjunctive(Verb& v) {
     return Persons(P, {mark, S, u"ïsse"}, {mark, S, u"ïsses"}, {mark, S, u"ït"}, {mark, S, u"ïssions"}, {mark, S, u"ïssiez"}, {mark, S, u"ïssent"});
   }
   if (endsWith(V, u"oir")) {
-    if (std::optional<std::u16string> answer = ImperfectSubjunctiveOfOir(v)) return *std::move(answer);
+    if (std::optional<std::u16string> answer = ImperfectSubjunctiveOfOir(v))
+      return *std::move(answer);
   }
   if (endsWith(V, u"ir"))
     return ImperfectSubjunctiveOfIr(v);
   return ImperfectSubjunctiveOfRe(v);
 }
+// clang-format on
 
 }  // namespace verbatelle

@@ -12,6 +12,7 @@ namespace {
 
 // Third-group verbs in -ir with a participle of their own: venu, acquis, ouvert, mort.
 // No answer at all (not an empty one) when the verb takes the plain -i (dormi, parti, cueilli).
+// clang-format off
 std::optional<std::u16string> OfStrongIr(Verb& v) {
   const Word V = v.V;
   const std::u16string& S = v.S;
@@ -28,8 +29,10 @@ std::optional<std::u16string> OfStrongIr(Verb& v) {
   if (V == u"gésir")   return std::u16string();
   return std::nullopt;
 }
+// clang-format on
 
 // The verbs in -oir.
+// clang-format off
 std::u16string OfOir(Verb& v) {
   const Word V = v.V;
   const std::u16string_view H3 = v.H3, H4 = v.H4, H5 = v.H5, H6 = v.H6;
@@ -57,6 +60,7 @@ std::u16string OfOir(Verb& v) {
   if (V == u"surseoir")  return u"sursis";
   return Concat(H3, u"u");  // vu, prévu, pourvu, valu, voulu, chu, échu, déchu
 }
+// clang-format on
 
 // The verbs in -re, and any infinitive with an ending no other rule knows.
 std::u16string OfRe(Verb& v) {
@@ -125,6 +129,7 @@ std::u16string OfRe(Verb& v) {
 
 }  // namespace
 
+// clang-format off
 std::u16string PastParticiple(Verb& v) {
   const Word V = v.V;
   if (isOneOf(V, {u"tistre", u"titre"}))  return u"tissu";
@@ -147,5 +152,6 @@ std::u16string PastParticiple(Verb& v) {
   }
   return OfRe(v);
 }
+// clang-format on
 
 }  // namespace verbatelle

@@ -52,6 +52,7 @@ std::u16string PresentOfEr(Verb& v) {
 
 // The verbs in -oir: "recevoir", "devoir", "voir", "valoir", "asseoir"...
 // No answer at all (not an empty one) for a verb in -oir that no row names; the -ir rules take it.
+// clang-format off
 std::optional<std::u16string> PresentOfOir(Verb& v) {
   const Word V = v.V;
   const std::u16string& S = v.S;
@@ -96,8 +97,10 @@ std::optional<std::u16string> PresentOfOir(Verb& v) {
     return Persons(P, {u"déchois"}, {u"déchois"}, {u"déchoit/!déchet"}, {u"déchoyons"}, {u"déchoyez"}, {u"déchoient"});
   return std::nullopt;
 }
+// clang-format on
 
 // The verbs in -ir: "finir", "venir", "acquérir", "partir", "ouvrir", "dormir", "fuir"...
+// clang-format off
 std::u16string PresentOfIr(Verb& v) {
   const Word V = v.V;
   const std::u16string& S = v.S;
@@ -145,8 +148,10 @@ std::u16string PresentOfIr(Verb& v) {
   // Any other verb in -ir, and a verb in -oir that no row names.
   return Persons(P, {H1, u"s"}, {H1, u"s"}, {H1, u"t"}, {H1, u"ssons"}, {H1, u"ssez"}, {H1, u"ssent"});
 }
+// clang-format on
 
 // The verbs in -re, and any infinitive with another ending.
+// clang-format off
 std::u16string PresentOfRe(Verb& v) {
   const Word V = v.V;
   const std::u16string& S = v.S;
@@ -221,9 +226,11 @@ std::u16string PresentOfRe(Verb& v) {
   // Everything else: conduis, conduisons; suffis, suffisons.
   return Persons(P, {S, u"s"}, {S, u"s"}, {S, u"t"}, {S, u"sons"}, {S, u"sez"}, {S, u"sent"});
 }
+// clang-format on
 
 }  // namespace
 
+// clang-format off
 std::u16string Present(Verb& v) {
   const Word V = v.V;
   const int P = v.P;
@@ -247,7 +254,8 @@ std::u16string Present(Verb& v) {
   if (endsWith(V, u"er"))
     return PresentOfEr(v);
   if (V == u"haïr")  // hais, hait, haïssons
-    return P <= Person::Il ? AddPresentEnding(Concat(v.S, u"i"), P, 2) : AddPresentEnding(v.H1, P, 2);
+    return P <= Person::Il ? AddPresentEnding(Concat(v.S, u"i"), P, 2)
+                           : AddPresentEnding(v.H1, P, 2);
   if (V == u"ouïr")
     return Persons(P, {u"!ois"}, {u"!ois"}, {u"!oit"}, {u"!oyons"}, {u"!oyez"}, {u"!oient"});
   if (endsWith(V, u"oir")) {
@@ -258,5 +266,6 @@ std::u16string Present(Verb& v) {
     return PresentOfIr(v);
   return PresentOfRe(v);
 }
+// clang-format on
 
 }  // namespace verbatelle

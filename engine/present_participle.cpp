@@ -7,6 +7,7 @@ namespace {
 
 // The stem before -ant, once the first letters are settled (ét-, commenç-, mange-). A few verbs
 // answer whole, or have no participe présent at all.
+// clang-format off
 std::u16string FromStem(Verb& v) {
   const Word V = v.V;
   const std::u16string& S = v.S;
@@ -72,6 +73,7 @@ std::u16string FromStem(Verb& v) {
     return Concat(S, u"sant");
   return Concat(S, u"ant");  // parlant, étant, commençant, mangeant, mettant, rendant
 }
+// clang-format on
 
 }  // namespace
 

@@ -9,6 +9,7 @@ namespace verbatelle {
 namespace {
 
 // The verbs in -oir: "recevoir", "devoir", "voir", "valoir", "asseoir", "choir"...
+// clang-format off
 std::u16string SimplePastOfOir(Verb& v) {
   const Word V = v.V;
   const std::u16string_view H3 = v.H3, H4 = v.H4, H5 = v.H5, H6 = v.H6;
@@ -27,7 +28,8 @@ std::u16string SimplePastOfOir(Verb& v) {
     return AddSimplePastEnding(H6, u'u', P);
   // il plut, ils plurent; "repleuvoir" goes the same way: il replut.
   if (endsWith(V, u"pleuvoir"))
-    return P == Person::Il || P == Person::Ils ? AddSimplePastEnding(H6, u'u', P) : std::u16string();
+    return P == Person::Il || P == Person::Ils ? AddSimplePastEnding(H6, u'u', P)
+                                               : std::u16string();
   if (endsWith(V, u"voir"))  // vis, prévis, entrevis
     return AddSimplePastEnding(H3, u'i', P);
   if (V == u"falloir")
@@ -47,8 +49,10 @@ std::u16string SimplePastOfOir(Verb& v) {
   // valus, voulus, prévalus
   return AddSimplePastEnding(H3, u'u', P);
 }
+// clang-format on
 
 // The verbs in -ir: "venir", "finir", "dormir", "acquérir", "courir", "mourir"...
+// clang-format off
 std::u16string SimplePastOfIr(Verb& v) {
   const Word V = v.V;
   const std::u16string_view H4 = v.H4;
@@ -62,6 +66,7 @@ std::u16string SimplePastOfIr(Verb& v) {
   // finis, dormis, partis, ouvris, fuis, cueillis
   return AddSimplePastEnding(v.S, u'i', P);
 }
+// clang-format on
 
 // The verbs in -re, and any infinitive with another ending.
 std::u16string SimplePastOfRe(Verb& v) {
@@ -130,6 +135,7 @@ std::u16string SimplePastOfRe(Verb& v) {
 
 }  // namespace
 
+// clang-format off
 std::u16string SimplePast(Verb& v) {
   const Word V = v.V;
   const int P = v.P;
@@ -156,5 +162,6 @@ std::u16string SimplePast(Verb& v) {
     return SimplePastOfIr(v);
   return SimplePastOfRe(v);
 }
+// clang-format on
 
 }  // namespace verbatelle

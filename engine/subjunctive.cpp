@@ -43,6 +43,7 @@ std::u16string SubjunctiveOfEr(Verb& v) {
 
 // The verbs in -oir: "recevoir", "devoir", "voir", "valoir", "asseoir"...
 // No answer at all (not an empty one) for a verb in -oir that no row names; the -ir rules take it.
+// clang-format off
 std::optional<std::u16string> SubjunctiveOfOir(Verb& v) {
   const Word V = v.V;
   const std::u16string& S = v.S;
@@ -91,8 +92,10 @@ std::optional<std::u16string> SubjunctiveOfOir(Verb& v) {
     return Persons(P, {u"déchoie"}, {u"déchoies"}, {u"déchoie"}, {u"déchoyions"}, {u"déchoyiez"}, {u"déchoient"});
   return std::nullopt;
 }
+// clang-format on
 
 // The verbs in -ir: "finir", "venir", "acquérir", "vêtir", "mourir", "fuir", "partir"...
+// clang-format off
 std::u16string SubjunctiveOfIr(Verb& v) {
   const Word V = v.V;
   const std::u16string& S = v.S;
@@ -130,8 +133,10 @@ std::u16string SubjunctiveOfIr(Verb& v) {
   // Everything else: parte, dorme, ouvre, cueille, coure, serve, bouille.
   return Persons(P, {S, u"e"}, {S, u"es"}, {S, u"e"}, {H1, u"ons"}, {H1, u"ez"}, {S, u"ent"});
 }
+// clang-format on
 
 // The verbs in -re, and any infinitive with another ending.
+// clang-format off
 std::u16string SubjunctiveOfRe(Verb& v) {
   const Word V = v.V;
   const std::u16string& S = v.S;
@@ -183,9 +188,11 @@ std::u16string SubjunctiveOfRe(Verb& v) {
     return AddSubjunctiveEnding(Concat(S, u"s"), P);
   return {};
 }
+// clang-format on
 
 }  // namespace
 
+// clang-format off
 std::u16string Subjunctive(Verb& v) {
   const Word V = v.V;
   const int P = v.P;
@@ -219,5 +226,6 @@ std::u16string Subjunctive(Verb& v) {
     return SubjunctiveOfIr(v);
   return SubjunctiveOfRe(v);
 }
+// clang-format on
 
 }  // namespace verbatelle

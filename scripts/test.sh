@@ -12,10 +12,8 @@ ctest --test-dir build --output-on-failure
 
 scripts/fuzz.sh
 
-sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVERBATELLE_BUILD_APP=OFF \
-      -DVERBATELLE_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$sanitizers" \
-      -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+      -DVERBATELLE_BUILD_BENCH=OFF -DVERBATELLE_SANITIZE=ON
 cmake --build build-sanitize
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure

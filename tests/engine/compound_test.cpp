@@ -6,6 +6,7 @@ namespace verbatelle::test {
 namespace {
 
 TEST(CompoundTenses, PasseCompose) {
+  // clang-format off
   ExpectTable(Tense::PresentPerfect, {
       {"aimer", je, "ai aimé"},
       {"être", je, "ai été"},
@@ -81,9 +82,11 @@ TEST(CompoundTenses, PasseCompose) {
       {"ressortir", il, second, "a ressorti"},
       {"convenir", il, "est convenu|a convenu"},
   });
+  // clang-format on
 }
 
 TEST(CompoundTenses, PlusQueParfait) {
+  // clang-format off
   ExpectTable(Tense::Pluperfect, {
       {"aimer", je, "avais aimé"},
       {"venir", nous, "étions venu"},
@@ -91,9 +94,11 @@ TEST(CompoundTenses, PlusQueParfait) {
       {"ouïr", ils, "!avaient ouï"},
       {"pleuvoir", il, "avait plu"},
   });
+  // clang-format on
 }
 
 TEST(CompoundTenses, PasseAnterieur) {
+  // clang-format off
   ExpectTable(Tense::PastAnterior, {
       {"aimer", je, "eus aimé"},
       {"venir", nous, "fûmes venu"},
@@ -101,27 +106,33 @@ TEST(CompoundTenses, PasseAnterieur) {
       {"finir", vous, "eûtes fini"},
       {"foutre", il, ""},
   });
+  // clang-format on
 }
 
 TEST(CompoundTenses, FuturAnterieur) {
+  // clang-format off
   ExpectTable(Tense::FuturePerfect, {
       {"aimer", je, "aurai aimé"},
       {"venir", nous, "serons venu"},
       {"monter", il, "sera monté|aura monté"},
       {"prendre", ils, "auront pris"},
   });
+  // clang-format on
 }
 
 TEST(CompoundTenses, PasseDuSubjonctif) {
+  // clang-format off
   ExpectTable(Tense::PastSubjunctive, {
       {"aimer", je, "aie aimé"},
       {"venir", nous, "soyons venu"},
       {"monter", il, "soit monté|ait monté"},
       {"faire", ils, "aient fait"},
   });
+  // clang-format on
 }
 
 TEST(CompoundTenses, PlusQueParfaitDuSubjonctif) {
+  // clang-format off
   ExpectTable(Tense::PluperfectSubjunctive, {
       {"aimer", je, "eusse aimé"},
       {"venir", nous, "fussions venu"},
@@ -129,18 +140,22 @@ TEST(CompoundTenses, PlusQueParfaitDuSubjonctif) {
       {"choir", il, "!eût chu"},
       {"foutre", il, ""},
   });
+  // clang-format on
 }
 
 TEST(CompoundTenses, ConditionnelPasse) {
+  // clang-format off
   ExpectTable(Tense::PastConditional, {
       {"aimer", je, "aurais aimé"},
       {"venir", nous, "serions venu"},
       {"monter", il, "serait monté|aurait monté"},
       {"devoir", ils, "auraient dû"},
   });
+  // clang-format on
 }
 
 TEST(CompoundTenses, ImperatifPasse) {
+  // clang-format off
   ExpectTable(Tense::PastImperative, {
       {"aimer", imp_tu, "aie aimé"},
       {"venir", imp_nous, "soyons venu"},
@@ -153,6 +168,7 @@ TEST(CompoundTenses, ImperatifPasse) {
       {"échoir", imp_tu, ""},
       {"déchoir", imp_tu, ""},
   });
+  // clang-format on
 }
 
 // A defective verb's compound request gets through the filter only with the participle request

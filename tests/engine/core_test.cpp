@@ -43,6 +43,7 @@ TEST(Names, PersonsAndPronounsIncludingTheImperativesThree) {
 
 TEST(Classification, VerbGroup) {
   struct Row { const char* verb; bool sense; int group; };
+  // clang-format off
   const Row rows[] = {
       {"aimer", true, 1},       {"aller", true, 3},      {"finir", true, 2},
       {"haïr", true, 2},        {"prendre", true, 3},    {"voir", true, 3},
@@ -55,6 +56,7 @@ TEST(Classification, VerbGroup) {
       {"impartir", true, 2},    {"assortir", true, 2},   {"réassortir", true, 2},
       {"amuïr", true, 2},       {"", true, 3},           {"ir", true, 2},
   };
+  // clang-format on
   for (const Row& r : rows)
     EXPECT_EQ(VerbGroup(U16(r.verb), r.sense), r.group) << r.verb << (r.sense ? "" : ", second sense");
 }
@@ -105,12 +107,14 @@ TEST(Endings, EachRoutineAndItsOutOfRangePerson) {
 struct Alternation { const char* verb; const char* stem; const char* expected; };
 
 TEST(Alternations, GraveBeforeConsonant) {
+  // clang-format off
   const Alternation presentRows[] = {
       {"lever", "lev", "lèv"},     {"céder", "céd", "cèd"},       {"créer", "cré", "cré"},
       {"vexer", "vex", "vex"},     {"annexer", "annex", "annex"}, {"grasseyer", "grassey", "grassey"},
       {"briefer", "brief", "brief"}, {"interviewer", "interview", "interview"},
       {"oser", "os", "os"},        {"er", "", ""},                {"", "", ""},
   };
+  // clang-format on
   for (const Alternation& r : presentRows) {
     std::u16string stem = U16(r.stem);
     GraveBeforeConsonant(stem, U16(r.verb), true);
@@ -125,6 +129,7 @@ TEST(Alternations, GraveBeforeConsonant) {
 }
 
 TEST(Alternations, GraveBeforeCluster) {
+  // clang-format off
   const Alternation rows[] = {
       {"sevrer", "sevr", "sèvr"},       {"célébrer", "célébr", "célèbr"},
       {"régler", "régl", "règl"},       {"pénétrer", "pénétr", "pénètr"},
@@ -138,6 +143,7 @@ TEST(Alternations, GraveBeforeCluster) {
       {"agencer", "agenc", "agenc"},    {"créer", "cré", "cré"},
       {"oser", "os", "os"},
   };
+  // clang-format on
   for (const Alternation& r : rows) {
     std::u16string stem = U16(r.stem);
     GraveBeforeCluster(stem, U16(r.verb));
@@ -163,6 +169,7 @@ TEST(Alternations, DoubledConsonantVerbs) {
 struct Request { const char* verb; int tense; int person; bool empty; };
 
 TEST(Entry, DefectiveAndImpersonalVerbs) {
+  // clang-format off
   const Request rows[] = {
       {"extraire", 4, je, true},     {"abstraire", 10, nous, true},  {"extraire", 0, je, false},
       {"advenir", 0, je, true},      {"advenir", 0, il, false},      {"concerner", 0, ils, true},
@@ -177,6 +184,7 @@ TEST(Entry, DefectiveAndImpersonalVerbs) {
       // "ravoir" lives only in the infinitive: ravoir is not r + voir ("ravir" gives ravit).
       {"ravoir", 0, il, true},       {"ravoir", 19, je, true},
   };
+  // clang-format on
   for (const Request& r : rows)
     EXPECT_EQ(ConjugateUtf8(r.verb, r.tense, r.person, true).empty(), r.empty)
         << r.verb << ", tense " << r.tense << ", person " << r.person;

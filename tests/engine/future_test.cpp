@@ -8,6 +8,7 @@ constexpr int future = Tense::Future;
 constexpr int conditional = Tense::Conditional;
 
 TEST(Future, WholeVerbIrregulars) {
+  // clang-format off
   ExpectTable(future, {
       {"aller", je, "irai"},               {"être", tu, "seras"},
       {"avoir", nous, "aurons"},           {"courir", je, "courrai"},
@@ -20,9 +21,11 @@ TEST(Future, WholeVerbIrregulars) {
       {"entrevoir", nous, "entreverrons"}, {"envoyer", je, "enverrai"},
       {"renvoyer", il, "renverra"},
   });
+  // clang-format on
 }
 
 TEST(Future, VerbsInEr) {
+  // clang-format off
   ExpectTable(future, {
       {"aimer", je, "aimerai"},            {"créer", ils, "créeront"},
       {"payer", il, "paiera/payera"},      {"essayer", je, "essaierai/essayerai"},
@@ -38,9 +41,11 @@ TEST(Future, VerbsInEr) {
       {"commencer", nous, "commencerons"}, {"manger", je, "mangerai"},
       {"penser", je, "penserai"},          {"tenter", il, "tentera"},
   });
+  // clang-format on
 }
 
 TEST(Future, VerbsInIr) {
+  // clang-format off
   ExpectTable(future, {
       {"finir", je, "finirai"},            {"haïr", ils, "haïront"},
       {"fleurir", il, "fleurira"},         {"fleurir", il, second, "florira"},
@@ -54,9 +59,11 @@ TEST(Future, VerbsInIr) {
       {"ouïr", je, "!oirai/!ouïrai/!orrai"},
       {"ouïr", tu, "!ouïras/!orras"},
   });
+  // clang-format on
 }
 
 TEST(Future, VerbsInOir) {
+  // clang-format off
   ExpectTable(future, {
       {"recevoir", je, "recevrai"},        {"apercevoir", ils, "apercevront"},
       {"mouvoir", je, "mouvrai"},          {"émouvoir", il, "émouvra"},
@@ -72,29 +79,35 @@ TEST(Future, VerbsInOir) {
       {"pourvoir", je, "pourvoirai"},      {"dépourvoir", il, "dépourvoira"},
       {"prévoir", il, "prévoira"},
   });
+  // clang-format on
 }
 
 TEST(Future, VerbsInRe) {
+  // clang-format off
   ExpectTable(future, {
       {"prendre", je, "prendrai"},         {"dire", je, "dirai"},
       {"mettre", ils, "mettront"},         {"naître", il, "naîtra/?naitra"},
       {"conclure", je, "conclurai"},       {"boire", nous, "boirons"},
       {"clore", je, "clorai"},             {"frire", il, "frira"},
   });
+  // clang-format on
 }
 
 // Defective and impersonal verbs: the forms that exist, and the empty answer elsewhere.
 TEST(Future, DefectiveAndImpersonalVerbs) {
+  // clang-format off
   ExpectTable(future, {
       {"revaloir", je, "revaudrai"},       {"forfaire", il, "forfera"},
       {"poindre", il, "poindra"},          {"neiger", il, "neigera"},
       {"neiger", je, ""},                  {"advenir", ils, "adviendront"},
       {"ester", je, ""},                   {"chaloir", il, ""},
   });
+  // clang-format on
 }
 
 // The conditionnel takes the futur's stem, marks and alternatives included.
 TEST(Conditional, SameStemsAsTheFutur) {
+  // clang-format off
   ExpectTable(conditional, {
       {"aller", je, "irais"},              {"être", il, "serait"},
       {"avoir", ils, "auraient"},          {"payer", il, "paierait/payerait"},
@@ -106,14 +119,16 @@ TEST(Conditional, SameStemsAsTheFutur) {
       {"falloir", il, "faudrait"},         {"pleuvoir", ils, "pleuvraient"},
       {"asseoir", tu, "assiérais/assoirais"},
       {"seoir", il, "siérait"},            {"choir", ils, "!choiraient/!cherraient"},
-      {"fleurir", vous, second, "floririez"},     {"faire", nous, "ferions"},
+      {"fleurir", vous, second, "floririez"}, {"faire", nous, "ferions"},
       {"prendre", tu, "prendrais"},        {"revaloir", il, "revaudrait"},
       {"forfaire", il, ""},                {"poindre", il, ""},
   });
+  // clang-format on
 }
 
 // Forms the plain rules would get wrong; each row pins the French one.
 TEST(Future, MendedForms) {
+  // clang-format off
   ExpectTable(future, {
       // "vouloir" has its own stem, voudr- (vaudr- belongs to "valoir"); "redevoir" is "devoir".
       {"vouloir", je, "voudrai"},          {"redevoir", il, "redevra"},
@@ -135,14 +150,17 @@ TEST(Future, MendedForms) {
       // "amuïr" goes like "finir".
       {"amuïr", il, "amuïra"},
   });
+  // clang-format on
 }
 
 TEST(Conditional, MendedForms) {
+  // clang-format off
   ExpectTable(conditional, {
       {"vouloir", vous, "voudriez"},       {"redevoir", je, "redevrais"},
       {"rappeler", il, "rappellerait"},    {"sevrer", ils, "sèvreraient"},
       {"vexer", nous, "vexerions"},        {"démanteler", je, "démantèlerais"},
   });
+  // clang-format on
 }
 
 }  // namespace

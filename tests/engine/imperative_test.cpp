@@ -7,6 +7,7 @@ namespace {
 constexpr int kImperative = Tense::Imperative;
 
 TEST(Imperative, Table) {
+  // clang-format off
   ExpectTable(kImperative, {
       // The whole-verb irregulars.
       {"être", imp_tu, "sois"},
@@ -170,6 +171,7 @@ TEST(Imperative, Table) {
       {"aimer", 3, ""},
       {"xyz", imp_tu, ""},
   });
+  // clang-format on
 }
 
 }  // namespace

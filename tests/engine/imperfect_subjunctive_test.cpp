@@ -10,6 +10,7 @@ constexpr int kSimplePast = Tense::SimplePast;
 constexpr int kImperfectSubjunctive = Tense::ImperfectSubjunctive;
 
 TEST(ImperfectSubjunctive, Table) {
+  // clang-format off
   ExpectTable(kImperfectSubjunctive, {
       // The auxiliaries.
       {"être", je, "fusse"},
@@ -124,12 +125,14 @@ TEST(ImperfectSubjunctive, Table) {
       {"décroître", ils, "décrussent"},
       {"bruire", il, ""},
   });
+  // clang-format on
 }
 
 // The imparfait du subjonctif is built on the passé simple: tu aimas → que j'aimasse,
 // nous aimâmes → qu'il aimât. The two tenses have separate rule lists, so this catches a verb
 // whose stem or vowel drifts in one of them.
 TEST(ImperfectSubjunctive, GrowsFromThePasseSimple) {
+  // clang-format off
   for (const char* verb : {
            "être", "avoir", "parler", "placer", "nager",
            "haïr", "ouïr", "amuïr",
@@ -144,6 +147,7 @@ TEST(ImperfectSubjunctive, GrowsFromThePasseSimple) {
            "suivre", "vivre", "revivre", "relire", "décrire", "souscrire", "dire",
            "contredire", "maudire", "sourire", "circoncire", "suffire", "déconfire",
            "construire", "luire"}) {
+    // clang-format on
     const std::string secondSingular = ConjugateUtf8(verb, kSimplePast, tu, usual);
     const std::string firstPlural = ConjugateUtf8(verb, kSimplePast, nous, usual);
     ASSERT_FALSE(secondSingular.empty()) << verb;

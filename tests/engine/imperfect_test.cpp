@@ -7,6 +7,7 @@ namespace {
 constexpr int imperfect = Tense::Imperfect;
 
 TEST(Imperfect, VerbsInErAndEtre) {
+  // clang-format off
   ExpectTable(imperfect, {
       {"être", vous, "étiez"},             {"être", je, "étais"},
       {"parler", je, "parlais"},           {"aller", nous, "allions"},
@@ -17,9 +18,11 @@ TEST(Imperfect, VerbsInErAndEtre) {
       {"payer", nous, "payions"},          {"jeter", il, "jetait"},
       {"lever", ils, "levaient"},          {"créer", nous, "créions"},
   });
+  // clang-format on
 }
 
 TEST(Imperfect, VerbsInIr) {
+  // clang-format off
   ExpectTable(imperfect, {
       {"finir", je, "finissais"},          {"finir", nous, "finissions"},
       {"haïr", je, "haïssais"},            {"haïr", nous, "haïssions"},
@@ -32,9 +35,11 @@ TEST(Imperfect, VerbsInIr) {
       {"ouvrir", ils, "ouvraient"},        {"acquérir", vous, "acquériez"},
       {"répartir", ils, "répartissaient"}, {"partir", ils, "partaient"},
   });
+  // clang-format on
 }
 
 TEST(Imperfect, VerbsInOir) {
+  // clang-format off
   ExpectTable(imperfect, {
       {"avoir", ils, "avaient"},           {"recevoir", il, "recevait"},
       {"devoir", je, "devais"},            {"vouloir", nous, "voulions"},
@@ -51,9 +56,11 @@ TEST(Imperfect, VerbsInOir) {
       {"échoir", nous, ""},                {"choir", il, ""},
       {"déchoir", je, ""},
   });
+  // clang-format on
 }
 
 TEST(Imperfect, VerbsInRe) {
+  // clang-format off
   ExpectTable(imperfect, {
       {"prendre", nous, "prenions"},       {"craindre", je, "craignais"},
       {"peindre", il, "peignait"},         {"joindre", ils, "joignaient"},
@@ -73,10 +80,12 @@ TEST(Imperfect, VerbsInRe) {
       {"rire", nous, "riions"},            {"sourire", il, "souriait"},
       {"vivre", je, "vivais"},             {"mettre", ils, "mettaient"},
   });
+  // clang-format on
 }
 
 // Defective and impersonal verbs: the forms that exist, and the empty answer elsewhere.
 TEST(Imperfect, DefectiveAndImpersonalVerbs) {
+  // clang-format off
   ExpectTable(imperfect, {
       {"frire", je, ""},                   {"chaloir", il, ""},
       {"neiger", il, "neigeait"},          {"neiger", je, ""},
@@ -84,10 +93,12 @@ TEST(Imperfect, DefectiveAndImpersonalVerbs) {
       {"raire", je, ""},                   {"advenir", il, "advenait"},
       {"revaloir", je, ""},                {"ravoir", je, ""},
   });
+  // clang-format on
 }
 
 // Forms the plain rules would get wrong; each row pins the French one.
 TEST(Imperfect, MendedForms) {
+  // clang-format off
   ExpectTable(imperfect, {
       // "pourvoir" and "dépourvoir" keep the y of "voir".
       {"pourvoir", je, "pourvoyais"},      {"pourvoir", nous, "pourvoyions"},
@@ -95,6 +106,7 @@ TEST(Imperfect, MendedForms) {
       // "amuïr" goes like "finir".
       {"amuïr", je, "amuïssais"},          {"amuïr", ils, "amuïssaient"},
   });
+  // clang-format on
 }
 
 }  // namespace

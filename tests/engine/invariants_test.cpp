@@ -32,6 +32,7 @@ std::vector<int> PersonCodes() {
 
 // The infinitives and endings that the engine's rules name, so that every rule is reached
 // both by its own verb and, with letters put in front, by the verbs it catches by ending.
+// clang-format off
 constexpr std::u16string_view kNamedByTheRules[] = {
     u"aborder", u"aboutir", u"absoudre", u"abstraire", u"accoucher", u"accourir", u"accroire",
     u"accroître", u"acheter", u"adirer", u"advenir", u"aindre", u"aire", u"aller", u"alunir",
@@ -75,6 +76,7 @@ constexpr std::u16string_view kNamedByTheRules[] = {
     u"èter", u"écarteler", u"échapper", u"échoir", u"échouer", u"éclater", u"éclore", u"écrire",
     u"être", u"ître", u"ïr",
 };
+// clang-format on
 
 // A fixed sequence of draws: the made-up infinitives are the same on every run.
 class Draws {
@@ -173,6 +175,7 @@ void CheckVerb(std::u16string_view verb, bool twice, Faults& faults) {
 
 TEST(AnswerShape, CheckerRefusesEachMalformedAnswer) {
   struct Row { const char16_t* verb; int tense; int person; const char16_t* answer; bool good; };
+  // clang-format off
   const Row rows[] = {
       {u"aimer",   0,  0, u"",                         true},
       {u"aimer",   0,  0, u"aime",                     true},
@@ -208,6 +211,7 @@ TEST(AnswerShape, CheckerRefusesEachMalformedAnswer) {
       {u"monter",  1,  0, u"suis monté|",              false},
       {u"ester",   1,  0, u"ai esté",                  false},  // its participle is refused
   };
+  // clang-format on
   for (const Row& r : rows)
     EXPECT_EQ(AnswerFault(r.verb, r.tense, r.person, true, r.answer).empty(), r.good)
         << ToUtf8(r.answer) << " for " << ToUtf8(r.verb) << ", tense " << r.tense;

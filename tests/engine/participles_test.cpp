@@ -8,6 +8,7 @@ constexpr int presentParticiple = Tense::PresentParticiple;
 constexpr int pastParticiple = Tense::PastParticiple;
 
 TEST(PresentParticiple, StemsAndWholeAnswers) {
+  // clang-format off
   ExpectTable(presentParticiple, {
       {"parler", je, "parlant"},
       {"être", je, "étant"},
@@ -79,9 +80,11 @@ TEST(PresentParticiple, StemsAndWholeAnswers) {
       {"raire", je, "rayant"},
       {"amuïr", je, "amuïssant"},
   });
+  // clang-format on
 }
 
 TEST(PastParticiple, RegularAndStrongForms) {
+  // clang-format off
   ExpectTable(pastParticiple, {
       {"parler", je, "parlé"},
       {"aller", je, "allé"},
@@ -186,6 +189,7 @@ TEST(PastParticiple, RegularAndStrongForms) {
       {"rasseoir", je, "rassis"},
       {"amuïr", je, "amuï"},
   });
+  // clang-format on
 }
 
 TEST(Participles, IgnoreThePerson) {

@@ -7,6 +7,7 @@ namespace {
 constexpr int present = Tense::Present;
 
 TEST(Present, AuxiliariesAndWholeVerbIrregulars) {
+  // clang-format off
   ExpectTable(present, {
       {"avoir", il, "a"},            {"avoir", ils, "ont"},
       {"être", vous, "êtes"},        {"être", nous, "sommes"},
@@ -17,9 +18,11 @@ TEST(Present, AuxiliariesAndWholeVerbIrregulars) {
       {"ouïr", nous, "!oyons"},      {"ouïr", il, "!oit"},
       {"amuïr", nous, "amuïssons"},  {"amuïr", je, "amuïs"},
   });
+  // clang-format on
 }
 
 TEST(Present, VerbsInEr) {
+  // clang-format off
   ExpectTable(present, {
       {"aimer", je, "aime"},                     {"aimer", ils, "aiment"},
       {"payer", tu, "paies/payes"},              {"payer", nous, "payons"},
@@ -40,10 +43,12 @@ TEST(Present, VerbsInEr) {
       {"pénétrer", ils, "pénètrent"},            {"sécher", tu, "sèches"},
       {"régner", il, "règne"},                   {"considérer", je, "considère"},
   });
+  // clang-format on
 }
 
 // Forms the plain rules would get wrong; each row pins the French one.
 TEST(Present, MendedForms) {
+  // clang-format off
   ExpectTable(present, {
       // An e before two consonants stays unless they open the syllable (l, r, ch, gn, gu, qu).
       {"penser", je, "pense"},           {"tenter", il, "tente"},
@@ -73,9 +78,11 @@ TEST(Present, MendedForms) {
       {"recroître", je, "recrois"},      {"croître", je, "croîs"},
       {"ravoir", il, ""},                {"repleuvoir", il, "repleut"},
   });
+  // clang-format on
 }
 
 TEST(Present, VerbsInOir) {
+  // clang-format off
   ExpectTable(present, {
       {"dépourvoir", je, ""},             {"recevoir", ils, "reçoivent"},
       {"recevoir", nous, "recevons"},     {"apercevoir", je, "aperçois"},
@@ -93,12 +100,14 @@ TEST(Present, VerbsInOir) {
       {"échoir", tu, ""},                 {"échoir", ils, "échoient/!échéent"},
       {"déchoir", il, "déchoit/!déchet"},
   });
+  // clang-format on
 }
 
 TEST(Present, VerbsInIr) {
+  // clang-format off
   ExpectTable(present, {
       {"finir", nous, "finissons"},       {"fleurir", il, "fleurit"},
-      {"fleurir", il, second, "florit"},         {"répartir", je, "répartis"},
+      {"fleurir", il, second, "florit"},  {"répartir", je, "répartis"},
       {"partir", je, "pars"},             {"partir", il, "part"},
       {"départir", tu, "dépars/départis"}, {"venir", ils, "viennent"},
       {"venir", nous, "venons"},          {"maintenir", il, "maintient"},
@@ -116,9 +125,11 @@ TEST(Present, VerbsInIr) {
       {"fuir", vous, "fuyez"},            {"fuir", ils, "fuient"},
       {"gésir", il, "gît/?git"},               {"gésir", ils, "gisent"},
   });
+  // clang-format on
 }
 
 TEST(Present, VerbsInReAndOthers) {
+  // clang-format off
   ExpectTable(present, {
       {"prendre", ils, "prennent"},       {"prendre", il, "prend"},
       {"rendre", il, "rend"},             {"répandre", je, "répands"},
@@ -150,6 +161,7 @@ TEST(Present, VerbsInReAndOthers) {
       {"conduire", nous, "conduisons"},   {"suffire", nous, "suffisons"},
       {"cuire", il, "cuit"},              {"extraire", je, "extrais"},
   });
+  // clang-format on
 }
 
 }  // namespace

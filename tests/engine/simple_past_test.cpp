@@ -7,6 +7,7 @@ namespace {
 constexpr int kSimplePast = Tense::SimplePast;
 
 TEST(SimplePast, Table) {
+  // clang-format off
   ExpectTable(kSimplePast, {
       // The auxiliaries.
       {"être", je, "fus"},
@@ -172,6 +173,7 @@ TEST(SimplePast, Table) {
       {"décroître", il, "décrut"},
       {"bruire", il, ""},
   });
+  // clang-format on
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ namespace {
 constexpr int kSubjunctive = Tense::Subjunctive;
 
 TEST(Subjunctive, Table) {
+  // clang-format off
   ExpectTable(kSubjunctive, {
       // The whole-verb irregulars.
       {"aller", je, "aille"},
@@ -207,6 +208,7 @@ TEST(Subjunctive, Table) {
       {"ravoir", je, ""},
       {"xyz", je, ""},
   });
+  // clang-format on
 }
 
 }  // namespace

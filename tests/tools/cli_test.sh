@@ -3,6 +3,8 @@
 set -u
 cli="$1"
 failures=0
+errors_file="$(mktemp)"
+trap 'rm -f "$errors_file"' EXIT
 check() {  # check NAME EXPECTED ACTUAL
   if [ "$2" != "$3" ]; then
     printf 'FAIL %s\n  expected: %q\n  actual:   %q\n' "$1" "$2" "$3"
@@ -16,12 +18,11 @@ check "answer, second sense" "florit" "$("$cli" --answer fleurir 0 2 --second-se
 
 # A bad line in the middle: its output line is empty, the others stay aligned, exit 1.
 input=$'aimer\t0\t0\t1\naimer\t0\t0\nfinir\tdeux\t0\t1\naimer\t0\t99999999999\t1\naimer\t0\t0\t2\n\xff\t0\t0\t1\n\t0\t0\t1\npayer\t0\t5\t1'
-out=$(printf '%s' "$input" | "$cli" --batch 2>/tmp/verbatelle-cli-err.$$)
+out=$(printf '%s' "$input" | "$cli" --batch 2>"$errors_file")
 status=$?
 check "batch exit status" "1" "$status"
 check "batch output" $'aime\n\n\n\n\n\n\npaient/payent' "$out"
-err=$(cat /tmp/verbatelle-cli-err.$$)
-rm -f /tmp/verbatelle-cli-err.$$
+err=$(cat "$errors_file")
 for line in 2 3 4 5 6; do
   case "$err" in *"line $line:"*) ;; *) echo "FAIL batch error for line $line missing: $err"; failures=$((failures + 1)) ;; esac
 done

@@ -2,7 +2,7 @@
 # Takes the screenshots in docs/ from the real program on a virtual X display, and measures
 # start-up time and resident memory on the way.
 #
-#   tools/screenshots.sh [path/to/verbatelle] [output directory]
+#   scripts/screenshots.sh [path/to/verbatelle] [output directory]
 #
 # Needs the Debian packages xvfb, xdotool and imagemagick (for import and convert).
 # The program draws its questions at random, so the question shown differs from run to run.
