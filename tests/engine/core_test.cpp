@@ -74,6 +74,53 @@ TEST(Classification, ImpersonalVowelCompound) {
 
   for (int t : {1, 3, 5, 7, 9, 11, 13}) EXPECT_TRUE(IsCompoundTense(t)) << t;
   for (int t : {-1, 0, 2, 14, 15, 17, 19, INT_MAX}) EXPECT_FALSE(IsCompoundTense(t)) << t;
+
+  for (const char* verb : {"fleurir", "ressortir", "saillir", "assaillir", "tressaillir"})
+    EXPECT_TRUE(HasSecondSense(U16(verb))) << verb;
+  for (const char* verb : {"sortir", "finir", "défaillir", "fleurer", ""})
+    EXPECT_FALSE(HasSecondSense(U16(verb))) << verb;
+}
+
+// What each code is: how many persons, whether it gives forms, and how it is built. The
+// impératif passé is built on the auxiliary although IsCompoundTense leaves it out.
+TEST(Classification, TenseKinds) {
+  struct Row { int tense; int persons; bool simple; bool participle; bool onAuxiliary; };
+  // clang-format off
+  const Row rows[] = {
+      {INT_MIN, 0, false, false, false},
+      {-1, 0, false, false, false},
+      {Tense::Present,           6, true,  false, false},
+      {Tense::PresentPerfect,    6, false, false, true},
+      {Tense::Conditional,       6, true,  false, false},
+      {Tense::PastConditional,   6, false, false, true},
+      {Tense::Imperative,        3, true,  false, false},
+      {Tense::PastImperative,    3, false, false, true},
+      {Tense::Infinitive,        0, false, false, false},
+      {Tense::PastInfinitive,    0, false, false, false},
+      {Tense::PresentParticiple, 1, false, true,  false},
+      {Tense::PastParticiple,    1, false, true,  false},
+      {Tense::Gerund,            0, false, false, false},
+      {Tense::PastGerund,        0, false, false, false},
+      {22, 0, false, false, false},
+      {INT_MAX, 0, false, false, false},
+  };
+  // clang-format on
+  for (const Row& r : rows) {
+    EXPECT_EQ(PersonCount(r.tense), r.persons) << r.tense;
+    EXPECT_EQ(HasForms(r.tense), r.persons > 0) << r.tense;
+    EXPECT_EQ(IsSimpleTense(r.tense), r.simple) << r.tense;
+    EXPECT_EQ(IsParticiple(r.tense), r.participle) << r.tense;
+    EXPECT_EQ(IsBuiltOnAuxiliary(r.tense), r.onAuxiliary) << r.tense;
+    EXPECT_EQ(PersonInRange(r.tense, 0), r.persons > 0) << r.tense;
+    EXPECT_EQ(PersonInRange(r.tense, r.persons - 1), r.persons > 0) << r.tense;
+    // The participles take any person code; the other tenses none outside their count.
+    EXPECT_EQ(PersonInRange(r.tense, r.persons), r.participle) << r.tense;
+    EXPECT_EQ(PersonInRange(r.tense, -1), r.participle) << r.tense;
+  }
+  EXPECT_EQ(PersonOfImperative(0), Person::Tu);
+  EXPECT_EQ(PersonOfImperative(1), Person::Nous);
+  EXPECT_EQ(PersonOfImperative(2), Person::Vous);
+  for (int person : {-1, 3, INT_MIN, INT_MAX}) EXPECT_EQ(PersonOfImperative(person), -1) << person;
 }
 
 TEST(Endings, EachRoutineAndItsOutOfRangePerson) {
@@ -181,6 +228,7 @@ TEST(Entry, DefectiveAndImpersonalVerbs) {
       {"urger", 0, ils, false},      {"urger", 0, tu, true},         {"raire", 0, il, false},
       {"raire", 0, je, true},        {"impartir", 0, je, false},     {"huir", 0, il, false},
       {"frire", 0, je, false},       {"résulter", 0, tu, true},
+      {"comparoir", 0, il, true},    {"comparoir", 18, je, false},
       // "ravoir" lives only in the infinitive: ravoir is not r + voir ("ravir" gives ravit).
       {"ravoir", 0, il, true},       {"ravoir", 19, je, true},
   };

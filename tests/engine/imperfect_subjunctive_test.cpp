@@ -58,6 +58,8 @@ TEST(ImperfectSubjunctive, Table) {
       {"échoir", ils, "échussent"},
       {"déchoir", je, "déchusse"},
       {"dépourvoir", il, ""},
+      // An ending in -oir that no row names goes on to the -ir rules.
+      {"xoir", il, "xoît"},
 
       // -ir.
       {"venir", il, "vînt"},

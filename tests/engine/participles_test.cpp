@@ -176,6 +176,8 @@ TEST(PastParticiple, RegularAndStrongForms) {
       {"adirer", je, "adiré"},
       {"douer", je, "doué"},
       {"impartir", je, "imparti"},
+      // An ending no rule knows has no participe passé.
+      {"xyz", je, ""},
       // Mends.
       {"suffire", je, "suffi"},
       {"nuire", je, "nui"},

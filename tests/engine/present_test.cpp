@@ -96,9 +96,12 @@ TEST(Present, VerbsInOir) {
       {"valoir", ils, "valent"},          {"vouloir", ils, "veulent"},
       {"asseoir", vous, "asseyez/assoyez"}, {"asseoir", je, "assieds/assois"},
       {"rasseoir", il, "rassied/rassoit"}, {"seoir", ils, "siéent"},
+      {"messeoir", il, "messied"},        {"messeoir", ils, "messiéent"},
       {"surseoir", nous, "sursoyons"},    {"choir", je, "!chois"},
       {"échoir", tu, ""},                 {"échoir", ils, "échoient/!échéent"},
       {"déchoir", il, "déchoit/!déchet"},
+      // An ending in -oir that no row names goes on to the -ir rules.
+      {"xoir", je, "xois"},               {"xoir", nous, "xoissons"},
   });
   // clang-format on
 }

@@ -138,6 +138,8 @@ TEST(SimplePast, Table) {
       {"conduire", nous, "conduisîmes"},
       {"cuire", je, "cuisis"},
       {"nuire", il, "nuisit"},
+      // An ending no row names takes i on the plain stem.
+      {"xyz", je, "xis"},
 
       // Verbs with no passé simple.
       {"traire", je, ""},

@@ -207,6 +207,9 @@ TEST(Subjunctive, Table) {
       {"neiger", je, ""},
       {"ravoir", je, ""},
       {"xyz", je, ""},
+      // An ending in -oir that no row names goes on to the -ir rules.
+      {"xoir", je, "xoe"},
+      {"xoir", nous, "xoions"},
   });
   // clang-format on
 }
