@@ -91,6 +91,8 @@ bool IsImpersonal(std::u16string_view infinitive);
 // "ressortir" (ressortissait, of a court) and the verbs in -saillir (saillait, of a stallion).
 bool HasSecondSense(std::u16string_view infinitive);
 bool IsVowel(char16_t letter);
+// The compound tenses as the defective-verb filter and the auxiliary rules count them: the odd
+// codes 1 to 13, not the impératif passé (see IsBuiltOnAuxiliary).
 bool IsCompoundTense(int tense);
 
 // The auxiliary of a verb's compound tenses: "avoir", "être", or both.

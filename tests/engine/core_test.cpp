@@ -243,7 +243,7 @@ TEST(Entry, DefectiveAndImpersonalVerbs) {
 }
 
 TEST(Entry, AssoirIsAsseoir) {
-  for (int tense = 0; tense <= 19; ++tense)
+  for (int tense = Tense::Present; tense <= Tense::PastParticiple; ++tense)
     for (int person = 0; person <= 5; ++person)
       for (bool sense : {true, false})
         EXPECT_EQ(Conjugate(u"assoir", tense, person, sense), Conjugate(u"asseoir", tense, person, sense))
