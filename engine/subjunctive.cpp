@@ -72,9 +72,10 @@ std::optional<std::u16string> SubjunctiveOfOir(Verb& v) {
     return AddSubjunctiveEnding(H3, P);
   if (endsWith(V, u"valoir"))  // vaille, valions, vaillent; équivaille
     return Persons(P, {H4, u"ille"}, {H4, u"illes"}, {H4, u"ille"}, {H3, u"ions"}, {H3, u"iez"}, {H4, u"illent"});
-  // The rare "veuillons", "veuillez" stand beside "voulions", "vouliez"; "veuillent" is alone.
+  // The rare "veuillions", "veuilliez" stand beside "voulions", "vouliez" (veuillons and veuillez
+  // are the impératif); "veuillent" is alone.
   if (V == u"vouloir")
-    return Persons(P, {u"veuille"}, {u"veuilles"}, {u"veuille"}, {u"voulions/!veuillons"}, {u"vouliez/!veuillez"}, {u"veuillent"});
+    return Persons(P, {u"veuille"}, {u"veuilles"}, {u"veuille"}, {u"voulions/!veuillions"}, {u"vouliez/!veuilliez"}, {u"veuillent"});
   if (endsWith(V, u"asseoir"))  // asseye/assoie, asseyions/assoyions
     return Persons(P, {H4, u"eye/", H4, u"oie"}, {H4, u"eyes/", H4, u"oies"}, {H4, u"eye/", H4, u"oie"},
                    {H4, u"eyions/", H4, u"oyions"}, {H4, u"eyiez/", H4, u"oyiez"}, {H4, u"eyent/", H4, u"oient"});

@@ -54,6 +54,15 @@ constexpr std::string_view kUsage =
     "      when that can be told. Exit status 0 right, 1 wrong.\n"
     "  verbatelle-conjugate --help\n"
     "\n"
+    "--second-sense conjugates the second sense of the few verbs that have one:\n"
+    "  fleurir     in the sense of \"prospérer\": the stem flor- (florissait, florissant)\n"
+    "  ressortir   in the sense of \"relever de\": like finir (ressortissait, ressortissant),\n"
+    "              with avoir in the compound tenses (a ressorti)\n"
+    "  -saillir    saillir in the sense of \"jaillir\", \"s'accoupler\", and the verbs in\n"
+    "              -saillir: like finir (saillit, saillissait, saillissant)\n"
+    "Other verbs have no second sense: their table is the usual one, with a note on standard\n"
+    "error.\n"
+    "\n"
     "The raw answer string lists the accepted forms separated by \"/\"; \"?\" marks a variant,\n"
     "\"!\" a rare or archaic form; compound tenses put a blank between auxiliary and participle\n"
     "and \"|\" between the versions with \"être\" and with \"avoir\". An empty answer means no form.\n"
@@ -195,6 +204,8 @@ int main(int argc, char** argv) {
   const std::u16string verb = NormaliseVerbInput(typed);
   if (verb.empty()) return UsageError("no verb given");
   if (!anyVerb && !IsKnownVerb(verb)) return UnknownVerb(verb);
-  PrintTable(verb, sense, reflexive);
+  if (!sense && !HasSecondSense(verb))
+    std::cerr << "« " << ToUtf8(verb) << " » n'a pas de second sens : voici son sens usuel.\n";
+  PrintTable(verb, !sense && !HasSecondSense(verb) ? true : sense, reflexive);
   return 0;
 }

@@ -28,8 +28,8 @@ TEST(Subjunctive, Table) {
       {"équivaloir", il, "équivaille"},
       {"prévaloir", tu, "prévales"},
       {"vouloir", je, "veuille"},
-      {"vouloir", nous, "voulions/!veuillons"},
-      {"vouloir", vous, "vouliez/!veuillez"},
+      {"vouloir", nous, "voulions/!veuillions"},
+      {"vouloir", vous, "vouliez/!veuilliez"},
       {"vouloir", ils, "veuillent"},
 
       // The -yer verbs.

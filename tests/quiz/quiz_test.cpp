@@ -205,9 +205,12 @@ TEST_F(QuizTest, EveryFormOfAVariantAnswerIsAccepted) {
       {"naître, il, présent: the mark typed", u"naître", Tense::Present, Person::Il, u"?nait",
        faux + "naît ou nait \" !", "naît", "nait"},
       {"vouloir, vous, subjonctif présent: rare form", u"vouloir", Tense::Subjunctive, Person::Vous,
-       u"veuillez", "Juste !", "vouliez", "veuillez"},
+       u"veuilliez", "Juste !", "vouliez", "veuilliez"},
+      {"vouloir, vous, subjonctif présent: the impératif is no subjonctif", u"vouloir",
+       Tense::Subjunctive, Person::Vous, u"veuillez", faux + "vouliez ou veuilliez \" !", "vouliez",
+       "veuilliez"},
       {"vouloir, vous, subjonctif présent: wrong", u"vouloir", Tense::Subjunctive, Person::Vous,
-       u"voulez", faux + "vouliez ou veuillez \" !", "vouliez", "veuillez"},
+       u"voulez", faux + "vouliez ou veuilliez \" !", "vouliez", "veuilliez"},
   };
   for (const Row& row : rows) {
     Ask(row.verb, row.person);

@@ -15,6 +15,12 @@ check() {  # check NAME EXPECTED ACTUAL
 check "answer" "paie/paye" "$("$cli" --answer payer 0 0)"
 check "answer, empty" "" "$("$cli" --answer ester 0 0)"
 check "answer, second sense" "florit" "$("$cli" --answer fleurir 0 2 --second-sense)"
+check "table, second sense of a verb without one: the usual table" "$("$cli" aimer)" \
+      "$("$cli" aimer --second-sense 2>/dev/null)"
+check "table, second sense of a verb without one: a note" \
+      "« aimer » n'a pas de second sens : voici son sens usuel." "$("$cli" aimer --second-sense 2>&1 >/dev/null)"
+check "help names the verbs with a second sense" "3" \
+      "$("$cli" --help | grep -c -E '^  (fleurir|ressortir|-saillir) ')"
 
 # A bad line in the middle: its output line is empty, the others stay aligned, exit 1.
 input=$'aimer\t0\t0\t1\naimer\t0\t0\nfinir\tdeux\t0\t1\naimer\t0\t99999999999\t1\naimer\t0\t0\t2\n\xff\t0\t0\t1\n\t0\t0\t1\npayer\t0\t5\t1'
