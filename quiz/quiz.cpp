@@ -27,8 +27,8 @@ std::u16string WithLowerCaseFirstLetter(std::u16string_view name) {
   return lowered;
 }
 
-std::u16string ScoreText(int score) {
-  return u"Score : " + Decimal(score) + u"/" + Decimal(QuestionsPerRound);
+std::u16string ScoreText(int score, int questionCount) {
+  return u"Score : " + Decimal(score) + u"/" + Decimal(questionCount);
 }
 
 // A draw from 0 to n − 1, kept in range whatever the source returns.
@@ -48,8 +48,17 @@ std::array<std::u16string, 3> SplitAnswer(std::u16string_view answer) {
 
 std::u16string StripMarks(std::u16string_view form) { return RemoveMarks(form); }
 
-Quiz::Quiz(QuizView& view, RandomSource& random, ConjugateFunction conjugate)
-    : view_(view), random_(random), conjugate_(conjugate != nullptr ? conjugate : &Conjugate) {}
+Quiz::Quiz(QuizView& view, RandomSource& random, ConjugateFunction conjugate,
+           DiagnoseFunction diagnose)
+    : view_(view),
+      random_(random),
+      conjugate_(conjugate != nullptr ? conjugate : &Conjugate),
+      diagnose_(diagnose) {}
+
+std::u16string Quiz::DiagnosisText(std::u16string_view, int, int, std::u16string_view) {
+  // The diagnosis of a wrong answer plugs in here; until then a correction tells none.
+  return {};
+}
 
 void Quiz::Start(int tense) {
   state_.ChosenTense = tense;
@@ -57,26 +66,81 @@ void Quiz::Start(int tense) {
 }
 
 void Quiz::StartQuiz() {
+  state_.Round = RoundKind::Quiz;
   state_.QuestionNumber = 0;
   state_.Score = 0;
   state_.Misses.clear();
+  state_.AskedVerbs.clear();
+  state_.Review.clear();
+  state_.ReplayOrder.clear();
   view_.SetTenseText(std::u16string(TenseName(state_.ChosenTense)));
   NextQuestion();
 }
 
+bool Quiz::StartReplay() {
+  if (state_.Review.empty()) return false;
+  // A new order: each place in turn takes one of the misses not yet placed.
+  std::vector<Miss> order = std::move(state_.Review);
+  for (std::size_t place = 0; place + 1 < order.size(); ++place) {
+    const int left = static_cast<int>(order.size() - place);
+    std::swap(order[place], order[place + DrawBelow(random_, left)]);
+  }
+  state_.Review.clear();
+  state_.ReplayOrder = std::move(order);
+  state_.Round = RoundKind::Replay;
+  state_.ReplayNumber = 0;
+  state_.ReplayScore = 0;
+  state_.Misses.clear();
+  view_.SetTenseText(std::u16string(TenseName(state_.ReplayOrder.front().question.tense)));
+  NextQuestion();
+  return true;
+}
+
 void Quiz::NextQuestion() {
-  view_.SetScoreText(ScoreText(state_.Score));
-  if (state_.QuestionNumber >= QuestionsPerRound) {
-    RoundEnd end;
-    end.score = state_.Score;
-    end.questionCount = QuestionsPerRound;
-    end.misses = state_.Misses;
-    end.text = u"Fini !\nScore final : " + Decimal(state_.Score) + u"/" + Decimal(QuestionsPerRound);
-    view_.ShowRoundEnd(end);
-    view_.CloseQuiz();
+  if (state_.Round == RoundKind::Replay) {
+    const int count = static_cast<int>(state_.ReplayOrder.size());
+    view_.SetScoreText(ScoreText(state_.ReplayScore, count));
+    if (state_.ReplayNumber >= count) return EndRound();
+    AskQuestion(state_.ReplayOrder[state_.ReplayNumber].question);
     return;
   }
+  view_.SetScoreText(ScoreText(state_.Score, QuestionsPerRound));
+  if (state_.QuestionNumber >= QuestionsPerRound) return EndRound();
   AskQuestion(DrawQuestion(state_.ChosenTense));
+}
+
+void Quiz::EndRound() {
+  RoundEnd end;
+  end.kind = state_.Round;
+  end.misses = state_.Misses;
+  if (state_.Round == RoundKind::Replay) {
+    end.score = state_.ReplayScore;
+    end.questionCount = static_cast<int>(state_.ReplayOrder.size());
+    end.text = u"Révision terminée : " + Decimal(end.score) + u"/" + Decimal(end.questionCount);
+  } else {
+    end.score = state_.Score;
+    end.questionCount = QuestionsPerRound;
+    end.text = u"Fini !\nScore final : " + Decimal(end.score) + u"/" + Decimal(end.questionCount);
+  }
+  state_.InProgress = false;
+  state_.Review = state_.Misses;
+  view_.ShowRoundEnd(end);
+  view_.CloseQuiz();
+}
+
+void Quiz::Abandon() {
+  if (!state_.InProgress) return;
+  state_.InProgress = false;
+  state_.Review = state_.Misses;
+  // A replay left halfway keeps the questions it has not asked again, the current one included.
+  if (state_.Round == RoundKind::Replay && state_.ReplayNumber >= 1)
+    state_.Review.insert(state_.Review.end(), state_.ReplayOrder.begin() + (state_.ReplayNumber - 1),
+                         state_.ReplayOrder.end());
+}
+
+bool Quiz::WasAsked(std::u16string_view verb) const {
+  return std::find(state_.AskedVerbs.begin(), state_.AskedVerbs.end(), verb) !=
+         state_.AskedVerbs.end();
 }
 
 Question Quiz::DrawQuestion(int tense) {
@@ -88,9 +152,15 @@ Question Quiz::DrawQuestion(int tense) {
   // Verbs are drawn until one has a form for this person. The verbs in -er fill most of the
   // pool, so only one draw in three keeps them; even then a verb without a form ("falloir"
   // beside "je") is never kept, as no answer could be right.
+  // A verb already asked in this quiz is drawn again at once, a bounded number of times.
   const auto& pool = VerbPool();
+  int repeatedDraws = 0;
   for (;;) {
     question.verb = std::u16string(pool[DrawBelow(random_, static_cast<int>(pool.size()))]);
+    if (WasAsked(question.verb) && repeatedDraws < MaxRepeatedVerbDraws) {
+      ++repeatedDraws;
+      continue;
+    }
     question.answer = conjugate_(question.verb, tense, question.person, true);
     bool accepted = !question.answer.empty();
     if (question.verb.ends_with(u"er")) accepted = DrawBelow(random_, 3) == 0 && accepted;
@@ -102,8 +172,11 @@ Question Quiz::DrawQuestion(int tense) {
 }
 
 void Quiz::AskQuestion(const Question& question) {
-  ++state_.QuestionNumber;
-  view_.SetQuestionNumberText(u"Question n°" + Decimal(state_.QuestionNumber));
+  int& number = state_.Round == RoundKind::Replay ? state_.ReplayNumber : state_.QuestionNumber;
+  ++number;
+  view_.SetQuestionNumberText(u"Question n°" + Decimal(number));
+  if (state_.Round == RoundKind::Quiz) state_.AskedVerbs.push_back(question.verb);
+  state_.InProgress = true;
 
   state_.CurrentQuestion = question;
   state_.QuestionVerb = question.verb;
@@ -129,24 +202,35 @@ void Quiz::SubmitAnswer() {
       return;
     case Verdict::Right:
       view_.ShowInfo(u"Juste !");
-      ++state_.Score;
+      ++(state_.Round == RoundKind::Replay ? state_.ReplayScore : state_.Score);
       break;
-    case Verdict::Wrong: {
-      state_.Misses.push_back({question, judgement.typed});
-      Correction correction;
-      correction.question = question;
-      correction.typed = std::move(judgement.typed);
-      if (!question.answer.empty())
-        for (std::u16string_view form : SplitForms(question.answer))
-          correction.markedForms.emplace_back(form);
-      correction.accepted = std::move(judgement.accepted);
-      correction.text =
-          u"Faux !\nLa réponse était : \" " + CorrectionForms(correction.accepted) + u" \" !";
-      view_.ShowCorrection(correction);
+    case Verdict::Wrong:
+      CorrectMiss(std::move(judgement.typed), false, std::move(judgement.accepted));
       break;
-    }
   }
   NextQuestion();
+}
+
+void Quiz::Pass() {
+  if (!state_.InProgress) return;
+  CorrectMiss({}, true, AcceptedForms(state_.CurrentQuestion.answer));
+  NextQuestion();
+}
+
+void Quiz::CorrectMiss(std::u16string typed, bool passed, std::vector<std::u16string> accepted) {
+  const Question& question = state_.CurrentQuestion;
+  Correction correction;
+  correction.question = question;
+  correction.typed = std::move(typed);
+  correction.passed = passed;
+  if (!passed && diagnose_ != nullptr)
+    correction.diagnosis = diagnose_(question.verb, question.tense, question.person, correction.typed);
+  if (!question.answer.empty())
+    for (std::u16string_view form : SplitForms(question.answer)) correction.markedForms.emplace_back(form);
+  correction.accepted = std::move(accepted);
+  correction.text = u"Faux !\nLa réponse était : \" " + CorrectionForms(correction.accepted) + u" \" !";
+  state_.Misses.push_back({question, correction.typed, passed, correction.diagnosis});
+  view_.ShowCorrection(correction);
 }
 
 }  // namespace verbatelle

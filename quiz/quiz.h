@@ -24,29 +24,39 @@ struct Question {
   bool operator==(const Question&) const = default;
 };
 
-// A question answered wrongly, and what the learner typed (trimmed).
+// A question answered wrongly or passed, and what the learner typed (trimmed).
 struct Miss {
   Question question;
-  std::u16string typed;
+  std::u16string typed;  // empty when the learner passed
+  bool passed = false;   // "Je ne sais pas"
+  // What went wrong, in one French sentence; empty when nothing particular was found.
+  std::u16string diagnosis;
   bool operator==(const Miss&) const = default;
 };
 
 // Everything a wrong answer's correction may show.
 struct Correction {
   Question question;
-  std::u16string typed;                    // trimmed
+  std::u16string typed;                    // trimmed; empty when the learner passed
+  bool passed = false;
   std::vector<std::u16string> markedForms;  // the answer's forms with their marks: "naît", "?nait"
   std::vector<std::u16string> accepted;     // the forms a learner may type, marks removed
   // "Faux !\nLa réponse était : \" naît ou nait \" !"
   std::u16string text;
+  // What went wrong, in one French sentence; empty when nothing particular was found.
+  std::u16string diagnosis;
 };
+
+// A quiz of twenty drawn questions, or a replay of the last round's misses.
+enum class RoundKind { Quiz, Replay };
 
 // The end of a round.
 struct RoundEnd {
+  RoundKind kind = RoundKind::Quiz;
   int score = 0;
   int questionCount = QuestionsPerRound;
   std::vector<Miss> misses;  // in the order they were asked
-  // "Fini !\nScore final : 15/20"
+  // "Fini !\nScore final : 15/20", or "Révision terminée : 2/3" after a replay
   std::u16string text;
 };
 
@@ -94,8 +104,21 @@ struct QuizState {
   // the judging runs over every form of CurrentQuestion's answer.
   std::u16string Accepted1, Accepted2, Accepted3;
   Question CurrentQuestion;
-  // The questions of this round answered wrongly.
+  // The questions of this round answered wrongly or passed.
   std::vector<Miss> Misses;
+
+  RoundKind Round = RoundKind::Quiz;
+  // From the first question of a round to its end or its abandon.
+  bool InProgress = false;
+  // The verbs asked in this quiz, none of which is drawn again.
+  std::vector<std::u16string> AskedVerbs;
+  // The misses of the last round that ended or was abandoned; a new quiz clears them.
+  std::vector<Miss> Review;
+  // A replay: the misses in the order they are asked again, the counter and the score of the
+  // replay (the quiz's own QuestionNumber and Score stay as the quiz left them).
+  std::vector<Miss> ReplayOrder;
+  int ReplayNumber = 0;
+  int ReplayScore = 0;
 };
 
 // The 448 infinitives the questions are drawn from, in their stored order.
@@ -113,8 +136,16 @@ class Quiz {
   // The engine call behind each question: the real Conjugate, or a stand-in with the same shape.
   using ConjugateFunction = std::u16string (*)(std::u16string_view infinitive, int tense, int person,
                                                bool sense);
+  // What went wrong in a wrong answer, as one French sentence (empty when nothing applies).
+  using DiagnoseFunction = std::u16string (*)(std::u16string_view infinitive, int tense, int person,
+                                              std::u16string_view typed);
 
-  Quiz(QuizView& view, RandomSource& random, ConjugateFunction conjugate = &Conjugate);
+  Quiz(QuizView& view, RandomSource& random, ConjugateFunction conjugate = &Conjugate,
+       DiagnoseFunction diagnose = &DiagnosisText);
+
+  // The diagnosis the quiz gives by default.
+  static std::u16string DiagnosisText(std::u16string_view infinitive, int tense, int person,
+                                      std::u16string_view typed);
 
   QuizState& State() { return state_; }
   const QuizState& State() const { return state_; }
@@ -126,18 +157,32 @@ class Quiz {
   void StartQuiz();
   // The learner confirmed an answer (OK button or Enter).
   void SubmitAnswer();
+  // "Je ne sais pas": a miss, corrected as a wrong answer is, then the next question.
+  void Pass();
+  // The learner left the round before its end: the misses so far (and, in a replay, the
+  // questions not yet asked again) become the review. Nothing happens once the round is over.
+  void Abandon();
+  // Asks the review's questions again, in a new order drawn from the random source; false,
+  // and nothing asked, when the review is empty.
+  bool StartReplay();
 
-  // A person, then verbs until one is kept, in `tense`; draws from the random source only.
+  // A person, then verbs until one is kept, in `tense`; draws from the random source only. A
+  // verb already asked in this quiz is drawn again, up to MaxRepeatedVerbDraws times.
   Question DrawQuestion(int tense);
+  static constexpr int MaxRepeatedVerbDraws = 1000;
   // Puts `question` to the learner as the next question of the round.
   void AskQuestion(const Question& question);
 
  private:
   void NextQuestion();
+  void EndRound();
+  void CorrectMiss(std::u16string typed, bool passed, std::vector<std::u16string> accepted);
+  bool WasAsked(std::u16string_view verb) const;
 
   QuizView& view_;
   RandomSource& random_;
   ConjugateFunction conjugate_;
+  DiagnoseFunction diagnose_;
   QuizState state_;
 };
 

@@ -62,6 +62,13 @@ class RecordingView : public QuizView {
   }
 };
 
+// Twenty verbs of the pool, none in -er, so a quiz can ask each once without a further draw.
+const std::array<const char16_t*, 20> DistinctVerbs = {
+    u"finir",    u"choisir", u"grandir",  u"agir",     u"subir",    u"réussir",   u"remplir",
+    u"saisir",   u"obéir",   u"nourrir",  u"établir",  u"franchir", u"réfléchir", u"réunir",
+    u"accomplir", u"avoir",  u"être",     u"faire",    u"dire",     u"lire",
+};
+
 class QuizTest : public testing::Test {
  protected:
   // Scripts one question: the person, then a verb that is kept at its first draw (a verb in -er
@@ -111,12 +118,12 @@ TEST_F(QuizTest, TwentyQuestionsThenTheFinalScoreAndClose) {
   };
   const std::vector<Row> rows = {
       {u"finir", 0, "finis", true},       {u"prendre", 3, "prenons", true},
-      {u"haïr", 0, "haïs", false},        {u"haïr", 0, "hais", true},
+      {u"haïr", 0, "haïs", false},        {u"dormir", 0, "dors", true},
       {u"aimer", 5, "aiment", true},      {u"avoir", 2, "à", false},
       {u"être", 4, "êtes", true},         {u"aller", 5, "vont", true},
       {u"voir", 3, "voyons", true},       {u"falloir", 2, "faut", true},
       {u"courir", 1, "cours", true},      {u"jeter", 0, "jete", false},
-      {u"jeter", 0, "jette", true},       {u"acheter", 2, "achète", true},
+      {u"rejeter", 0, "rejette", true},       {u"acheter", 2, "achète", true},
       {u"recevoir", 5, "reçoivent", true}, {u"céder", 1, "cédes", false},
       {u"manger", 3, "mangeons", true},   {u"commencer", 3, "commencons", false},
       {u"devoir", 0, "dois", true},       {u"vouloir", 5, "veulent", true},
@@ -241,12 +248,13 @@ TEST_F(QuizTest, CorrectionListsEveryForm) {
       {u"f1/!f2", u"!f2", faux + "f1 ou f2 \" !"},
       {u"", u"f1", faux + " \" !"},
   };
-  for (const Row& row : rows) {
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    const Row& row = rows[i];
     quiz.AskQuestion({u"finir", Tense::Present, Person::Tu, row.answer});
     if (std::u16string_view(row.answer) == u"f1/f2/f3/f4") {
       EXPECT_EQ(quiz.State().Accepted3, u"f3/f4");
     }
-    Ask(u"finir", 1);  // the question after
+    Ask(DistinctVerbs[i + 1], 1);  // the question after
     Submit(row.typed);
     EXPECT_EQ(view.infos.back(), row.shown) << Utf8(row.answer) << ", " << Utf8(row.typed);
   }
@@ -273,7 +281,7 @@ TEST(QuizDataTest, CorrectionAndRoundEndCarryTheQuestionsAndTheMisses) {
   ScriptedRandom random;
   Quiz quiz(view, random);
   random.Ask(u"naître", Person::Il);
-  for (int i = 0; i < 18; ++i) random.Ask(u"finir", Person::Je);
+  for (int i = 0; i < 18; ++i) random.Ask(DistinctVerbs[i], Person::Je);
   random.Ask(u"aimer", Person::Tu);
   quiz.Start(Tense::Present);
   const auto submit = [&](std::u16string typed) {
@@ -281,7 +289,7 @@ TEST(QuizDataTest, CorrectionAndRoundEndCarryTheQuestionsAndTheMisses) {
     quiz.SubmitAnswer();
   };
   submit(u"\u00A0nais ");
-  for (int i = 0; i < 18; ++i) submit(u"finis");
+  for (int i = 0; i < 18; ++i) submit(quiz.State().Accepted1);
   submit(u"aimes");  // right
 
   const Question naitre{u"naître", Tense::Present, Person::Il, u"naît/?nait"};
@@ -298,13 +306,16 @@ TEST(QuizDataTest, CorrectionAndRoundEndCarryTheQuestionsAndTheMisses) {
   const RoundEnd& end = view.ends[0];
   EXPECT_EQ(end.score, 19);
   EXPECT_EQ(end.questionCount, QuestionsPerRound);
-  EXPECT_EQ(end.misses, (std::vector<Miss>{{naitre, u"nais"}}));
+  EXPECT_EQ(end.misses, (std::vector<Miss>{{naitre, u"nais", false, u""}}));
   EXPECT_EQ(Utf8(end.text), "Fini !\nScore final : 19/20");
   EXPECT_EQ(view.infos.back(), "Fini !\nScore final : 19/20");
+
+  EXPECT_EQ(quiz.State().Review, end.misses) << "the misses wait for their review";
 
   random.Ask(u"finir", Person::Je);
   quiz.Start(Tense::Present);
   EXPECT_TRUE(quiz.State().Misses.empty()) << "a new round starts without misses";
+  EXPECT_TRUE(quiz.State().Review.empty()) << "a new quiz clears the last one's review";
 }
 
 // A round can ask a question it did not draw, in any tense, without touching the random source.
@@ -365,22 +376,21 @@ TEST_F(QuizTest, BlanksAroundAnAnswerAreIgnoredButCaseAndAccentsCount) {
       {std::u16string(1 << 20, u'a'), false},
       {u"aime" + std::u16string(1 << 20, u' '), true},
   };
-  for (size_t i = 0; i <= rows.size(); ++i) Ask(u"aimer", 0);
-  Start(Tense::Present);
-  int score = 0;
   for (const Row& row : rows) {
+    Ask(u"aimer", 0);
+    Ask(u"finir", 0);  // the question after
+    Start(Tense::Present);
     Submit(row.typed);
     const std::string shown = view.infos.back();
     EXPECT_EQ(shown, row.right ? "Juste !" : "Faux !\nLa réponse était : \" aime \" !")
         << Utf8(row.typed.substr(0, 20));
-    if (row.right) ++score;
+    EXPECT_EQ(quiz.State().Score, row.right ? 1 : 0) << Utf8(row.typed.substr(0, 20));
   }
-  EXPECT_EQ(quiz.State().Score, score);
 }
 
 TEST_F(QuizTest, BlankAnswerIsRefusedAndChangesNothing) {
   Ask(u"finir", 3);
-  Ask(u"finir", 0);
+  Ask(u"choisir", 0);
   Start(Tense::Present);
   const QuizState before = quiz.State();
   const size_t eventsBefore = view.events.size();
@@ -404,20 +414,21 @@ TEST_F(QuizTest, BlankAnswerIsRefusedAndChangesNothing) {
 
 TEST_F(QuizTest, ImperativeAsksItsThreePersons) {
   struct Row {
+    const char16_t* verb;
     int person;
     const char* named;
     const char* accepted;
   };
   const Row rows[] = {
-      {0, "deuxième personne du singulier (tu)", "finis"},
-      {1, "première personne du pluriel (nous)", "finissons"},
-      {2, "deuxième personne du pluriel (vous)", "finissez"},
+      {u"finir", 0, "deuxième personne du singulier (tu)", "finis"},
+      {u"choisir", 1, "première personne du pluriel (nous)", "choisissons"},
+      {u"réussir", 2, "deuxième personne du pluriel (vous)", "réussissez"},
   };
-  for (const Row& row : rows) Ask(u"finir", row.person);
+  for (const Row& row : rows) Ask(row.verb, row.person);
   Start(Tense::Imperative);
   EXPECT_EQ(view.Last("tense"), "Impératif présent");
   for (const Row& row : rows) {
-    EXPECT_EQ(view.Last("question"), std::string("Conjugue-moi le verbe \" finir \" à la\n") +
+    EXPECT_EQ(view.Last("question"), "Conjugue-moi le verbe \" " + Utf8(row.verb) + " \" à la\n" +
                                          row.named + " STP !");
     EXPECT_EQ(Utf8(quiz.State().Accepted1), row.accepted);
     if (&row != &rows[2]) Submit(Utf16(row.accepted));
@@ -467,9 +478,9 @@ TEST_F(QuizTest, VerbInErWithoutAFormIsNeverAsked) {
 }
 
 TEST_F(QuizTest, NewQuizStartsOverAfterTheLastOne) {
-  for (int i = 0; i < 20; ++i) Ask(u"finir", 0);
+  for (const char16_t* verb : DistinctVerbs) Ask(verb, 0);
   Start(Tense::Present);
-  for (int i = 0; i < 20; ++i) Submit(u"finis");
+  for (int i = 0; i < 20; ++i) Submit(quiz.State().Accepted1);
   ASSERT_EQ(view.closes, 1);
   ASSERT_EQ(quiz.State().Score, 20);
 
