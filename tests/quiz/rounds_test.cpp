@@ -1,0 +1,295 @@
+// Rounds of the quiz beyond the twenty questions: no verb asked twice, a pass, leaving a round,
+// and the replay of the misses that the review keeps.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "conjugate.h"
+#include "quiz.h"
+#include "scripted_random.h"
+#include "tenses.h"
+
+namespace verbatelle {
+namespace {
+
+std::string Utf8(std::u16string_view text) { return ToUtf8(text); }
+
+// Keeps what a learner would see: the lines set, the messages, the corrections and the ends.
+class RoundView : public QuizView {
+ public:
+  std::u16string answer;
+  std::vector<std::string> infos;
+  std::vector<Correction> corrections;
+  std::vector<RoundEnd> ends;
+  std::string number, score, tense, question;
+  int closes = 0;
+
+  void SetQuestionNumberText(const std::u16string& text) override { number = Utf8(text); }
+  void SetScoreText(const std::u16string& text) override { score = Utf8(text); }
+  void SetTenseText(const std::u16string& text) override { tense = Utf8(text); }
+  void SetQuestionText(const std::u16string& text) override { question = Utf8(text); }
+  std::u16string AnswerText() override { return answer; }
+  void ResetAnswer() override {}
+  void ShowInfo(const std::u16string& text) override { infos.push_back(Utf8(text)); }
+  void ShowCorrection(const Correction& correction) override {
+    corrections.push_back(correction);
+    QuizView::ShowCorrection(correction);
+  }
+  void ShowRoundEnd(const RoundEnd& end) override {
+    ends.push_back(end);
+    QuizView::ShowRoundEnd(end);
+  }
+  void ShowError(const std::u16string&, bool, bool) override {}
+  void CloseQuiz() override { ++closes; }
+};
+
+class SeededRandom : public RandomSource {
+ public:
+  explicit SeededRandom(unsigned seed) : engine(seed) {}
+  int RandomBelow(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine); }
+  void Reseed() override {}
+  std::mt19937 engine;
+};
+
+// A stand-in diagnosis that names what it was given, so a test sees it was asked.
+std::u16string NamingDiagnosis(std::u16string_view verb, int, int person, std::u16string_view typed) {
+  return u"«" + std::u16string(typed) + u"» pour " + std::u16string(verb) + u"/" +
+         std::u16string(1, static_cast<char16_t>(u'0' + person));
+}
+
+class RoundsTest : public testing::Test {
+ protected:
+  void Submit(std::u16string_view typed) {
+    view.answer = typed;
+    quiz.SubmitAnswer();
+  }
+  // Answers the current question with its first form, or with a wrong one.
+  void AnswerRight() { Submit(quiz.State().Accepted1); }
+  void AnswerWrong() { Submit(u"zzz"); }
+  std::string Current() const {
+    return Utf8(quiz.State().CurrentQuestion.verb) + "/" + std::to_string(quiz.State().CurrentQuestion.person);
+  }
+  void TearDown() override {
+    EXPECT_TRUE(random.outOfRange.empty()) << "a scripted draw fell outside its bound";
+  }
+
+  // A présent quiz of twenty questions: the verbs of `verbs` in order (none in -er, each asked
+  // at its first draw), person = place mod 6; the places in `wrong` are answered wrongly.
+  void RunQuiz(const std::vector<const char16_t*>& verbs, const std::set<int>& wrong,
+               int stopBefore = QuestionsPerRound) {
+    for (size_t place = 0; place < verbs.size(); ++place) random.Ask(verbs[place], place % 6);
+    quiz.Start(Tense::Present);
+    for (int place = 0; place < stopBefore; ++place) wrong.contains(place) ? AnswerWrong() : AnswerRight();
+  }
+
+  RoundView view;
+  ScriptedRandom random;
+  Quiz quiz{view, random, &Conjugate, &NamingDiagnosis};
+};
+
+const std::vector<const char16_t*> Twenty = {
+    u"finir",     u"choisir", u"grandir", u"agir",    u"subir",    u"réussir",   u"remplir",
+    u"saisir",    u"obéir",   u"nourrir", u"établir", u"franchir", u"réfléchir", u"réunir",
+    u"accomplir", u"avoir",   u"être",    u"faire",   u"dire",     u"lire",
+};
+
+// A verb already asked in the quiz is drawn again at once (no one-in-three draw for it, and
+// the person stays); the written draw is otherwise unchanged.
+TEST_F(RoundsTest, AVerbAlreadyAskedIsDrawnAgain) {
+  struct Row {
+    const char* what;
+    std::vector<int> draws;  // of the second question
+    const char* asked;
+    std::vector<int> bounds;
+  };
+  const int finir = PoolIndex(u"finir"), aimer = PoolIndex(u"aimer"), lire = PoolIndex(u"lire");
+  const Row rows[] = {
+      {"finir, then finir again: drawn again", {3, finir, lire}, "lire/3", {6, 448, 448}},
+      {"finir twice, then aimer refused, aimer kept", {1, finir, finir, aimer, 2, aimer, 0}, "aimer/1",
+       {6, 448, 448, 448, 3, 448, 3}},
+      {"aimer refused once is no repeat: kept later", {4, aimer, 1, aimer, 0}, "aimer/4", {6, 448, 3, 448, 3}},
+  };
+  for (const Row& row : rows) {
+    random.Ask(u"finir", 0);
+    quiz.Start(Tense::Present);
+    random.bounds.clear();
+    random.draws.assign(row.draws.begin(), row.draws.end());
+    AnswerRight();
+    EXPECT_EQ(Current(), row.asked) << row.what;
+    EXPECT_EQ(random.bounds, row.bounds) << row.what;
+    EXPECT_TRUE(random.draws.empty()) << row.what;
+  }
+}
+
+// A source that gives the same verb for ever still ends: after a bounded number of draws the
+// repeat is asked.
+TEST_F(RoundsTest, RepeatedDrawsAreBounded) {
+  class AlwaysFinir : public RandomSource {
+   public:
+    int RandomBelow(int n) override { return n == 448 ? PoolIndex(u"finir") : 0; }
+    void Reseed() override {}
+  } always;
+  Quiz stuck(view, always);
+  stuck.Start(Tense::Present);
+  view.answer = u"finis";
+  stuck.SubmitAnswer();
+  EXPECT_EQ(stuck.State().QuestionNumber, 2);
+  EXPECT_EQ(Utf8(stuck.State().QuestionVerb), "finir");
+}
+
+// Over many quizzes in every tense, drawn with fixed seeds, no verb comes twice in one quiz.
+TEST(NoRepeatTest, ManySeededQuizzesAskTwentyDistinctVerbs) {
+  for (const QuizTense& quizTense : QuizTenses()) {
+    for (unsigned seed = 1; seed <= 150; ++seed) {
+      RoundView view;
+      SeededRandom random(seed * 31 + quizTense.tense);
+      Quiz quiz(view, random, &Conjugate, nullptr);
+      quiz.Start(quizTense.tense);
+      std::set<std::u16string> verbs;
+      for (int question = 1; question <= QuestionsPerRound; ++question) {
+        verbs.insert(quiz.State().QuestionVerb);
+        view.answer = quiz.State().Accepted1;
+        quiz.SubmitAnswer();
+      }
+      ASSERT_EQ(view.closes, 1);
+      EXPECT_EQ(verbs.size(), 20u) << Utf8(quizTense.caption) << ", seed " << seed;
+    }
+  }
+}
+
+// "Je ne sais pas": a miss corrected as a wrong answer is, with nothing typed to diagnose.
+TEST_F(RoundsTest, PassIsAMissCorrectedLikeAWrongAnswer) {
+  random.Ask(u"payer", Person::Je);
+  random.Ask(u"finir", Person::Nous);
+  quiz.Start(Tense::Present);
+  quiz.Pass();
+  ASSERT_EQ(view.corrections.size(), 1u);
+  const Correction& correction = view.corrections[0];
+  EXPECT_TRUE(correction.passed);
+  EXPECT_EQ(correction.typed, u"");
+  EXPECT_EQ(correction.diagnosis, u"");
+  EXPECT_EQ(Utf8(correction.text), "Faux !\nLa réponse était : \" paie ou paye \" !");
+  EXPECT_EQ(view.infos, std::vector<std::string>{Utf8(correction.text)});
+  EXPECT_EQ(quiz.State().Score, 0);
+  EXPECT_EQ(quiz.State().QuestionNumber, 2);
+  EXPECT_EQ(view.score, "Score : 0/20");
+  ASSERT_EQ(quiz.State().Misses.size(), 1u);
+  EXPECT_TRUE(quiz.State().Misses[0].passed);
+  EXPECT_EQ(Utf8(quiz.State().Misses[0].question.verb), "payer");
+}
+
+// A wrong answer carries the diagnosis into its correction and its miss; a pass once the
+// round is over does nothing.
+TEST_F(RoundsTest, DiagnosisGoesWithTheMiss) {
+  std::vector<const char16_t*> verbs = Twenty;
+  RunQuiz(verbs, {0});
+  ASSERT_EQ(view.corrections.size(), 1u);
+  EXPECT_EQ(Utf8(view.corrections[0].diagnosis), "«zzz» pour finir/0");
+  EXPECT_EQ(Utf8(quiz.State().Review.at(0).diagnosis), "«zzz» pour finir/0");
+  ASSERT_EQ(view.closes, 1);
+  quiz.Pass();
+  EXPECT_EQ(view.corrections.size(), 1u);
+  EXPECT_EQ(quiz.State().Review.size(), 1u);
+}
+
+TEST_F(RoundsTest, LeavingARoundKeepsItsMissesForTheReview) {
+  RunQuiz(Twenty, {1, 4}, 6);
+  ASSERT_TRUE(quiz.State().InProgress);
+  quiz.Abandon();
+  EXPECT_FALSE(quiz.State().InProgress);
+  ASSERT_EQ(quiz.State().Review.size(), 2u);
+  EXPECT_EQ(Utf8(quiz.State().Review[0].question.verb), "choisir");
+  EXPECT_EQ(Utf8(quiz.State().Review[1].question.verb), "subir");
+  EXPECT_EQ(view.closes, 0) << "the screen closes itself";
+  EXPECT_TRUE(view.ends.empty());
+  quiz.Abandon();  // twice is once
+  EXPECT_EQ(quiz.State().Review.size(), 2u);
+}
+
+// The replay asks exactly the missed questions, in an order drawn from the random source,
+// leaves the quiz's score alone and ends with its own line.
+TEST_F(RoundsTest, ReplayAsksTheMissesAgainInANewOrder) {
+  RunQuiz(Twenty, {2, 7, 11});
+  ASSERT_EQ(view.ends.size(), 1u);
+  EXPECT_EQ(Utf8(view.ends[0].text), "Fini !\nScore final : 17/20");
+  ASSERT_EQ(quiz.State().Review.size(), 3u);
+  const QuizState finished = quiz.State();
+
+  // Three misses: place 0 takes the third (draw 2 of 3), place 1 the first of the two left.
+  random.bounds.clear();
+  random.draws = {2, 0};
+  ASSERT_TRUE(quiz.StartReplay());
+  EXPECT_EQ(random.bounds, (std::vector<int>{3, 2}));
+  EXPECT_EQ(view.tense, "Présent de l'indicatif");
+  EXPECT_EQ(view.number, "Question n°1");
+  EXPECT_EQ(view.score, "Score : 0/3");
+  EXPECT_TRUE(quiz.State().Review.empty());
+
+  std::vector<std::string> asked;
+  asked.push_back(Current());
+  AnswerRight();
+  asked.push_back(Current());
+  EXPECT_EQ(view.score, "Score : 1/3");
+  EXPECT_EQ(view.number, "Question n°2");
+  AnswerWrong();
+  asked.push_back(Current());
+  quiz.Pass();
+  EXPECT_EQ(asked, (std::vector<std::string>{"franchir/5", "saisir/1", "grandir/2"}));
+  EXPECT_TRUE(random.draws.empty()) << "a replay draws no question";
+
+  ASSERT_EQ(view.ends.size(), 2u);
+  const RoundEnd& end = view.ends[1];
+  EXPECT_EQ(end.kind, RoundKind::Replay);
+  EXPECT_EQ(Utf8(end.text), "Révision terminée : 1/3");
+  EXPECT_EQ(view.infos.back(), "Révision terminée : 1/3");
+  EXPECT_EQ(view.closes, 2);
+  EXPECT_EQ(quiz.State().Score, finished.Score);
+  EXPECT_EQ(quiz.State().QuestionNumber, finished.QuestionNumber);
+
+  // The replay's misses are the next review, as they were asked in it.
+  ASSERT_EQ(quiz.State().Review.size(), 2u);
+  EXPECT_EQ(Utf8(quiz.State().Review[0].question.verb), "saisir");
+  EXPECT_EQ(Utf8(quiz.State().Review[0].typed), "zzz");
+  EXPECT_TRUE(quiz.State().Review[1].passed);
+  EXPECT_EQ(quiz.State().Review[1].question, finished.Review[0].question);
+
+  // Replaying those two, right this time, leaves nothing to review.
+  random.draws = {0};
+  ASSERT_TRUE(quiz.StartReplay());
+  AnswerRight();
+  AnswerRight();
+  EXPECT_EQ(view.infos.back(), "Révision terminée : 2/2");
+  EXPECT_TRUE(quiz.State().Review.empty());
+  EXPECT_FALSE(quiz.StartReplay()) << "nothing to replay";
+  EXPECT_EQ(view.closes, 3);
+}
+
+// Leaving a replay halfway keeps what it missed and what it had not asked again.
+TEST_F(RoundsTest, LeavingAReplayKeepsTheQuestionsNotReplayed) {
+  RunQuiz(Twenty, {0, 1, 2});
+  random.draws = {0, 0};
+  ASSERT_TRUE(quiz.StartReplay());
+  AnswerRight();
+  AnswerWrong();
+  ASSERT_EQ(Current(), "grandir/2");
+  quiz.Abandon();
+  std::vector<std::string> review;
+  for (const Miss& miss : quiz.State().Review) review.push_back(Utf8(miss.question.verb) + ":" + Utf8(miss.typed));
+  EXPECT_EQ(review, (std::vector<std::string>{"choisir:zzz", "grandir:zzz"}));
+}
+
+TEST_F(RoundsTest, ANewQuizClearsTheReviewAndItsVerbs) {
+  RunQuiz(Twenty, {0});
+  ASSERT_EQ(quiz.State().Review.size(), 1u);
+  random.Ask(u"finir", 0);
+  quiz.Start(Tense::Present);
+  EXPECT_TRUE(quiz.State().Review.empty());
+  EXPECT_EQ(Current(), "finir/0") << "the last quiz's verbs may come again";
+  EXPECT_FALSE(quiz.StartReplay());
+}
+
+}  // namespace
+}  // namespace verbatelle
