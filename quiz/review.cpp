@@ -1,0 +1,69 @@
+#include "review.h"
+
+#include <algorithm>
+
+#include "answer.h"
+#include "conjugate.h"
+#include "conjugation_table.h"
+#include "judge.h"
+
+namespace verbatelle {
+
+namespace {
+
+std::u16string Decimal(std::size_t number) {
+  const std::string digits = std::to_string(number);
+  return std::u16string(digits.begin(), digits.end());
+}
+
+// Tense names start with a capital ("Futur simple"); mid-sentence they do not. The first
+// letter is never accented.
+std::u16string LowerCaseFirstLetter(std::u16string_view text) {
+  std::u16string lowered(text);
+  if (!lowered.empty() && lowered.front() >= u'A' && lowered.front() <= u'Z')
+    lowered.front() = static_cast<char16_t>(lowered.front() - u'A' + u'a');
+  return lowered;
+}
+
+}  // namespace
+
+CorrectionTable CorrectionTableFor(const Question& question, std::u16string_view typed) {
+  const TenseRows rows = ConjugationRows(question.verb, question.tense, true);
+  CorrectionTable table;
+  table.heading = question.verb + u" — " + std::u16string(rows.name);
+  const std::u16string trimmed = TrimBlanks(typed);
+  for (const TableRow& row : rows.rows) {
+    CorrectionLine line;
+    line.person = row.person;
+    line.text = row.line;
+    line.asked = row.person == question.person;
+    if (!line.asked && !trimmed.empty()) {
+      const std::vector<std::u16string> forms = AcceptedForms(row.answer);
+      line.typedHere = std::find(forms.begin(), forms.end(), trimmed) != forms.end();
+    }
+    table.lines.push_back(std::move(line));
+  }
+  return table;
+}
+
+std::vector<ReviewEntry> ReviewEntries(const std::vector<Miss>& misses) {
+  std::vector<ReviewEntry> entries;
+  for (const Miss& miss : misses) {
+    const Question& question = miss.question;
+    ReviewEntry entry;
+    entry.question = question.verb + u", " +
+                     std::u16string(PersonPronoun(question.person, question.tense)) + u", " +
+                     LowerCaseFirstLetter(TenseName(question.tense));
+    entry.typed = miss.passed ? u"(passé)" : miss.typed;
+    entry.accepted = CorrectionForms(AcceptedForms(question.answer));
+    entry.diagnosis = miss.diagnosis;
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+std::u16string ReviewButtonText(std::size_t missCount) {
+  return u"Revoir mes erreurs (" + Decimal(missCount) + u")";
+}
+
+}  // namespace verbatelle

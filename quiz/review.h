@@ -1,0 +1,46 @@
+// What the screens show of a miss, as data: the verb's table in the quiz tense with the asked
+// row marked and the typed form placed where it belongs, and the review's line for each miss.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "quiz.h"
+
+namespace verbatelle {
+
+struct CorrectionLine {
+  int person = 0;
+  std::u16string text;     // "nous préférons", as the table for people prints it
+  bool asked = false;      // the person the question asked for
+  bool typedHere = false;  // what the learner typed is this other person's form
+};
+
+struct CorrectionTable {
+  std::u16string heading;  // "préférer — Présent de l'indicatif"
+  std::vector<CorrectionLine> lines;
+};
+
+// The verb's whole table in the question's tense. The typed text (trimmed) is placed in the
+// row of another person whose form it is; a pass or a form of no row is placed nowhere.
+CorrectionTable CorrectionTableFor(const Question& question, std::u16string_view typed);
+
+// Marks a screen puts before the asked row and after the row of the typed form.
+inline constexpr std::u16string_view AskedRowMarker = u"▶";
+inline constexpr std::u16string_view TypedRowNote = u"◀ ta réponse";
+
+struct ReviewEntry {
+  std::u16string question;   // "préférer, nous, présent de l'indicatif"
+  std::u16string typed;      // "préférez", or "(passé)"
+  std::u16string accepted;   // "paie ou paye"
+  std::u16string diagnosis;  // empty when nothing particular was found
+};
+
+// One entry for each miss, in their order.
+std::vector<ReviewEntry> ReviewEntries(const std::vector<Miss>& misses);
+
+// "Revoir mes erreurs (3)"
+std::u16string ReviewButtonText(std::size_t missCount);
+
+}  // namespace verbatelle

@@ -1,0 +1,93 @@
+// The correction's table and the review's lines, built from real engine forms.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "conjugate.h"
+#include "review.h"
+
+namespace verbatelle {
+namespace {
+
+std::string Utf8(std::u16string_view text) { return ToUtf8(text); }
+
+Question Asked(std::u16string_view verb, int tense, int person) {
+  return {std::u16string(verb), tense, person, Conjugate(verb, tense, person, true)};
+}
+
+// Each row: the question, what was typed, then the table as "line" with "▶" before the asked
+// row and "◀" after a row that holds the typed form.
+TEST(CorrectionTableTest, MarksTheAskedRowAndPlacesTheTypedForm) {
+  struct Row {
+    const char* what;
+    Question question;
+    std::u16string typed;
+    std::vector<std::string> lines;
+    std::string heading;
+  };
+  const Row rows[] = {
+      {"préférer, nous, présent: the vous form typed", Asked(u"préférer", Tense::Present, Person::Nous),
+       u"préférez",
+       {"je préfère", "tu préfères", "il préfère", "▶ nous préférons", "vous préférez ◀", "ils préfèrent"},
+       "préférer — Présent de l'indicatif"},
+      {"payer, ils, présent: the second form of tu, with a pasted no-break space",
+       Asked(u"payer", Tense::Present, Person::Ils), u"payes\u00A0",
+       {"je paie ou paye", "tu paies ou payes ◀", "il paie ou paye", "nous payons", "vous payez",
+        "▶ ils paient ou payent"},
+       "payer — Présent de l'indicatif"},
+      {"venir, tu, subjonctif: the form of je and il", Asked(u"venir", Tense::Subjunctive, Person::Tu),
+       u"vienne",
+       {"que je vienne ◀", "▶ que tu viennes", "qu'il vienne ◀", "que nous venions",
+        "que vous veniez", "qu'ils viennent"},
+       "venir — Subjonctif présent"},
+      {"finir, nous, impératif: the tu form", Asked(u"finir", Tense::Imperative, 1), u"finis",
+       {"finis (tu) ◀", "▶ finissons (nous)", "finissez (vous)"}, "finir — Impératif présent"},
+      {"aimer, je, présent: a pass places nothing", Asked(u"aimer", Tense::Present, Person::Je), u"",
+       {"▶ j'aime", "tu aimes", "il aime", "nous aimons", "vous aimez", "ils aiment"},
+       "aimer — Présent de l'indicatif"},
+      {"aimer, je, futur: a form of another tense is in no row", Asked(u"aimer", Tense::Future, Person::Je),
+       u"aimerais",
+       {"▶ j'aimerai", "tu aimeras", "il aimera", "nous aimerons", "vous aimerez", "ils aimeront"},
+       "aimer — Futur simple"},
+  };
+  for (const Row& row : rows) {
+    const CorrectionTable table = CorrectionTableFor(row.question, row.typed);
+    std::vector<std::string> lines;
+    for (const CorrectionLine& line : table.lines) {
+      std::string text = Utf8(line.text);
+      if (line.asked) text = Utf8(AskedRowMarker) + " " + text;
+      if (line.typedHere) text += " ◀";
+      lines.push_back(text);
+    }
+    EXPECT_EQ(lines, row.lines) << row.what;
+    EXPECT_EQ(Utf8(table.heading), row.heading) << row.what;
+  }
+}
+
+TEST(ReviewEntriesTest, OneLineForEachMiss) {
+  const std::vector<Miss> misses = {
+      {Asked(u"préférer", Tense::Present, Person::Nous), u"préférez", false,
+       u"« préférez » est la forme de « vous »."},
+      {Asked(u"payer", Tense::Present, Person::Je), u"", true, u""},
+      {Asked(u"finir", Tense::Imperative, 2), u"finisez", false, u""},
+  };
+  const std::vector<ReviewEntry> entries = ReviewEntries(misses);
+  ASSERT_EQ(entries.size(), 3u);
+  const std::vector<std::vector<std::string>> expected = {
+      {"préférer, nous, présent de l'indicatif", "préférez", "préférons",
+       "« préférez » est la forme de « vous »."},
+      {"payer, je, présent de l'indicatif", "(passé)", "paie ou paye", ""},
+      {"finir, vous, impératif présent", "finisez", "finissez", ""},
+  };
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const ReviewEntry& entry = entries[i];
+    EXPECT_EQ((std::vector<std::string>{Utf8(entry.question), Utf8(entry.typed), Utf8(entry.accepted),
+                                        Utf8(entry.diagnosis)}),
+              expected[i]);
+  }
+  EXPECT_EQ(Utf8(ReviewButtonText(3)), "Revoir mes erreurs (3)");
+}
+
+}  // namespace
+}  // namespace verbatelle
