@@ -10,6 +10,8 @@
 
 #include "error_box.h"
 #include "fonts.h"
+#include "review.h"
+#include "review_window.h"
 #include "tenses.h"
 #include "unit2.h"
 #include "window_placement.h"
@@ -26,6 +28,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Verbatelle"));
   resize(597, 441);
+  // Shrinking the window must never hide its controls.
+  setMinimumSize(597, 441);
   setFont(ScreenFont(11));
   QPalette sky = palette();
   sky.setColor(QPalette::Window, QColor(SkyBlue));
@@ -69,6 +73,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   Button1->setFont(ScreenFont(19, true));
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
+  // In the free space under the picture, above OK.
+  ReviewButton = new QPushButton(this);
+  ReviewButton->setObjectName(QStringLiteral("ReviewButton"));
+  ReviewButton->setGeometry(408, 290, 169, 36);
+  ReviewButton->setFont(ScreenFont(13));
+  ReviewButton->setToolTip(QStringLiteral("Les questions manquées au dernier quiz, et les rejouer"));
+  ReviewButton->setVisible(false);
+  connect(ReviewButton, &QPushButton::clicked, this, &TForm1::ReviewButtonClick);
+
   // The radio items come first in the tab order (the group takes focus on its checked item).
   QWidget* previous = radioItems_->button(0);
   for (QAbstractButton* item : radioItems_->buttons()) {
@@ -76,6 +89,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     previous = item;
   }
   setTabOrder(previous, Button1);
+  setTabOrder(Button1, ReviewButton);
 }
 
 void TForm1::AttachQuizScreen(TForm2* quizScreen) { quizScreen_ = quizScreen; }
@@ -102,7 +116,33 @@ void TForm1::Button1Click() {
   }
   if (!quizScreen_) return;
   quizScreen_->SetChosenTense(QuizTenses()[itemIndex].tense);
+  ShowQuizScreen();
+}
+
+void TForm1::ReviewButtonClick() {
+  if (!quizScreen_) return;
+  ReviewWindow review(ReviewEntries(quizScreen_->CurrentQuiz().State().Review), this);
+  if (review.exec() != QDialog::Accepted) return;
+  quizScreen_->Reseed();
+  quizScreen_->SetReplayNext();
+  ShowQuizScreen();
+}
+
+void TForm1::ShowQuizScreen() {
   quizScreen_->exec();
+  UpdateReviewButton();
+}
+
+void TForm1::UpdateReviewButton() {
+  const std::size_t misses = quizScreen_ ? quizScreen_->CurrentQuiz().State().Review.size() : 0;
+  if (misses > 0) {
+    const QString text = QString::fromStdU16String(ReviewButtonText(misses));
+    ReviewButton->setText(text);
+    ReviewButton->setAccessibleName(text);
+  } else if (ReviewButton->hasFocus()) {
+    Button1->setFocus(Qt::OtherFocusReason);
+  }
+  ReviewButton->setVisible(misses > 0);
 }
 
 void TForm1::setVisible(bool visible) {

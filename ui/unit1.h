@@ -29,6 +29,8 @@ class TForm1 : public QWidget {
   // Re-seeds the random source, chooses the selected item's tense and shows the quiz screen
   // modally.
   void Button1Click();
+  // Opens the review of the last round's misses; from there the learner may replay them.
+  void ReviewButtonClick();
 
   void setVisible(bool visible) override;
 
@@ -36,8 +38,13 @@ class TForm1 : public QWidget {
   QLabel* Image1;
   QGroupBox* RadioGroup1;
   QPushButton* Button1;
+  // "Revoir mes erreurs (n)", shown only when the last round had misses.
+  QPushButton* ReviewButton;
 
  private:
+  void ShowQuizScreen();
+  void UpdateReviewButton();
+
   QButtonGroup* radioItems_;
   TForm2* quizScreen_ = nullptr;
   bool placed_ = false;

@@ -1,7 +1,9 @@
 #include "unit2.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -9,6 +11,7 @@
 
 #include "accent_bar.h"
 #include "accent_keys.h"
+#include "correction_dialog.h"
 #include "error_box.h"
 #include "fonts.h"
 #include "window_placement.h"
@@ -58,6 +61,10 @@ TForm2::TForm2(RandomSource& random, QWidget* parent)
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Verbatelle"));
   setFixedSize(831, 606);
+  // A fixed size: no maximise button.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
   setFont(ScreenFont(11));
   setAttribute(Qt::WA_QuitOnClose, false);
   QPalette sky = palette();
@@ -110,16 +117,45 @@ TForm2::TForm2(RandomSource& random, QWidget* parent)
   accentBar->move(Label7->x() + (Label7->width() - accentBar->width()) / 2, 569);
   new AccentKeys(Edit1);
 
+  // Beside OK, for the learner who does not know the form today.
+  PassButton = new QPushButton(QStringLiteral("Je ne sais pas"), this);
+  PassButton->setObjectName(QStringLiteral("PassButton"));
+  PassButton->setGeometry(536, 480, 160, 33);
+  PassButton->setFont(ScreenFont(19));
+  PassButton->setAutoDefault(false);
+  PassButton->setDefault(false);
+  PassButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+  PassButton->setToolTip(
+      QStringLiteral("Voir la réponse et passer à la question suivante ; compte comme une erreur "
+                     "(Ctrl+Entrée)"));
+  PassButton->setAccessibleName(QStringLiteral("Je ne sais pas : voir la réponse"));
+  connect(PassButton, &QPushButton::clicked, this, &TForm2::PassButtonClick);
+
   setTabOrder(Edit1, Button1);
   setTabOrder(Button1, Memo1);
+  setTabOrder(Memo1, PassButton);
 }
 
-void TForm2::FormShow() { quiz_.Start(chosenTense_); }
+void TForm2::FormShow() {
+  if (!replayNext_) {
+    quiz_.Start(chosenTense_);
+    return;
+  }
+  replayNext_ = false;
+  if (!quiz_.StartReplay()) CloseQuiz();
+}
 
 void TForm2::Button1Click() { quiz_.SubmitAnswer(); }
 
+void TForm2::PassButtonClick() { quiz_.Pass(); }
+
 bool TForm2::Edit1KeyPress(QKeyEvent& key) {
   if (key.text() == QStringLiteral(" ")) return true;
+  if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+      (key.modifiers() & Qt::ControlModifier)) {
+    quiz_.Pass();
+    return true;
+  }
   if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) quiz_.SubmitAnswer();
   return false;
 }
@@ -138,6 +174,12 @@ void TForm2::ResetAnswer() {
 
 void TForm2::ShowInfo(const std::u16string& text) {
   verbatelle::ShowInfo(FromUtf16(text), this);
+  TakeKeyboardBack();
+}
+
+void TForm2::ShowCorrection(const Correction& correction) {
+  CorrectionDialog dialog(correction, this);
+  dialog.exec();
   TakeKeyboardBack();
 }
 
@@ -165,10 +207,23 @@ void TForm2::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) FormShow();
 }
 
-void TForm2::keyPressEvent(QKeyEvent* event) {
-  // Escape does not close the screen; only its close button does.
-  if (event->key() == Qt::Key_Escape) return;
-  QDialog::keyPressEvent(event);
+void TForm2::reject() {
+  if (quiz_.State().InProgress) {
+    QMessageBox question(QMessageBox::Question, QApplication::applicationName(),
+                         QStringLiteral("Abandonner ce quiz ?"), QMessageBox::Yes | QMessageBox::No,
+                         this);
+    question.setTextFormat(Qt::PlainText);
+    question.button(QMessageBox::Yes)->setText(QStringLiteral("Oui"));
+    question.button(QMessageBox::No)->setText(QStringLiteral("Non"));
+    question.setDefaultButton(QMessageBox::No);
+    question.setEscapeButton(QMessageBox::No);
+    if (question.exec() != QMessageBox::Yes) {
+      TakeKeyboardBack();
+      return;
+    }
+    quiz_.Abandon();
+  }
+  QDialog::reject();
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {

@@ -25,10 +25,17 @@ class TForm2 : public QDialog, public QuizView {
   Quiz& CurrentQuiz() { return quiz_; }
   void Reseed() { random_.Reseed(); }
   // The tense of the next quiz, started when the screen is shown.
-  void SetChosenTense(int tense) { chosenTense_ = tense; }
+  void SetChosenTense(int tense) {
+    chosenTense_ = tense;
+    replayNext_ = false;
+  }
+  // The next showing replays the review's misses instead of starting a quiz.
+  void SetReplayNext() { replayNext_ = true; }
 
   void FormShow();
   void Button1Click();
+  // "Je ne sais pas" (or Ctrl+Enter): the question counts as missed and is corrected.
+  void PassButtonClick();
   // Sees each key typed in Edit1 before the box does; true when the key is swallowed.
   bool Edit1KeyPress(QKeyEvent& key);
 
@@ -40,6 +47,7 @@ class TForm2 : public QDialog, public QuizView {
   std::u16string AnswerText() override;
   void ResetAnswer() override;
   void ShowInfo(const std::u16string& text) override;
+  void ShowCorrection(const Correction& correction) override;
   void ShowError(const std::u16string& message, bool fatal, bool beep) override;
   void CloseQuiz() override;
 
@@ -54,10 +62,13 @@ class TForm2 : public QDialog, public QuizView {
   QLineEdit* Edit1;
   QPushButton* Button1;
   QLabel* Label7;
+  QPushButton* PassButton;
+
+  // Escape and the window's close button: mid-round, « Abandonner ce quiz ? » first.
+  void reject() override;
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -66,6 +77,7 @@ class TForm2 : public QDialog, public QuizView {
   RandomSource& random_;
   Quiz quiz_;
   int chosenTense_ = Tense::Present;
+  bool replayNext_ = false;
 };
 
 extern TForm2* Form2;

@@ -45,7 +45,7 @@ class ScreensTest : public QObject {
     QTimer::singleShot(0, form2_, [&] {
       ran = true;
       steps();
-      if (form2_->isVisible()) form2_->reject();
+      if (form2_->isVisible()) form2_->done(QDialog::Rejected);
     });
     QTest::mouseClick(form1_->Button1, Qt::LeftButton);
     QVERIFY(ran);
@@ -201,7 +201,8 @@ class ScreensTest : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->parentWidget(), form1_->RadioGroup1);
 
-    // Quiz screen: the answer box has the focus, then OK; the hidden pool is skipped.
+    // Quiz screen: the answer box has the focus, then OK; the hidden pool is skipped, and
+    // "Je ne sais pas" comes after them.
     random_->Ask(u"avoir", 0);
     form2_->show();
     form2_->activateWindow();
@@ -209,6 +210,8 @@ class ScreensTest : public QObject {
     QTRY_COMPARE(QApplication::focusWidget(), form2_->Edit1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form2_->Button1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form2_->PassButton);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form2_->Edit1);
   }
@@ -227,23 +230,23 @@ class ScreensTest : public QObject {
         {u"aimer", 0, "aime", ByEnter, "Juste !"},
         {u"avoir", 5, "ont", ByButton, "Juste !"},
         {u"être", 4, "êtes", ByEnter, "Juste !"},
-        {u"payer", 0, "paye", ByButton, "Juste !"},
+        {u"essayer", 0, "essaye", ByButton, "Juste !"},
         {u"appeler", 1, "appeles", ByEnter, Faux("appelles")},
         {u"jeter", 2, "jette", ByButton, "Juste !"},
         {u"manger", 3, "mangeons", ByEnter, "Juste !"},
         {u"commencer", 3, "commençons", ByButton, "Juste !"},
         {u"acheter", 0, "achète", ByEnter, "Juste !"},
         {u"céder", 5, "cèdent", ByButton, "Juste !"},
-        {u"essayer", 5, "essayent", ByEnter, "Juste !"},
+        {u"employer", 5, "emploient", ByEnter, "Juste !"},
         {u"aller", 0, "vais", ByButton, "Juste !"},
         {u"finir", 3, "finissons", ByEnter, "Juste !"},
         {u"dire", 4, "dites", ByButton, "Juste !"},
         {u"faire", 5, "font", ByEnter, "Juste !"},
         {u"payer", 2, "Paie", ByButton, Faux("paie ou paye")},
-        {u"aimer", 3, "aimons", ByEnter, "Juste !"},
-        {u"être", 0, "suis", ByButton, "Juste !"},
-        {u"avoir", 1, "as", ByEnter, "Juste !"},
-        {u"finir", 2, "finit", ByButton, "Juste !"},
+        {u"chanter", 3, "chantons", ByEnter, "Juste !"},
+        {u"savoir", 0, "sais", ByButton, "Juste !"},
+        {u"voir", 1, "vois", ByEnter, "Juste !"},
+        {u"réussir", 2, "réussit", ByButton, "Juste !"},
     };
     for (const auto& question : questions) random_->Ask(question.verb, question.person);
 
@@ -376,8 +379,8 @@ class ScreensTest : public QObject {
   // Whatever the learner pastes or types, the quiz judges it and moves on.
   void oversizedAndForeignAnswers() {
     random_->Ask(u"avoir", 0);
-    random_->Ask(u"avoir", 1);
-    random_->Ask(u"avoir", 2);
+    random_->Ask(u"être", 1);
+    random_->Ask(u"finir", 2);
     WithQuizScreen([&] {
       QApplication::clipboard()->setText(QString(1 << 20, u'x'));
       QTRY_COMPARE(QApplication::focusWidget(), form2_->Edit1);
@@ -393,12 +396,13 @@ class ScreensTest : public QObject {
                             Qt::NoModifier);
       QCOMPARE(form2_->Edit1->text(), QStringLiteral("€漢😀"));
       PressEnter();
-      QCOMPARE(boxes_->seen.last().text, Faux(QStringLiteral("as")));
+      QCOMPARE(boxes_->seen.last().text, Faux(QStringLiteral("es")));
       QCOMPARE(form2_->Label1->text(), QStringLiteral("Question n°3"));
     });
   }
 
-  // Closing the quiz screen mid-quiz says nothing; the next quiz starts from question 1.
+  // Leaving the quiz screen mid-quiz, once confirmed, ends the quiz; the next one starts from
+  // question 1.
   void closingMidQuizStartsAfresh() {
     random_->Ask(u"avoir", 0);
     random_->Ask(u"être", 0);
@@ -408,13 +412,13 @@ class ScreensTest : public QObject {
       PressEnter();
       QCOMPARE(form2_->Label1->text(), QStringLiteral("Question n°2"));
       QCOMPARE(form2_->Label2->text(), QStringLiteral("Score : 1/20"));
-      // Escape leaves the quiz alone; the window's close button ends it.
-      Press(Qt::Key_Escape);
-      QVERIFY(form2_->isVisible());
+      // The window's close button asks first.
+      boxes_->press = QStringLiteral("Oui");
       form2_->close();
       QVERIFY(!form2_->isVisible());
     });
-    QCOMPARE(boxes_->seen.size(), 1);  // the "Juste !" alone
+    QCOMPARE(boxes_->seen.size(), 2);  // the "Juste !", then the question
+    QCOMPARE(boxes_->seen.last().text, QStringLiteral("Abandonner ce quiz ?"));
     QVERIFY(form1_->isVisible());
     QCOMPARE(form2_->result(), int(QDialog::Rejected));
 
