@@ -7,6 +7,7 @@
 
 #include "answer.h"
 #include "conjugate.h"
+#include "diagnose.h"
 #include "judge.h"
 
 namespace verbatelle {
@@ -55,9 +56,9 @@ Quiz::Quiz(QuizView& view, RandomSource& random, ConjugateFunction conjugate,
       conjugate_(conjugate != nullptr ? conjugate : &Conjugate),
       diagnose_(diagnose) {}
 
-std::u16string Quiz::DiagnosisText(std::u16string_view, int, int, std::u16string_view) {
-  // The diagnosis of a wrong answer plugs in here; until then a correction tells none.
-  return {};
+std::u16string Quiz::DiagnosisText(std::u16string_view infinitive, int tense, int person,
+                                   std::u16string_view typed) {
+  return Diagnose(infinitive, tense, person, typed).Text;
 }
 
 void Quiz::Start(int tense) {

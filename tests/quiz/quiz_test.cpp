@@ -300,13 +300,15 @@ TEST(QuizDataTest, CorrectionAndRoundEndCarryTheQuestionsAndTheMisses) {
   EXPECT_EQ(correction.markedForms, (std::vector<std::u16string>{u"naît", u"?nait"}));
   EXPECT_EQ(correction.accepted, (std::vector<std::u16string>{u"naît", u"nait"}));
   EXPECT_EQ(Utf8(correction.text), "Faux !\nLa réponse était : \" naît ou nait \" !");
+  EXPECT_EQ(Utf8(correction.diagnosis), "« nais » est la forme de « je » et de « tu ».");
   EXPECT_EQ(view.infos.front(), Utf8(correction.text));
 
   ASSERT_EQ(view.ends.size(), 1u);
   const RoundEnd& end = view.ends[0];
   EXPECT_EQ(end.score, 19);
   EXPECT_EQ(end.questionCount, QuestionsPerRound);
-  EXPECT_EQ(end.misses, (std::vector<Miss>{{naitre, u"nais", false, u""}}));
+  EXPECT_EQ(end.misses,
+            (std::vector<Miss>{{naitre, u"nais", false, u"« nais » est la forme de « je » et de « tu »."}}));
   EXPECT_EQ(Utf8(end.text), "Fini !\nScore final : 19/20");
   EXPECT_EQ(view.infos.back(), "Fini !\nScore final : 19/20");
 
