@@ -160,6 +160,8 @@ class AccentsTest : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form_->Button1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form_->PassButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form_->Edit1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form_->Button1);
@@ -227,7 +229,7 @@ class AccentsTest : public QObject {
     QTest::newRow("Ctrl+' then Backspace") << "ab{Ctrl+'}{Backspace}e" << "ae";
     QTest::newRow("Ctrl+' then a Ctrl shortcut") << "abc{Ctrl+'}{Ctrl+A}e" << "e";
     QTest::newRow("Ctrl+' then Left") << "ab{Ctrl+'}{Left}e" << "aeb";
-    QTest::newRow("Ctrl+' then away and back") << "{Ctrl+'}{Tab}{Tab}e" << "e";
+    QTest::newRow("Ctrl+' then away and back") << "{Ctrl+'}{Tab}{Tab}{Tab}e" << "e";
     QTest::newRow("the last chord counts") << "{Ctrl+'}{Ctrl+,}c" << "ç";
     QTest::newRow("an accent arms one letter") << "{Ctrl+'}ee" << "ée";
     QTest::newRow("a click on the bar settles an armed accent") << "{Ctrl+'}[ê]e" << "êe";
