@@ -93,6 +93,9 @@ class RandomSource {
 
 // The standard library's generator, with an unbiased bounded draw.
 std::unique_ptr<RandomSource> MakeClockSeededRandom();
+// The same generator on a fixed seed, set again at each Reseed, so every quiz asks the same
+// questions: for demonstrations and screenshots.
+std::unique_ptr<RandomSource> MakeFixedSeedRandom(unsigned seed);
 
 struct QuizState {
   int ChosenTense = Tense::Present;

@@ -21,7 +21,11 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
   QApplication::setDesktopFileName(QStringLiteral("verbatelle"));
 
-  const std::unique_ptr<verbatelle::RandomSource> random = verbatelle::MakeClockSeededRandom();
+  // VERBATELLE_SEED=n draws the same questions in every quiz (demonstrations, screenshots).
+  bool fixedSeed = false;
+  const unsigned seed = qEnvironmentVariableIntValue("VERBATELLE_SEED", &fixedSeed);
+  const std::unique_ptr<verbatelle::RandomSource> random =
+      fixedSeed ? verbatelle::MakeFixedSeedRandom(seed) : verbatelle::MakeClockSeededRandom();
   verbatelle::TForm1 startScreen;
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/verbatelle/verbatelle.png")));
   verbatelle::TForm2 quizScreen(*random, &startScreen);

@@ -291,5 +291,30 @@ TEST_F(RoundsTest, ANewQuizClearsTheReviewAndItsVerbs) {
   EXPECT_FALSE(quiz.StartReplay());
 }
 
+// A fixed seed asks the same questions in every quiz, each started after a reseed.
+TEST(FixedSeedTest, EveryQuizAsksTheSameQuestions) {
+  const auto questionsOf = [](unsigned seed) {
+    auto random = MakeFixedSeedRandom(seed);
+    RoundView view;
+    Quiz quiz(view, *random, &Conjugate, nullptr);
+    std::vector<std::vector<std::string>> quizzes;
+    for (int round = 0; round < 2; ++round) {
+      random->Reseed();
+      quiz.Start(Tense::Present);
+      quizzes.emplace_back();
+      for (int question = 0; question < 5; ++question) {
+        quizzes.back().push_back(Utf8(quiz.State().QuestionVerb) + "/" +
+                                 std::to_string(quiz.State().QuestionPerson));
+        view.answer = u"zzz";
+        quiz.SubmitAnswer();
+      }
+    }
+    return quizzes;
+  };
+  const auto seven = questionsOf(7);
+  EXPECT_EQ(seven[0], seven[1]);
+  EXPECT_NE(seven[0], questionsOf(8)[0]);
+}
+
 }  // namespace
 }  // namespace verbatelle
