@@ -62,6 +62,17 @@ std::vector<ReviewEntry> ReviewEntries(const std::vector<Miss>& misses) {
   return entries;
 }
 
+std::u16string WithNoBreakSpaces(std::u16string_view text) {
+  std::u16string joined(text);
+  for (std::size_t at = 0; at < joined.size(); ++at) {
+    if (joined[at] != u' ') continue;
+    const bool afterOpening = at > 0 && joined[at - 1] == u'«';
+    const char16_t next = at + 1 < joined.size() ? joined[at + 1] : u'\0';
+    if (afterOpening || next == u'»' || next == u':' || next == u';') joined[at] = u'\u00A0';
+  }
+  return joined;
+}
+
 std::u16string ReviewButtonText(std::size_t missCount) {
   return u"Revoir mes erreurs (" + Decimal(missCount) + u")";
 }

@@ -40,6 +40,10 @@ struct ReviewEntry {
 // One entry for each miss, in their order.
 std::vector<ReviewEntry> ReviewEntries(const std::vector<Miss>& misses);
 
+// The text with a no-break space inside French quotes and before the colon and semicolon, so
+// a wrapped line never leaves « or » alone: "« faites » : …" → "«\u00A0faites\u00A0»\u00A0: …".
+std::u16string WithNoBreakSpaces(std::u16string_view text);
+
 // "Revoir mes erreurs (3)"
 std::u16string ReviewButtonText(std::size_t missCount);
 

@@ -5,7 +5,9 @@
 #   scripts/screenshots.sh [path/to/verbatelle] [output directory]
 #
 # Needs the Debian packages xvfb, xdotool and imagemagick (for import and convert).
-# The program draws its questions at random, so the question shown differs from run to run.
+# The program runs on a fixed seed (VERBATELLE_SEED), so every quiz asks the same questions:
+# "faire" for nous, then "décevoir" for ils, "suffire" for tu, "correspondre" for ils,
+# "montrer" for vous. The wrong answers typed below are the slips the correction explains.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -27,7 +29,7 @@ finish() {
 trap finish EXIT
 for _ in $(seq 600); do [ -s "$display_file" ] && break; sleep 0.05; done
 [ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$display_file")" QT_QPA_PLATFORM=xcb
+export DISPLAY=":$(head -n1 "$display_file")" QT_QPA_PLATFORM=xcb VERBATELLE_SEED=18
 
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 # The program's windows on screen, all captioned "Verbatelle": start, quiz, message box.
@@ -93,12 +95,14 @@ shoot error.png "$quiz_window"
 xdotool key Return
 wait_windows 2
 
-# Twenty wrong answers: the first "Faux !" box and the final score are kept.
+# Twenty wrong answers: the first two corrections and the final score are kept. The first
+# is the vous form typed for nous: the correction says so and places it in the table.
 for question in $(seq 20); do
-  xdotool type --delay 20 "zzz"
+  if [ "$question" -eq 1 ]; then xdotool type --delay 20 "faites"; else xdotool type --delay 20 "zzz"; fi
   xdotool key Return
   wait_box
-  [ "$question" -eq 1 ] && shoot faux.png "$quiz_window"
+  [ "$question" -eq 1 ] && shoot correction.png "$quiz_window"
+  [ "$question" -eq 2 ] && shoot faux.png "$quiz_window"
   if [ "$question" -eq 20 ]; then
     faux_box=$box
     xdotool key Return
@@ -110,3 +114,39 @@ for question in $(seq 20); do
 done
 wait_windows 1
 echo "resident memory after one quiz: $(awk '/VmRSS/ {print $2, $3}' "/proc/$app_pid/status")"
+
+# A second quiz, the same questions: three slips, one right answer, one pass (Ctrl+Enter),
+# then Escape and « Oui »: the four misses wait on the start screen.
+xdotool mousemove --window "$start_window" 488 372 click 1
+wait_windows 2
+for typed in "faites" "décoivent" "suffit" "correspondent" ""; do
+  if [ -n "$typed" ]; then
+    xdotool type --delay 20 "$typed"
+    xdotool key Return
+  else
+    xdotool key ctrl+Return
+  fi
+  wait_box
+  xdotool key Return
+  wait_windows 2
+done
+xdotool key Escape
+wait_box
+shoot leave.png "$quiz_window"
+xdotool key Left Return   # from « Non », the default, to « Oui »
+wait_windows 1
+shoot start-review.png "$start_window"
+
+# The review: its button sits under the picture.
+xdotool mousemove --window "$start_window" 492 308 click 1
+review_window=""
+for _ in $(seq 400); do
+  review_window=$(xdotool search --onlyvisible --name '^Verbatelle — mes erreurs$' 2>/dev/null | head -n1)
+  [ -n "$review_window" ] && break
+  sleep 0.025
+done
+[ -n "$review_window" ] || { echo "the review did not open" >&2; exit 1; }
+sleep 0.3
+shoot review.png "$review_window"
+xdotool key Escape
+wait_windows 1

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "fonts.h"
 #include "review.h"
@@ -44,10 +45,14 @@ CorrectionDialog::CorrectionDialog(const Correction& correction, QWidget* parent
                     CorrectionPixels, this);
   column->addWidget(Text);
 
-  Diagnosis = PlainLabel(QString::fromStdU16String(correction.diagnosis),
+  // One line when it fits, wrapped at a width the eye can follow otherwise.
+  diagnosis_ = QString::fromStdU16String(correction.diagnosis);
+  Diagnosis = PlainLabel(QString::fromStdU16String(WithNoBreakSpaces(correction.diagnosis)),
                          QStringLiteral("DiagnosisText"), CorrectionPixels, this);
   Diagnosis->setWordWrap(true);
-  Diagnosis->setMaximumWidth(560);
+  constexpr int widest = 560;
+  Diagnosis->setMinimumWidth(std::min(Diagnosis->fontMetrics().horizontalAdvance(Diagnosis->text()) + 2, widest));
+  Diagnosis->setMaximumWidth(widest);
   Diagnosis->setVisible(!correction.diagnosis.empty());
   column->addWidget(Diagnosis);
 
@@ -100,7 +105,7 @@ CorrectionDialog::CorrectionDialog(const Correction& correction, QWidget* parent
 
 QString CorrectionDialog::WrittenText() const { return Text->text(); }
 
-QString CorrectionDialog::DiagnosisText() const { return Diagnosis->isHidden() ? QString() : Diagnosis->text(); }
+QString CorrectionDialog::DiagnosisText() const { return Diagnosis->isHidden() ? QString() : diagnosis_; }
 
 QString CorrectionDialog::TableHeading() const { return Heading->text(); }
 

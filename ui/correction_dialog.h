@@ -39,6 +39,7 @@ class CorrectionDialog : public QDialog {
   QList<QLabel*> markerLabels_;
   QList<QLabel*> rowLabels_;
   QList<QLabel*> noteLabels_;
+  QString diagnosis_;
 };
 
 }  // namespace verbatelle

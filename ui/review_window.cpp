@@ -46,7 +46,8 @@ ReviewWindow::ReviewWindow(const std::vector<ReviewEntry>& entries, QWidget* par
   for (const ReviewEntry& entry : entries) {
     const QString cells[] = {
         QString::fromStdU16String(entry.question), QString::fromStdU16String(entry.typed),
-        QString::fromStdU16String(entry.accepted), QString::fromStdU16String(entry.diagnosis)};
+        QString::fromStdU16String(entry.accepted),
+        QString::fromStdU16String(WithNoBreakSpaces(entry.diagnosis))};
     for (int cell = 0; cell < 4; ++cell) Table->setItem(row, cell, new QTableWidgetItem(cells[cell]));
     ++row;
   }
@@ -76,7 +77,9 @@ ReviewWindow::ReviewWindow(const std::vector<ReviewEntry>& entries, QWidget* par
   // Wide enough for the columns, tall enough for a few rows; the learner may resize it.
   int tableWidth = 2 * Table->frameWidth();
   for (int cell = 0; cell < 4; ++cell) tableWidth += Table->columnWidth(cell);
-  resize(qBound(560, tableWidth + 40, 980), 380);
+  int tableHeight = 2 * Table->frameWidth() + Table->horizontalHeader()->sizeHint().height();
+  for (int line = 0; line < row; ++line) tableHeight += Table->rowHeight(line);
+  resize(qBound(560, tableWidth + 40, 980), qBound(220, tableHeight + 110, 640));
   setTabOrder(Table, ReplayButton);
   setTabOrder(ReplayButton, CloseButton);
   Table->setFocus(Qt::OtherFocusReason);

@@ -89,5 +89,17 @@ TEST(ReviewEntriesTest, OneLineForEachMiss) {
   EXPECT_EQ(Utf8(ReviewButtonText(3)), "Revoir mes erreurs (3)");
 }
 
+TEST(NoBreakSpacesTest, QuotesAndColonsKeepTheirWord) {
+  const std::pair<std::u16string, std::u16string> rows[] = {
+      {u"« faites » est la forme de « vous ».", u"«\u00A0faites\u00A0» est la forme de «\u00A0vous\u00A0»."},
+      {u"« preferons » : attention aux accents ; é", u"«\u00A0preferons\u00A0»\u00A0: attention aux accents\u00A0; é"},
+      {u"sans guillemets", u"sans guillemets"},
+      {u"« ", u"«\u00A0"},
+      {u" »", u"\u00A0»"},
+      {u"", u""},
+  };
+  for (const auto& [text, joined] : rows) EXPECT_EQ(WithNoBreakSpaces(text), joined) << Utf8(text);
+}
+
 }  // namespace
 }  // namespace verbatelle
