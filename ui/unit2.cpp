@@ -8,12 +8,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QValidator>
+#include <algorithm>
 
 #include "accent_bar.h"
 #include "accent_keys.h"
 #include "correction_dialog.h"
 #include "error_box.h"
 #include "fonts.h"
+#include "judge.h"
 #include "window_placement.h"
 
 namespace verbatelle {
@@ -24,14 +26,18 @@ namespace {
 
 QString FromUtf16(const std::u16string& text) { return QString::fromStdU16String(text); }
 
-// An answer never holds a blank: whatever is pasted or typed, U+0020 is dropped.
+// An answer never holds a blank: whatever is pasted or typed, U+0020 is dropped, and so are
+// tabs and the other spaces a web page slips in (no-break, thin...).
+bool IsAnswerBlank(QChar letter) { return IsBlank(letter.unicode()); }
+
 class NoBlankValidator : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& input, int& position) const override {
-    const int blanksBeforeCursor = input.left(position).count(u' ');
-    if (blanksBeforeCursor == 0 && !input.contains(u' ')) return Acceptable;
-    input.remove(u' ');
+    if (std::none_of(input.cbegin(), input.cend(), IsAnswerBlank)) return Acceptable;
+    const int blanksBeforeCursor =
+        static_cast<int>(std::count_if(input.cbegin(), input.cbegin() + position, IsAnswerBlank));
+    input.removeIf(IsAnswerBlank);
     position -= blanksBeforeCursor;
     return Acceptable;
   }
@@ -150,7 +156,8 @@ void TForm2::Button1Click() { quiz_.SubmitAnswer(); }
 void TForm2::PassButtonClick() { quiz_.Pass(); }
 
 bool TForm2::Edit1KeyPress(QKeyEvent& key) {
-  if (key.text() == QStringLiteral(" ")) return true;
+  // A typed blank never reaches the box; Tab still moves the focus.
+  if (key.text().size() == 1 && key.text()[0] >= u' ' && IsAnswerBlank(key.text()[0])) return true;
   if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
       (key.modifiers() & Qt::ControlModifier)) {
     quiz_.Pass();

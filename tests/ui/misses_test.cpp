@@ -1,6 +1,7 @@
 // After a miss, on the real widgets: the correction with the verb's table, the pass button,
 // leaving a quiz, the review of the misses on the start screen and the replay round.
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -154,6 +155,35 @@ class MissesTest : public QObject {
       QTRY_COMPARE(QApplication::focusWidget(), form2_->Edit1);
       QCOMPARE(form2_->Label1->text(), QStringLiteral("Question n°3"));
       QVERIFY(form2_->isVisible());
+    });
+  }
+
+  // Spaces pasted from a web page or typed never reach the answer box, so the correction shows
+  // the typed form where it belongs and never an answer that looks like the right one.
+  void pastedSpacesAreDropped() {
+    random_->Ask(u"finir", Person::Je);
+    random_->Ask(u"lire", Person::Je);
+    WithQuizScreen([&] {
+      QTRY_COMPARE(QApplication::focusWidget(), form2_->Edit1);
+      QApplication::clipboard()->setText(QStringLiteral("\u00A0fi\u2009nit\u202F\t"));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+      QCOMPARE(form2_->Edit1->text(), QStringLiteral("finit"));
+      QCOMPARE(form2_->Edit1->cursorPosition(), 5);
+      Type(QStringLiteral("\u00A0\u3000"));
+      QCOMPARE(form2_->Edit1->text(), QStringLiteral("finit"));
+      Press(Qt::Key_Return);
+      QCOMPARE(boxes_->seen.size(), 1);
+      QCOMPARE(boxes_->seen[0].text, Faux(QStringLiteral("finis")));
+      QCOMPARE(boxes_->seen[0].table[2], QStringLiteral("il finit ◀ ta réponse"));
+
+      // Pasted between letters, with the cursor kept after the pasted text.
+      QTRY_COMPARE(QApplication::focusWidget(), form2_->Edit1);
+      form2_->Edit1->setText(QStringLiteral("lt"));
+      form2_->Edit1->setCursorPosition(1);
+      QApplication::clipboard()->setText(QStringLiteral("\u00A0i\u2009"));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+      QCOMPARE(form2_->Edit1->text(), QStringLiteral("lit"));
+      QCOMPARE(form2_->Edit1->cursorPosition(), 2);
     });
   }
 
