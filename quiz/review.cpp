@@ -73,6 +73,11 @@ std::u16string WithNoBreakSpaces(std::u16string_view text) {
   return joined;
 }
 
+std::u16string ReviewHeadingText(std::size_t missCount) {
+  if (missCount == 1) return u"Une erreur à revoir :";
+  return Decimal(missCount) + u" erreurs à revoir :";
+}
+
 std::u16string ReviewButtonText(std::size_t missCount) {
   return u"Revoir mes erreurs (" + Decimal(missCount) + u")";
 }

@@ -44,6 +44,9 @@ std::vector<ReviewEntry> ReviewEntries(const std::vector<Miss>& misses);
 // a wrapped line never leaves « or » alone: "« faites » : …" → "«\u00A0faites\u00A0»\u00A0: …".
 std::u16string WithNoBreakSpaces(std::u16string_view text);
 
+// The review's first line: "Une erreur à revoir :", "3 erreurs à revoir :".
+std::u16string ReviewHeadingText(std::size_t missCount);
+
 // "Revoir mes erreurs (3)"
 std::u16string ReviewButtonText(std::size_t missCount);
 

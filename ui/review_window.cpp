@@ -20,9 +20,7 @@ ReviewWindow::ReviewWindow(const std::vector<ReviewEntry>& entries, QWidget* par
   setFont(ScreenFont(13));
   auto* column = new QVBoxLayout(this);
 
-  Heading = new QLabel(entries.size() == 1 ? QStringLiteral("Une erreur à revoir :")
-                                           : QStringLiteral("%1 erreurs à revoir :").arg(entries.size()),
-                       this);
+  Heading = new QLabel(QString::fromStdU16String(ReviewHeadingText(entries.size())), this);
   Heading->setObjectName(QStringLiteral("ReviewHeading"));
   Heading->setFont(ScreenFont(15, true));
   column->addWidget(Heading);

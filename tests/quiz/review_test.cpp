@@ -87,6 +87,8 @@ TEST(ReviewEntriesTest, OneLineForEachMiss) {
               expected[i]);
   }
   EXPECT_EQ(Utf8(ReviewButtonText(3)), "Revoir mes erreurs (3)");
+  EXPECT_EQ(Utf8(ReviewHeadingText(1)), "Une erreur à revoir :");
+  EXPECT_EQ(Utf8(ReviewHeadingText(20)), "20 erreurs à revoir :");
 }
 
 TEST(NoBreakSpacesTest, QuotesAndColonsKeepTheirWord) {

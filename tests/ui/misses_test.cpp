@@ -337,6 +337,7 @@ class MissesTest : public QObject {
     WhileOpen(review, [&] {
       auto* window = qobject_cast<ReviewWindow*>(QApplication::activeModalWidget());
       QVERIFY(window);
+      QCOMPARE(window->Heading->text(), QStringLiteral("3 erreurs à revoir :"));
       QCOMPARE(window->Table->rowCount(), 3);
       const auto cell = [&](int row, int column) { return window->Table->item(row, column)->text(); };
       QCOMPARE(cell(0, 0), QStringLiteral("agir, nous, présent de l'indicatif"));
