@@ -2,8 +2,10 @@
 # Takes the screenshots in docs/ from the real program on a virtual X display, and measures
 # start-up time and resident memory on the way.
 #
-#   scripts/screenshots.sh [path/to/verbatelle] [output directory]
+#   scripts/screenshots.sh [--scale FACTOR] [path/to/verbatelle] [output directory]
 #
+# --scale runs the program with QT_SCALE_FACTOR set, as on a display scaled to 150 % or 200 %,
+# and names the pictures after the factor (question-200.png for 2).
 # Needs the Debian packages xvfb, xdotool and imagemagick (for import and convert).
 # The program runs on a fixed seed (VERBATELLE_SEED), so every quiz asks the same questions:
 # "faire" for nous, then "décevoir" for ils, "suffire" for tu, "correspondre" for ils,
@@ -11,6 +13,16 @@
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
+scale=1
+if [ "${1:-}" = "--scale" ]; then
+  scale="${2:?--scale needs a factor, such as 1.5 or 2}"
+  shift 2
+fi
+suffix=""
+if [ "$scale" != 1 ]; then
+  suffix="-$(awk -v f="$scale" 'BEGIN { printf "%d", f * 100 + 0.5 }')"
+  export QT_SCALE_FACTOR="$scale"
+fi
 app="${1:-$here/build/ui/verbatelle}"
 out="${2:-$here/docs}"
 [ -x "$app" ] || { echo "no program at $app (build with -DVERBATELLE_BUILD_APP=ON)" >&2; exit 2; }
@@ -18,7 +30,7 @@ mkdir -p "$out"
 
 # Xvfb picks a free display and writes its number once it accepts clients.
 display_file="$(mktemp)"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 2000x1400x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 xvfb_pid=$!
 app_pid=""
 finish() {
@@ -38,20 +50,23 @@ wait_windows() {
   for _ in $(seq 400); do [ "$(visible_windows)" -eq "$1" ] && { sleep 0.3; return 0; }; sleep 0.025; done
   echo "expected $1 windows, saw $(visible_windows)" >&2; return 1
 }
-# The window with the given client size.
-window_sized() {
+# The program's window that is not the one given: the start screen first, then the quiz screen
+# (the sizes in pixels change with the scale factor, the order does not).
+window_besides() {
   for id in $(xdotool search --onlyvisible --name '^Verbatelle$'); do
-    if xdotool getwindowgeometry "$id" | grep -q "Geometry: $1"; then echo "$id"; return 0; fi
+    [ "$id" != "${1:-}" ] && { echo "$id"; return 0; }
   done
   return 0
 }
-shoot() {  # shoot FILE WINDOW: the screen, cropped to that window
+shoot() {  # shoot FILE WINDOW: the screen, cropped to that window; FILE gets the factor's suffix
+  local file="${1%.png}$suffix.png"
   eval "$(xdotool getwindowgeometry --shell "$2")"
   import -window root "$out/.screen.png"
-  convert "$out/.screen.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/$1"
+  convert "$out/.screen.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/$file"
   rm -f "$out/.screen.png"
-  echo "wrote $out/$1"
+  echo "wrote $out/$file"
 }
+scaled() { awk -v v="$1" -v f="$scale" 'BEGIN { printf "%d", v * f + 0.5 }'; }
 
 started=$(now_ms)
 "$app" &
@@ -64,13 +79,13 @@ done
 shown=$(now_ms)
 echo "start-up: $((shown - started)) ms from launch to the start screen on screen"
 wait_windows 1
-start_window=$(window_sized 597x441)
+start_window=$(window_besides)
 shoot start-screen.png "$start_window"
 
 # OK on the start screen (the first tense, the présent, is selected).
-xdotool mousemove --window "$start_window" 488 372 click 1
+xdotool mousemove --window "$start_window" "$(scaled 488)" "$(scaled 372)" click 1
 wait_windows 2
-quiz_window=$(window_sized 831x606)
+quiz_window=$(window_besides "$start_window")
 shoot question.png "$quiz_window"
 
 # A message box ("Verbatelle" or "Erreur"): neither screen, and not the box given.

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "accessibility.h"
 #include "error_box.h"
 #include "fonts.h"
 #include "review.h"
@@ -90,6 +91,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   }
   setTabOrder(previous, Button1);
   setTabOrder(Button1, ReviewButton);
+
+  MakeStartScreenAccessible(*this);
 }
 
 void TForm1::AttachQuizScreen(TForm2* quizScreen) { quizScreen_ = quizScreen; }

@@ -12,6 +12,7 @@
 
 #include "accent_bar.h"
 #include "accent_keys.h"
+#include "accessibility.h"
 #include "correction_dialog.h"
 #include "error_box.h"
 #include "fonts.h"
@@ -140,6 +141,8 @@ TForm2::TForm2(RandomSource& random, QWidget* parent)
   setTabOrder(Edit1, Button1);
   setTabOrder(Button1, Memo1);
   setTabOrder(Memo1, PassButton);
+
+  MakeQuizScreenAccessible(*this);
 }
 
 void TForm2::FormShow() {
@@ -170,7 +173,10 @@ bool TForm2::Edit1KeyPress(QKeyEvent& key) {
 void TForm2::SetQuestionNumberText(const std::u16string& text) { SetCaption(Label1, text); }
 void TForm2::SetScoreText(const std::u16string& text) { SetCaption(Label2, text); }
 void TForm2::SetTenseText(const std::u16string& text) { SetCaption(Label5, text); }
-void TForm2::SetQuestionText(const std::u16string& text) { SetCaption(Label4, text); }
+void TForm2::SetQuestionText(const std::u16string& text) {
+  SetCaption(Label4, text);
+  DescribeAnswerBox(*Edit1, Label4->text());
+}
 
 std::u16string TForm2::AnswerText() { return Edit1->text().toStdU16String(); }
 

@@ -1,0 +1,111 @@
+#include "accessibility.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "unit1.h"
+#include "unit2.h"
+
+namespace verbatelle {
+
+namespace {
+
+QList<QRadioButton*> TenseItems(const TForm1& form) {
+  return form.RadioGroup1->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+}
+
+// Enter without Ctrl, Alt or Shift, from the main keyboard or the keypad.
+bool IsPlainEnter(const QKeyEvent& key) {
+  return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+         (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// The tense item a digit key selects, 0 for "1"; −1 for any other key.
+int DigitItem(const QKeyEvent& key) {
+  if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return -1;
+  if (key.key() < Qt::Key_1 || key.key() > Qt::Key_9) return -1;
+  return key.key() - Qt::Key_1;
+}
+
+// The start screen's keys. It sees the keys its controls leave alone: Enter on a tense item,
+// a digit anywhere.
+class StartScreenKeys : public QObject {
+ public:
+  explicit StartScreenKeys(TForm1& form) : QObject(&form), form_(form) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &form_ || event->type() != QEvent::KeyPress) return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (IsPlainEnter(key)) {
+      // Enter presses the push button that has the keyboard; anywhere else it means OK.
+      const QPointer<QWidget> hadKeyboard = form_.focusWidget();
+      auto* button = qobject_cast<QPushButton*>(hadKeyboard.data());
+      (button && form_.isAncestorOf(button) ? button : form_.Button1)->click();
+      // Once the quiz screen is gone the keyboard is back where it was, so Enter starts the next
+      // quiz, even where no window manager hands the keyboard back to this screen.
+      if (form_.isVisible() && !QApplication::activeModalWidget()) {
+        form_.activateWindow();
+        if (hadKeyboard) hadKeyboard->setFocus(Qt::ActiveWindowFocusReason);
+      }
+      return true;
+    }
+    const QList<QRadioButton*> items = TenseItems(form_);
+    const int item = DigitItem(key);
+    if (item < 0 || item >= items.size()) return false;
+    form_.SetItemIndex(item);
+    items[item]->setFocus(Qt::ShortcutFocusReason);
+    return true;
+  }
+
+ private:
+  TForm1& form_;
+};
+
+}  // namespace
+
+void MakeStartScreenAccessible(TForm1& form) {
+  form.setAccessibleDescription(
+      QStringLiteral("Choisis un temps avec les flèches ou les chiffres 1 à 8, puis appuie sur "
+                     "Entrée pour commencer le quiz."));
+  form.Image1->setAccessibleName(
+      QStringLiteral("Un homme pensif à son bureau, devant des feuilles de papier"));
+  form.RadioGroup1->setAccessibleName(form.RadioGroup1->title().trimmed());
+  const QList<QRadioButton*> items = TenseItems(form);
+  for (int index = 0; index < items.size(); ++index)
+    items[index]->setAccessibleDescription(QStringLiteral("Touche %1").arg(index + 1));
+  form.Button1->setAccessibleDescription(QStringLiteral("Commence le quiz au temps choisi"));
+
+  form.installEventFilter(new StartScreenKeys(form));
+  // The keyboard starts on the selected tense.
+  for (QRadioButton* item : items)
+    if (item->isChecked()) item->setFocus(Qt::OtherFocusReason);
+}
+
+void MakeQuizScreenAccessible(TForm2& form) {
+  form.setAccessibleDescription(
+      QStringLiteral("Conjugue le verbe demandé : écris la forme dans la zone « Ta réponse » et "
+                     "appuie sur Entrée."));
+  form.Label1->setAccessibleDescription(QStringLiteral("Numéro de la question"));
+  form.Label2->setAccessibleDescription(QStringLiteral("Score"));
+  form.Label5->setAccessibleDescription(QStringLiteral("Temps"));
+  form.Label4->setAccessibleDescription(QStringLiteral("Question"));
+  form.Memo1->setAccessibleName(QStringLiteral("Liste des verbes"));
+  form.Label6->setBuddy(form.Edit1);
+  form.Edit1->setAccessibleName(QStringLiteral("Ta réponse"));
+  form.Button1->setAccessibleDescription(QStringLiteral("Valide la réponse (Entrée)"));
+  form.Label7->setAccessibleDescription(QStringLiteral("Indication"));
+}
+
+void DescribeAnswerBox(QLineEdit& answerBox, const QString& question) {
+  answerBox.setAccessibleDescription(QString(question).replace(u'\n', u' '));
+}
+
+}  // namespace verbatelle

@@ -1,0 +1,23 @@
+// Keyboard and screen-reader access to the screens: the keys a learner needs besides the mouse,
+// and the names, descriptions and announcements that assistive technology reads out.
+#pragma once
+
+class QLineEdit;
+class QString;
+
+namespace verbatelle {
+
+class TForm1;
+class TForm2;
+
+// Start screen: Enter (main or keypad) presses OK, the digits 1 to 8 select the tenses in their
+// order, and the keyboard starts on the selected tense; every control gets a French name.
+void MakeStartScreenAccessible(TForm1& form);
+
+// Quiz screen: every control gets a French name, and the answer box is tied to its caption.
+void MakeQuizScreenAccessible(TForm2& form);
+
+// The answer box describes the question it answers, so whoever lands in it hears the question.
+void DescribeAnswerBox(QLineEdit& answerBox, const QString& question);
+
+}  // namespace verbatelle
