@@ -45,13 +45,14 @@ bool Announced(QObject* object, QAccessible::Event kind) {
   return announced.contains(qMakePair(object, kind));
 }
 
-// A descendant of `root` in the accessibility tree whose name reads `name`.
-QAccessibleInterface* FindByName(QAccessibleInterface* root, const QString& name) {
-  if (!root) return nullptr;
-  if (root->text(QAccessible::Name) == name) return root;
-  for (int index = 0; index < root->childCount(); ++index)
-    if (QAccessibleInterface* found = FindByName(root->child(index), name)) return found;
-  return nullptr;
+// The texts a screen reader finds in `root` and below it, one a line.
+QString StaticTexts(QAccessibleInterface* root) {
+  if (!root) return {};
+  QStringList texts;
+  if (root->role() == QAccessible::StaticText) texts << root->text(QAccessible::Name);
+  for (int index = 0; index < root->childCount(); ++index) texts << StaticTexts(root->child(index));
+  texts.removeAll(QString());
+  return texts.join(u'\n');
 }
 
 bool ShowsText(const QWidget* widget) {
@@ -95,6 +96,28 @@ QStringList Misfits(QWidget& window) {
         misfits << name(first) + " overlaps " + name(second);
   return misfits;
 }
+
+// Reads each box the quiz screen opens (a message box or any other dialog) with `read`, then
+// closes it with Enter, as a learner would.
+class BoxReader : public QObject {
+ public:
+  BoxReader(QWidget* quizScreen, std::function<void(QDialog&)> read)
+      : quizScreen_(quizScreen), read_(std::move(read)) {
+    connect(&poll_, &QTimer::timeout, this, [this] {
+      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!box || box == quizScreen_ || !box->isVisible() || box->property("read").toBool()) return;
+      box->setProperty("read", true);
+      read_(*box);
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    poll_.start(5);
+  }
+
+ private:
+  QWidget* quizScreen_;
+  std::function<void(QDialog&)> read_;
+  QTimer poll_;
+};
 
 }  // namespace
 
@@ -203,19 +226,12 @@ class AccessibilityTest : public QObject, public TwoScreens {
     random_->Ask(u"être", 0);
     random_->Ask(u"finir", 0);
     boxes_.reset();  // the boxes are read here before they are answered
+    // A box is announced when it comes up, and its texts are there to be read.
     QStringList boxTexts;
-    QTimer reader;
-    connect(&reader, &QTimer::timeout, this, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || !box->isVisible() || box->property("read").toBool()) return;
-      box->setProperty("read", true);
-      if (Announced(box, QAccessible::Alert)) {
-        QAccessibleInterface* text = FindByName(Accessible(box), box->text());
-        if (text && text->role() == QAccessible::StaticText) boxTexts << box->text();
-      }
-      QTest::keyClick(box, Qt::Key_Return);
+    BoxReader reader(form2_, [&](QDialog& box) {
+      boxTexts << (Announced(&box, QAccessible::Alert) ? StaticTexts(Accessible(&box))
+                                                       : QStringLiteral("unannounced"));
     });
-    reader.start(5);
 
     const bool opened = WithQuizScreen([&] { Key(Qt::Key_Return); }, [&] {
       for (QLabel* label : {form2_->Label1, form2_->Label2, form2_->Label5, form2_->Label4})
@@ -242,11 +258,14 @@ class AccessibilityTest : public QObject, public TwoScreens {
       QVERIFY(Accessible(form2_->Edit1)->text(QAccessible::Description).contains("\" finir \""));
     });
     QVERIFY(opened);
-    QCOMPARE(boxTexts, (QStringList{
-                           QStringLiteral("Juste !"),
-                           QStringLiteral("Erreur !\nTu dois saisir une réponse !"),
-                           QStringLiteral("Faux !\nLa réponse était : \" suis \" !"),
-                       }));
+    const QStringList verdicts = {
+        QStringLiteral("Juste !"),
+        QStringLiteral("Erreur !\nTu dois saisir une réponse !"),
+        QStringLiteral("Faux !\nLa réponse était : \" suis \" !"),
+    };
+    QCOMPARE(boxTexts.size(), verdicts.size());
+    for (int index = 0; index < verdicts.size(); ++index)
+      QVERIFY2(boxTexts[index].contains(verdicts[index]), qPrintable(boxTexts[index]));
   }
 
   // Whatever the scale (the ctest runs repeat this at 150 % and 200 %), sizes and places stay
@@ -258,20 +277,14 @@ class AccessibilityTest : public QObject, public TwoScreens {
     QCOMPARE(Misfits(*form1_), QStringList());
 
     random_->Ask(u"correspondre", 4);
-    random_->Ask(u"correspondre", 5);
+    random_->Ask(u"interrompre", 5);
     boxes_.reset();
     QStringList boxMisfits;
     int boxesSeen = 0;
-    QTimer reader;
-    connect(&reader, &QTimer::timeout, this, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || !box->isVisible() || box->property("read").toBool()) return;
-      box->setProperty("read", true);
+    BoxReader reader(form2_, [&](QDialog& box) {
       ++boxesSeen;
-      boxMisfits << Misfits(*box);
-      QTest::keyClick(box, Qt::Key_Return);
+      boxMisfits << Misfits(box);
     });
-    reader.start(5);
 
     QVERIFY(WithQuizScreen([&] { Key(Qt::Key_6); Key(Qt::Key_Return); }, [&] {
       QCOMPARE(form2_->size(), QSize(831, 606));

@@ -49,7 +49,8 @@ class TwoScreens {
   }
 
   // Runs `open`, which should bring up the quiz screen modally, and `steps` while it is up;
-  // should the steps stop early, the screen is closed so the modal loop ends. False when the
+  // should the steps stop early, the screen is closed, asking nothing, so the modal loop ends.
+  // False when the
   // quiz screen never came up.
   bool WithQuizScreen(const std::function<void()>& open, const std::function<void()>& steps) {
     bool fired = false;
@@ -58,7 +59,7 @@ class TwoScreens {
       fired = true;
       ran = form2_->isVisible();
       if (ran) steps();
-      if (form2_->isVisible()) form2_->reject();
+      if (form2_->isVisible()) form2_->done(QDialog::Rejected);
     });
     open();
     for (int wait = 0; !fired && wait < 100; ++wait) QTest::qWait(10);
