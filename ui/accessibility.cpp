@@ -1,5 +1,6 @@
 #include "accessibility.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -69,6 +70,21 @@ class StartScreenKeys : public QObject {
   TForm1& form_;
 };
 
+// Sends the alert that makes a screen reader read a box out as soon as it is shown.
+class Announcer : public QObject {
+ public:
+  explicit Announcer(QWidget& box) : QObject(&box) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      QAccessibleEvent alert(watched, QAccessible::Alert);
+      QAccessible::updateAccessibility(&alert);
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 void MakeStartScreenAccessible(TForm1& form) {
@@ -103,6 +119,8 @@ void MakeQuizScreenAccessible(TForm2& form) {
   form.Button1->setAccessibleDescription(QStringLiteral("Valide la réponse (Entrée)"));
   form.Label7->setAccessibleDescription(QStringLiteral("Indication"));
 }
+
+void AnnounceWhenShown(QWidget& box) { box.installEventFilter(new Announcer(box)); }
 
 void DescribeAnswerBox(QLineEdit& answerBox, const QString& question) {
   answerBox.setAccessibleDescription(QString(question).replace(u'\n', u' '));

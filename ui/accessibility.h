@@ -4,6 +4,7 @@
 
 class QLineEdit;
 class QString;
+class QWidget;
 
 namespace verbatelle {
 
@@ -19,5 +20,9 @@ void MakeQuizScreenAccessible(TForm2& form);
 
 // The answer box describes the question it answers, so whoever lands in it hears the question.
 void DescribeAnswerBox(QLineEdit& answerBox, const QString& question);
+
+// A box of the program's own that brings news (a verdict, a correction) is announced when it
+// comes up, as the toolkit's message boxes are.
+void AnnounceWhenShown(QWidget& box);
 
 }  // namespace verbatelle

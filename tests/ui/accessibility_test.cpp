@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "accessibility.h"
 #include "error_box.h"
 #include "two_screens.h"
 
@@ -266,6 +267,17 @@ class AccessibilityTest : public QObject, public TwoScreens {
     QCOMPARE(boxTexts.size(), verdicts.size());
     for (int index = 0; index < verdicts.size(); ++index)
       QVERIFY2(boxTexts[index].contains(verdicts[index]), qPrintable(boxTexts[index]));
+  }
+
+  // A box of the program's own is announced like a message box.
+  void ownBoxesAreAnnounced() {
+    if (!listening_) QSKIP("accessibility cannot be switched on without Qt's platform headers");
+    QDialog box(form1_.get());
+    auto* text = new QLabel(QStringLiteral("Faux !"), &box);
+    AnnounceWhenShown(box);
+    box.show();
+    QVERIFY(Announced(&box, QAccessible::Alert));
+    QCOMPARE(StaticTexts(Accessible(&box)), text->text());
   }
 
   // Whatever the scale (the ctest runs repeat this at 150 % and 200 %), sizes and places stay
