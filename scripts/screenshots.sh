@@ -132,7 +132,7 @@ echo "resident memory after one quiz: $(awk '/VmRSS/ {print $2, $3}' "/proc/$app
 
 # A second quiz, the same questions: three slips, one right answer, one pass (Ctrl+Enter),
 # then Escape and « Oui »: the four misses wait on the start screen.
-xdotool mousemove --window "$start_window" 488 372 click 1
+xdotool mousemove --window "$start_window" "$(scaled 488)" "$(scaled 372)" click 1
 wait_windows 2
 for typed in "faites" "décoivent" "suffit" "correspondent" ""; do
   if [ -n "$typed" ]; then
@@ -153,7 +153,7 @@ wait_windows 1
 shoot start-review.png "$start_window"
 
 # The review: its button sits under the picture.
-xdotool mousemove --window "$start_window" 492 308 click 1
+xdotool mousemove --window "$start_window" "$(scaled 492)" "$(scaled 308)" click 1
 review_window=""
 for _ in $(seq 400); do
   review_window=$(xdotool search --onlyvisible --name '^Verbatelle — mes erreurs$' 2>/dev/null | head -n1)

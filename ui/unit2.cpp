@@ -192,6 +192,7 @@ void TForm2::ShowInfo(const std::u16string& text) {
 
 void TForm2::ShowCorrection(const Correction& correction) {
   CorrectionDialog dialog(correction, this);
+  AnnounceWhenShown(dialog);
   dialog.exec();
   TakeKeyboardBack();
 }

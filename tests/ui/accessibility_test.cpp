@@ -8,9 +8,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include "accessibility.h"
+#include "correction_dialog.h"
+#include "review_window.h"
 #include "error_box.h"
 #include "two_screens.h"
 
@@ -278,6 +281,39 @@ class AccessibilityTest : public QObject, public TwoScreens {
     box.show();
     QVERIFY(Announced(&box, QAccessible::Alert));
     QCOMPARE(StaticTexts(Accessible(&box)), text->text());
+  }
+
+  // The correction's table tells a listener which row was asked and which row the typed form
+  // belongs to; the review names its table and buttons.
+  void correctionAndReviewAreReadable() {
+    const Question question{u"préférer", Tense::Present, Person::Nous, u"préférons"};
+    const Correction correction{question, u"préférez", false, {u"préférons"}, {u"préférons"},
+                                u"Faux !\nLa réponse était : \" préférons \" !", u""};
+    CorrectionDialog dialog(correction, form1_.get());
+    dialog.show();
+    QStringList marked;
+    for (int row = 0; row < dialog.TableLines().size(); ++row) {
+      QAccessibleInterface* line = Accessible(dialog.RowLabel(row));
+      QCOMPARE(line->role(), QAccessible::StaticText);
+      if (line->text(QAccessible::Name) != dialog.RowLabel(row)->text())
+        marked << line->text(QAccessible::Name);
+    }
+    QCOMPARE(marked, (QStringList{
+                         QStringLiteral("nous préférons (la personne demandée)"),
+                         QStringLiteral("vous préférez (ta réponse est la forme de cette personne)"),
+                     }));
+    QCOMPARE(Accessible(dialog.OkButton)->role(), QAccessible::Button);
+    QVERIFY(!Accessible(dialog.OkButton)->text(QAccessible::Name).isEmpty());
+
+    ReviewWindow review({{u"préférer, nous, présent de l'indicatif", u"préférez", u"préférons", u""}},
+                        form1_.get());
+    review.show();
+    QCOMPARE(Accessible(review.Table)->role(), QAccessible::Table);
+    QVERIFY(!Accessible(review.Table)->text(QAccessible::Name).isEmpty());
+    QVERIFY(Accessible(review.Table)->tableInterface());
+    QCOMPARE(Accessible(review.Table)->tableInterface()->rowCount(), 1);
+    for (QPushButton* button : {review.ReplayButton, review.CloseButton})
+      QCOMPARE(Accessible(button)->text(QAccessible::Name), button->text());
   }
 
   // Whatever the scale (the ctest runs repeat this at 150 % and 200 %), sizes and places stay

@@ -3,8 +3,11 @@
 // Enter, and the keyboard back in the answer box after each of them.
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
+#include "correction_dialog.h"
+#include "review_window.h"
 #include "two_screens.h"
 
 namespace verbatelle {
@@ -34,9 +37,78 @@ class KeyboardTest : public QObject, public TwoScreens {
     }
   }
 
+  // Runs `dialog` modally, presses `strokes` once it is up and tells where the keyboard was
+  // when it came up; the dialog's result lands in `result`.
+  QWidget* RunByKeys(QDialog& dialog, const QList<Stroke>& strokes, int& result) {
+    QWidget* firstFocus = nullptr;
+    bool acted = false;
+    int waits = 0;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+      // The dialog's window takes the keyboard a moment after it shows.
+      if (acted || !dialog.isVisible()) return;
+      if (!dialog.isAncestorOf(QApplication::focusWidget()) && ++waits < 400) return;
+      acted = true;
+      firstFocus = QApplication::focusWidget();
+      for (const Stroke& stroke : strokes)
+        if (QApplication::focusWidget())
+          QTest::keyClick(QApplication::focusWidget(), stroke.key, stroke.modifiers);
+      if (dialog.isVisible()) dialog.done(-1);
+    });
+    poll.start(5);
+    result = dialog.exec();
+    return firstFocus;
+  }
+
  private slots:
   void init() { QVERIFY(OpenScreens()); }
   void cleanup() { CloseScreens(); }
+
+
+  // The correction and the review by keys alone: the keyboard starts on the control that
+  // matters, Enter presses the default button, Escape closes, Tab walks the buttons.
+  void correctionAndReviewByKeys() {
+    const Question question{u"préférer", Tense::Present, Person::Nous, u"préférons"};
+    const Correction correction{question, u"préférez", false, {u"préférons"}, {u"préférons"},
+                                u"Faux !\nLa réponse était : \" préférons \" !", u""};
+    const std::vector<ReviewEntry> misses = {
+        {u"préférer, nous, présent de l'indicatif", u"préférez", u"préférons", u""}};
+    boxes_.reset();  // the keys here are the test's own
+    enum Window { TheCorrection, TheReview };
+    const struct {
+      const char* row;
+      Window window;
+      QList<Stroke> strokes;
+      int result;
+    } rows[] = {
+        {"correction, Enter: OK", TheCorrection, {{Qt::Key_Return}}, QDialog::Accepted},
+        {"correction, keypad Enter: OK", TheCorrection, {{Qt::Key_Enter, Qt::KeypadModifier}},
+         QDialog::Accepted},
+        {"correction, Escape closes", TheCorrection, {{Qt::Key_Escape}}, QDialog::Rejected},
+        {"review, Enter replays", TheReview, {{Qt::Key_Return}}, QDialog::Accepted},
+        {"review, Escape closes", TheReview, {{Qt::Key_Escape}}, QDialog::Rejected},
+        {"review, Tab to replay, Space", TheReview, {{Qt::Key_Tab}, {Qt::Key_Space}},
+         QDialog::Accepted},
+        {"review, Tab twice to close, Space", TheReview,
+         {{Qt::Key_Tab}, {Qt::Key_Tab}, {Qt::Key_Space}}, QDialog::Rejected},
+    };
+    for (const auto& row : rows) {
+      // Each opens over the active start screen, as over the quiz screen in a quiz.
+      form1_->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(form1_.get()));
+      int result = -1;
+      if (row.window == TheCorrection) {
+        CorrectionDialog dialog(correction, form1_.get());
+        QVERIFY2(dialog.OkButton->isDefault(), row.row);
+        QVERIFY2(RunByKeys(dialog, row.strokes, result) == dialog.OkButton, row.row);
+      } else {
+        ReviewWindow dialog(misses, form1_.get());
+        QVERIFY2(dialog.ReplayButton->isDefault(), row.row);
+        QVERIFY2(RunByKeys(dialog, row.strokes, result) == static_cast<QWidget*>(dialog.Table), row.row);
+      }
+      QVERIFY2(result == row.result, row.row);
+    }
+  }
 
   void focusStartsOnTheSelectedTense() {
     QCOMPARE(QApplication::focusWidget(), TenseItem(0));
