@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# The files that state the program's version by hand agree with the project's version: the
+# newest release in the AppStream listing, the manual page's footer, the Windows version blocks.
+# Usage: version_test.sh VERSION SOURCE_DIR
+set -u
+version="$1"
+source="$2"
+failures=0
+expect() {  # expect WHAT FILE FIXED_STRING
+  grep -qF -- "$3" "$2" || { echo "FAIL $1: $2 lacks $3"; failures=$((failures + 1)); }
+}
+newest=$(grep -o '<release version="[^"]*"' "$source/packaging/io.github.verbatelle.Verbatelle.metainfo.xml" | head -n 1)
+[ "$newest" = "<release version=\"$version\"" ] || { echo "FAIL newest metainfo release is $newest, not $version"; failures=$((failures + 1)); }
+expect "manual page footer" "$source/packaging/verbatelle-conjugate.1" "\"Verbatelle $version\""
+for rc in "$source/resources/verbatelle.rc" "$source/resources/verbatelle-conjugate.rc"; do
+  expect "Windows file version" "$rc" "VALUE \"FileVersion\", \"$version.0\""
+  expect "Windows product version" "$rc" "PRODUCTVERSION ${version//./,},0"
+done
+if [ "$failures" -ne 0 ]; then echo "$failures failed"; exit 1; fi
+echo "versions: all say $version"
