@@ -23,6 +23,18 @@
 #include "lexicon.h"
 #include "suggest.h"
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+// shellapi.h needs windows.h before it.
+#include <shellapi.h>
+#endif
+
 namespace {
 
 using namespace verbatelle;
@@ -142,10 +154,61 @@ int UnknownVerb(const std::u16string& word) {
   return 1;
 }
 
+#ifdef _WIN32
+// Windows hands main() its arguments in the ANSI code page and turns "\n" into "\r\n" on the
+// standard streams. Here the arguments come from the UTF-16 command line as UTF-8, the streams
+// pass bytes unchanged, and the console shows and reads UTF-8 until the program ends.
+class Utf8Console {
+ public:
+  Utf8Console() : input_(GetConsoleCP()), output_(GetConsoleOutputCP()) {
+    SetConsoleCP(CP_UTF8);
+    SetConsoleOutputCP(CP_UTF8);
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+  }
+  ~Utf8Console() {
+    std::cout.flush();
+    std::fflush(stdout);
+    SetConsoleCP(input_);
+    SetConsoleOutputCP(output_);
+  }
+  Utf8Console(const Utf8Console&) = delete;
+  Utf8Console& operator=(const Utf8Console&) = delete;
+
+ private:
+  UINT input_;
+  UINT output_;
+};
+
+std::vector<std::string> Utf8Arguments() {
+  std::vector<std::string> arguments;
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  for (int i = 1; wide != nullptr && i < count; ++i) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+    std::string argument(size > 0 ? size - 1 : 0, '\0');
+    if (size > 1)
+      WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, argument.data(), size, nullptr, nullptr);
+    arguments.push_back(std::move(argument));
+  }
+  LocalFree(wide);
+  return arguments;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  const Utf8Console console;
+  const std::vector<std::string> utf8_arguments = Utf8Arguments();
+  std::vector<std::string_view> args(utf8_arguments.begin(), utf8_arguments.end());
+  (void)argc;
+  (void)argv;
+#else
   std::vector<std::string_view> args(argv + 1, argv + argc);
+#endif
   bool sense = true;
   bool anyVerb = false;
   Reflexive reflexive = Reflexive::OnlyPronominalVerbs;

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Cross-builds the parts without Qt for 64-bit Windows with Debian's mingw-w64 (the engine, the
+# quiz logic, verbatelle-conjugate and their GoogleTest suites, GoogleTest itself built from the
+# sources Debian ships) and runs the suites and the command line under wine, UTF-8 in and out.
+# The Qt application is left out: Debian ships no Qt for Windows.
+# Installs what is missing; skips, saying so, where the toolchain cannot be installed.
+# Usage: scripts/windows-test.sh   (as root)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build-windows
+toolchain=cmake/mingw-w64-x86_64.cmake
+packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 googletest jq)
+
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" &&
+     ! apt-cache show "$p" >/dev/null 2>&1; then
+    echo "windows: SKIPPED, $p cannot be installed on this machine"
+    exit 0
+  fi
+done
+scripts/install-deps.sh "${packages[@]}"
+
+# A wine of its own inside the build folder; its first start sets it up (half a minute). The
+# server stays up for the whole run, so each program starts in about a second.
+export WINEPREFIX="$PWD/$build/wine" WINEDEBUG=-all WINEARCH=win64 LANG=C.UTF-8
+mkdir -p "$build"
+wineserver -k 2>/dev/null || true
+wineserver -p
+trap 'wineserver -k || true' EXIT
+wineboot --init >/dev/null 2>&1
+
+# GoogleTest from /usr/src/googletest, built once for Windows into the build folder.
+gtest="$PWD/$build/googletest"
+if [ ! -f "$gtest/install/lib/cmake/GTest/GTestConfig.cmake" ]; then
+  cmake -S /usr/src/googletest -B "$gtest/build" -G Ninja --toolchain "$PWD/$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$gtest/install" >/dev/null
+  cmake --build "$gtest/build"
+  cmake --install "$gtest/build" >/dev/null
+fi
+
+cmake -S . -B "$build" -G Ninja --toolchain "$PWD/$toolchain" -DCMAKE_BUILD_TYPE=Release \
+      -DVERBATELLE_BUILD_APP=OFF -DVERBATELLE_BUILD_BENCH=OFF \
+      -DGTest_DIR="$gtest/install/lib/cmake/GTest"
+cmake --build "$build"
+
+# The suites run under wine (CMake's cross-compiling emulator). Tests that are shell scripts
+# drive a Windows program from bash, which cannot start a .exe: they are left to the host build,
+# and the command line is checked under wine below instead.
+scripts=$(ctest --test-dir "$build" --show-only=json-v1 |
+          jq -r '.tests[] | select(any(.command[]; test("\\.sh$"))) | .name')
+exclude=$(printf '%s\n' "$scripts" | sed '/^$/d; s/.*/^&$/' | paste -sd '|')
+[ -z "$scripts" ] || echo "windows: shell-script tests left to the host build: $(echo $scripts)"
+ctest --test-dir "$build" --output-on-failure ${exclude:+--exclude-regex "$exclude"}
+
+# The command line under wine: arguments, standard input and output in UTF-8 through pipes.
+set +e
+cli="$build/tools/verbatelle-conjugate.exe"
+failures=0
+check() {  # check NAME EXPECTED ACTUAL
+  if [ "$2" != "$3" ]; then
+    printf 'FAIL %s\n  expected: %q\n  actual:   %q\n' "$1" "$2" "$3"
+    failures=$((failures + 1))
+  fi
+}
+run() { wine "$cli" "$@"; }
+check "answer" "aime" "$(run --answer aimer 0 0)"
+check "answer, accented verb" "suis" "$(run --answer être 0 0)"
+check "answer, accents in and out" "préfère" "$(run --answer préférer 0 0)"
+check "answer, second sense" "florit" "$(run --answer fleurir 0 2 --second-sense)"
+out=$(printf 'être\t2\t3\t1\r\npréférer\t6\t5\t1\npréférer\t0\n\nfinir\t0\t3\t1\n' |
+      run --batch 2>"$build/batch-errors.txt")
+check "batch exit status, one malformed line" "1" "$?"
+check "batch, accented verbs, CRLF in, LF out" $'étions\npréféreront\n\n\nfinissons' "$out"
+grep -q "line 3:" "$build/batch-errors.txt"; check "batch error names line 3" "0" "$?"
+run --answer aimer x 0 >/dev/null 2>&1; check "bad tense exit status" "2" "$?"
+run aimer | grep -q "^  j'aime$"; check "table" "0" "$?"
+run être | grep -q "^  nous étions$"; check "table, accented verb" "0" "$?"
+# The version block that windres compiled into the program.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+strings -el "$cli" | grep -qx "$version.0"; check "version resource $version.0" "0" "$?"
+if [ "$failures" -ne 0 ]; then echo "windows: $failures command-line checks failed"; exit 1; fi
+echo "windows: suites and command line pass under wine"
