@@ -17,3 +17,8 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVERBATELLE_BUIL
 cmake --build build-sanitize
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure
+
+# The Debian package from the release build above: built, validated, installed, run, purged.
+scripts/package-test.sh build
+# The engine, the quiz logic and the command line cross-built for Windows, tested under wine.
+scripts/windows-test.sh
