@@ -101,4 +101,4 @@ done >"$work/left"
 [ ! -s "$work/left" ] || fail "left after the purge: $(tr '\n' ' ' <"$work/left")"
 
 if [ "$failures" -ne 0 ]; then echo "package: $failures failed"; exit 1; fi
-echo "package: built, validated, installed, run and purged"
+echo "package: built, validated, installed, run and purged (${SECONDS} s)"

@@ -23,7 +23,7 @@ scripts/install-deps.sh "${packages[@]}"
 # A wine of its own inside the build folder; its first start sets it up (half a minute). The
 # server stays up for the whole run, so each program starts in about a second.
 export WINEPREFIX="$PWD/$build/wine" WINEDEBUG=-all WINEARCH=win64 LANG=C.UTF-8
-mkdir -p "$build"
+mkdir -p "$WINEPREFIX"
 wineserver -k 2>/dev/null || true
 wineserver -p
 trap 'wineserver -k || true' EXIT
@@ -79,4 +79,4 @@ run être | grep -q "^  nous étions$"; check "table, accented verb" "0" "$?"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 strings -el "$cli" | grep -qx "$version.0"; check "version resource $version.0" "0" "$?"
 if [ "$failures" -ne 0 ]; then echo "windows: $failures command-line checks failed"; exit 1; fi
-echo "windows: suites and command line pass under wine"
+echo "windows: suites and command line pass under wine (${SECONDS} s)"
