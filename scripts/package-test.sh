@@ -52,6 +52,10 @@ desktop-file-validate "$work/root/usr/share/applications/verbatelle.desktop" || 
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/io.github.verbatelle.Verbatelle.metainfo.xml" ||
   fail "appstreamcli validate"
 gzip -t "$work/root/usr/share/man/man1/verbatelle-conjugate.1.gz" || fail "the manual page is not valid gzip"
+# A copy left installed by an interrupted run goes first, so that what the package brings shows.
+if dpkg-query -W -f='${Status}' verbatelle 2>/dev/null | grep -q "install ok installed"; then
+  DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq verbatelle >/dev/null
+fi
 # Folders the package brings: the ones that must be gone again after the purge.
 while read -r path; do
   [ -e "$path" ] || echo "$path"
