@@ -24,6 +24,7 @@ scripts/install-deps.sh "${packages[@]}"
 # server stays up for the whole run, so each program starts in about a second.
 export WINEPREFIX="$PWD/$build/wine" WINEDEBUG=-all WINEARCH=win64 LANG=C.UTF-8
 mkdir -p "$WINEPREFIX"
+wine=$(command -v wine64 || command -v wine)  # Debian 12's wine64 package runs through "wine"
 wineserver -k 2>/dev/null || true
 wineserver -p
 trap 'wineserver -k || true' EXIT
@@ -43,40 +44,50 @@ cmake -S . -B "$build" -G Ninja --toolchain "$PWD/$toolchain" -DCMAKE_BUILD_TYPE
       -DGTest_DIR="$gtest/install/lib/cmake/GTest"
 cmake --build "$build"
 
-# The suites run under wine (CMake's cross-compiling emulator). Tests that are shell scripts
-# drive a Windows program from bash, which cannot start a .exe: they are left to the host build,
-# and the command line is checked under wine below instead.
-scripts=$(ctest --test-dir "$build" --show-only=json-v1 |
-          jq -r '.tests[] | select(any(.command[]; test("\\.sh$"))) | .name')
+# The suites run under wine (CMake's cross-compiling emulator), except the tests that are shell
+# scripts: they start the program by its path, which bash cannot do with a .exe, so they run
+# after, with that path replaced by a wrapper that starts the program under wine.
+tests=$(ctest --test-dir "$build" --show-only=json-v1)
+scripts=$(jq -r '.tests[] | select(any((.command // [])[]; test("\\.sh$"))) | .name' <<<"$tests")
 exclude=$(printf '%s\n' "$scripts" | sed '/^$/d; s/.*/^&$/' | paste -sd '|')
-[ -z "$scripts" ] || echo "windows: shell-script tests left to the host build: $(echo $scripts)"
 ctest --test-dir "$build" --output-on-failure ${exclude:+--exclude-regex "$exclude"}
 
-# The command line under wine: arguments, standard input and output in UTF-8 through pipes.
 set +e
-cli="$build/tools/verbatelle-conjugate.exe"
 failures=0
+mkdir -p "$build/under-wine"
+for name in $scripts; do
+  mapfile -t command < <(jq -r --arg name "$name" '.tests[] | select(.name == $name) | .command[]' <<<"$tests")
+  for i in "${!command[@]}"; do
+    if [[ "${command[$i]}" == *.exe ]]; then
+      wrapper="$build/under-wine/$(basename "${command[$i]}" .exe)"
+      printf '#!/bin/sh\nexec "%s" "%s" "$@"\n' "$wine" "${command[$i]}" >"$wrapper"
+      chmod +x "$wrapper"
+      command[$i]="$wrapper"
+    fi
+  done
+  echo "== $name, under wine"
+  "${command[@]}" || { echo "FAIL $name under wine"; failures=$((failures + 1)); }
+done
+
+# Accented verbs under wine: UTF-8 in the arguments, on standard input and output, through pipes.
+cli="$build/tools/verbatelle-conjugate.exe"
 check() {  # check NAME EXPECTED ACTUAL
   if [ "$2" != "$3" ]; then
     printf 'FAIL %s\n  expected: %q\n  actual:   %q\n' "$1" "$2" "$3"
     failures=$((failures + 1))
   fi
 }
-run() { wine "$cli" "$@"; }
-check "answer" "aime" "$(run --answer aimer 0 0)"
+run() { "$wine" "$cli" "$@"; }
 check "answer, accented verb" "suis" "$(run --answer être 0 0)"
 check "answer, accents in and out" "préfère" "$(run --answer préférer 0 0)"
-check "answer, second sense" "florit" "$(run --answer fleurir 0 2 --second-sense)"
 out=$(printf 'être\t2\t3\t1\r\npréférer\t6\t5\t1\npréférer\t0\n\nfinir\t0\t3\t1\n' |
       run --batch 2>"$build/batch-errors.txt")
 check "batch exit status, one malformed line" "1" "$?"
 check "batch, accented verbs, CRLF in, LF out" $'étions\npréféreront\n\n\nfinissons' "$out"
 grep -q "line 3:" "$build/batch-errors.txt"; check "batch error names line 3" "0" "$?"
-run --answer aimer x 0 >/dev/null 2>&1; check "bad tense exit status" "2" "$?"
-run aimer | grep -q "^  j'aime$"; check "table" "0" "$?"
 run être | grep -q "^  nous étions$"; check "table, accented verb" "0" "$?"
 # The version block that windres compiled into the program.
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 strings -el "$cli" | grep -qx "$version.0"; check "version resource $version.0" "0" "$?"
-if [ "$failures" -ne 0 ]; then echo "windows: $failures command-line checks failed"; exit 1; fi
+if [ "$failures" -ne 0 ]; then echo "windows: $failures checks failed"; exit 1; fi
 echo "windows: suites and command line pass under wine (${SECONDS} s)"
