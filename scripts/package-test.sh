@@ -35,7 +35,7 @@ for path in /usr/bin/verbatelle /usr/bin/verbatelle-conjugate \
             /usr/share/icons/hicolor/128x128/apps/verbatelle.png \
             /usr/share/icons/hicolor/256x256/apps/verbatelle.png \
             /usr/share/metainfo/io.github.verbatelle.Verbatelle.metainfo.xml \
-            /usr/share/man/man1/verbatelle-conjugate.1.gz \
+            /usr/share/man/man1/verbatelle.1.gz /usr/share/man/man1/verbatelle-conjugate.1.gz \
             /usr/share/doc/verbatelle/copyright; do
   grep -qxF "$path" "$work/paths" || fail "$path is not in the package"
 done
@@ -51,7 +51,7 @@ dpkg-deb -x "$deb" "$work/root"
 desktop-file-validate "$work/root/usr/share/applications/verbatelle.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/io.github.verbatelle.Verbatelle.metainfo.xml" ||
   fail "appstreamcli validate"
-gzip -t "$work/root/usr/share/man/man1/verbatelle-conjugate.1.gz" || fail "the manual page is not valid gzip"
+gzip -t "$work/root/usr/share/man/man1/"*.1.gz || fail "a manual page is not valid gzip"
 # A copy left installed by an interrupted run goes first, so that what the package brings shows.
 if dpkg-query -W -f='${Status}' verbatelle 2>/dev/null | grep -q "install ok installed"; then
   DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq verbatelle >/dev/null
@@ -70,7 +70,9 @@ answer=$(/usr/bin/verbatelle-conjugate --answer aimer 0 0) || fail "installed ve
 [ "$answer" = aime ] || fail "installed verbatelle-conjugate --answer aimer 0 0 printed '$answer'"
 echo "verbatelle-conjugate --answer aimer 0 0: $answer"
 if command -v man >/dev/null; then
-  man -w verbatelle-conjugate >/dev/null || fail "man does not find verbatelle-conjugate(1)"
+  for page in verbatelle verbatelle-conjugate; do
+    man -w "$page" >/dev/null || fail "man does not find $page(1)"
+  done
 fi
 
 # The program starts on the offscreen platform, stays up, and ends on SIGTERM like any
