@@ -46,7 +46,8 @@ cmake --build "$build"
 
 # The suites run under wine (CMake's cross-compiling emulator), except the tests that are shell
 # scripts: they start the program by its path, which bash cannot do with a .exe, so they run
-# after, with that path replaced by a wrapper that starts the program under wine.
+# after, with that path replaced by a wrapper that starts the program under wine. They learn that
+# the program's command line is UTF-16, where bytes that are not UTF-8 cannot be passed.
 tests=$(ctest --test-dir "$build" --show-only=json-v1)
 scripts=$(jq -r '.tests[] | select(any((.command // [])[]; test("\\.sh$"))) | .name' <<<"$tests")
 exclude=$(printf '%s\n' "$scripts" | sed '/^$/d; s/.*/^&$/' | paste -sd '|')
@@ -66,7 +67,7 @@ for name in $scripts; do
     fi
   done
   echo "== $name, under wine"
-  "${command[@]}" || { echo "FAIL $name under wine"; failures=$((failures + 1)); }
+  VERBATELLE_UTF16_COMMAND_LINE=1 "${command[@]}" || { echo "FAIL $name under wine"; failures=$((failures + 1)); }
 done
 
 # Accented verbs under wine: UTF-8 in the arguments, on standard input and output, through pipes.
@@ -77,6 +78,13 @@ check() {  # check NAME EXPECTED ACTUAL
     failures=$((failures + 1))
   fi
 }
+contains() {  # contains NAME PART ACTUAL
+  case "$3" in
+    *"$2"*) ;;
+    *) printf 'FAIL %s\n  expected a part: %q\n  actual:   %q\n' "$1" "$2" "$3"
+       failures=$((failures + 1)) ;;
+  esac
+}
 run() { "$wine" "$cli" "$@"; }
 check "answer, accented verb" "suis" "$(run --answer être 0 0)"
 check "answer, accents in and out" "préfère" "$(run --answer préférer 0 0)"
@@ -86,6 +94,12 @@ check "batch exit status, one malformed line" "1" "$?"
 check "batch, accented verbs, CRLF in, LF out" $'étions\npréféreront\n\n\nfinissons' "$out"
 grep -q "line 3:" "$build/batch-errors.txt"; check "batch error names line 3" "0" "$?"
 run être | grep -q "^  nous étions$"; check "table, accented verb" "0" "$?"
+out=$(run --judge préférer 0 0 prefere)
+check "judge exit status, wrong answer" "1" "$?"
+check "judge, accents in and out" $'faux\npréfère' "$(head -n 2 <<<"$out")"
+contains "judge, the French diagnosis" "« préfère »" "$(sed -n 3p <<<"$out")"
+check "identify, accented form" "être: imparfait, nous" "$(run --identify étions)"
+contains "unknown verb, the nearest on standard error" "proches : écrire," "$(run ecrire 2>&1 >/dev/null)"
 # The version block that windres compiled into the program.
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 strings -el "$cli" | grep -qx "$version.0"; check "version resource $version.0" "0" "$?"

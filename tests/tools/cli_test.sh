@@ -56,7 +56,10 @@ check "judge no form" $'faux\n\nend' "$("$cli" --judge falloir 0 0 faut; echo en
 "$cli" --judge aimer 0 0 >/dev/null 2>&1; check "judge missing typed" "2" "$?"
 "$cli" --judge aimer 16 0 aimer >/dev/null 2>&1; check "judge tense without forms" "2" "$?"
 "$cli" --judge aimer 14 3 aimez >/dev/null 2>&1; check "judge person outside the tense" "2" "$?"
-"$cli" --judge aimer 0 0 $'\xff' >/dev/null 2>&1; check "judge invalid UTF-8" "2" "$?"
+# A Windows command line is UTF-16: bytes that are not UTF-8 never reach the program there.
+if [ -z "${VERBATELLE_UTF16_COMMAND_LINE:-}" ]; then
+  "$cli" --judge aimer 0 0 $'\xff' >/dev/null 2>&1; check "judge invalid UTF-8" "2" "$?"
+fi
 
 "$cli" >/dev/null 2>&1; check "no argument" "2" "$?"
 "$cli" --answer aimer x 0 >/dev/null 2>&1; check "bad tense" "2" "$?"
