@@ -2,11 +2,11 @@
 //
 // Input is read in large blocks straight from the stream buffer and cut at newlines in place
 // (a line that straddles two blocks is the only one copied). A line's fields are views into it,
-// found in one pass without allocating; the numbers are read with std::from_chars (the
-// one- and two-digit codes directly). The verb is decoded into
-// one reused UTF-16 buffer, and not at all when its bytes repeat the previous line's, as they do
-// when a verb's persons and tenses follow each other. Answers are encoded to UTF-8 straight into
-// one output buffer, written in large blocks. Messages are built only for malformed lines.
+// found in one pass without allocating; the numbers are read with std::from_chars (the one- and
+// two-digit codes directly). The verb is decoded into one reused UTF-16 buffer, and not at all
+// when its bytes repeat the previous line's, as they do when a verb's persons and tenses follow
+// each other. Answers are encoded to UTF-8 straight into one output buffer, written in large
+// blocks. Messages are built only for malformed lines.
 #include "batch.h"
 
 #include <charconv>
