@@ -66,30 +66,42 @@ bool IsBuiltOnAuxiliary(int tense) {
   return tense >= Tense::PresentPerfect && tense <= Tense::PastImperative && tense % 2 == 1;
 }
 
+// How a request runs, and why it is quick. The infinitive is read once: its reformed spelling
+// read back as the traditional one, one lookup in the verb lists (most verbs are in neither),
+// "assoir" taken as "asseoir", then the derived values of Verb. Only the person-level steps
+// follow: the filter and the impersonal rule (for listed verbs only), the tense's rules, and the
+// reformed-spelling pass. ConjugateTense reads the infinitive once for every person of a tense;
+// Conjugate is the same path for a single person, so the two agree by construction. Nothing is
+// kept from one call to the next.
 namespace {
 
-// The rules, over the traditional spelling. Conjugate, below, is this and the reformed spellings;
-// inlined there, the extra step costs no call.
-[[gnu::always_inline]] inline std::u16string ConjugateTraditional(std::u16string_view infinitive,
-                                                                  int tense, int person,
-                                                                  bool sense) {
-  if (infinitive.empty()) return {};  // no verb, no form (the rules would answer a bare ending)
-  const bool listed = ListedVerbs().count(infinitive) != 0;  // "assoir" is in neither list
-  if (listed && FilterEmpties(infinitive, tense, person)) return {};
-  const Word V = Word(infinitive) == u"assoir" ? Word(u"asseoir") : Word(infinitive);
-  // An impersonal verb answers only for person code 2 (il; vous in the impératifs), in the
-  // impératif présent and in the participles. "pleuvoir" is exempt: its own rows give "ils
-  // pleuvent" too (les coups pleuvent).
+// What a request knows of its infinitive before any person.
+struct Infinitive {
+  [[gnu::always_inline]] explicit Infinitive(std::u16string_view infinitive)
+      : verb(TraditionalInfinitive(infinitive)),
+        listed(!verb.empty() && ListedVerbs().count(verb) != 0),  // "assoir" is in neither list
+        V(Word(verb) == u"assoir" ? Word(u"asseoir") : Word(verb)) {}
+
+  std::u16string_view verb;  // the traditional spelling
+  bool listed;               // named by the defective-verb filter or the impersonal list
+  Word V;                    // what the rules conjugate
+};
+
+// True when a listed verb has no form for this person whatever the rules would say: the
+// defective-verb filter, then the impersonal rule. An impersonal verb answers only for person
+// code 2 (il; vous in the impératifs), in the impératif présent and in the participles.
+// "pleuvoir" is exempt: its own rows give "ils pleuvent" too (les coups pleuvent).
+[[gnu::always_inline]] inline bool FilteredOut(const Infinitive& in, int tense, int person) {
+  if (!in.listed) return false;
+  if (FilterEmpties(in.verb, tense, person)) return true;
   const bool impersonalAnswers =
       person == Person::Il || tense == Tense::Imperative || IsParticiple(tense);
-  if (listed && !impersonalAnswers && V != u"pleuvoir" && IsImpersonal(V)) return {};
-  if (!PersonInRange(tense, person)) return {};
+  return !impersonalAnswers && in.V != u"pleuvoir" && IsImpersonal(in.V);
+}
 
-  // The impératif passé is built on the auxiliary too, though IsCompoundTense leaves it out.
-  if (IsBuiltOnAuxiliary(tense)) return CompoundTense(V, tense, person, sense);
-
-  Verb v(V, tense, person, sense);
-  switch (tense) {
+// A simple tense or a participle by its rules, over the traditional spelling.
+[[gnu::always_inline]] inline std::u16string ByTheRules(Verb& v) {
+  switch (v.tense) {
     case Tense::Present: return Present(v);
     case Tense::Imperfect: return Imperfect(v);
     case Tense::SimplePast: return SimplePast(v);
@@ -100,20 +112,48 @@ namespace {
     case Tense::Imperative: return Imperative(v);
     case Tense::PresentParticiple: return PresentParticiple(v);
     case Tense::PastParticiple: return PastParticiple(v);
-    default: return {};  // PersonInRange already refused the codes without forms
+    default: return {};  // the callers have refused the codes without forms
   }
+}
+
+// A simple tense or a participle for the person `v` holds, with the reformed spellings of its
+// forms; the compound tenses get those through the participle.
+[[gnu::always_inline]] inline std::u16string WithReformedSpellings(const Infinitive& in, Verb& v) {
+  std::u16string answer = ByTheRules(v);
+  AddReformedSpellings(in.verb, v.tense, v.P, answer);
+  return answer;
 }
 
 }  // namespace
 
-// The rules conjugate the traditional spelling. An infinitive written the reformed way is read
-// as its traditional twin, and every simple tense and participle also offers the reformed
-// spellings of its forms; the compound tenses get them through the participle.
+// The impératif passé is built on the auxiliary too, though IsCompoundTense leaves it out.
 std::u16string Conjugate(std::u16string_view infinitive, int tense, int person, bool sense) {
-  const std::u16string_view verb = TraditionalInfinitive(infinitive);
-  std::u16string answer = ConjugateTraditional(verb, tense, person, sense);
-  if (!IsBuiltOnAuxiliary(tense)) AddReformedSpellings(verb, tense, person, answer);
-  return answer;
+  const Infinitive in(infinitive);
+  // no verb, no form (the rules would answer a bare ending)
+  if (in.verb.empty() || FilteredOut(in, tense, person) || !PersonInRange(tense, person))
+    return {};
+  if (IsBuiltOnAuxiliary(tense)) return CompoundTense(in.V, tense, person, sense);
+  Verb v(in.V, tense, person, sense);
+  return WithReformedSpellings(in, v);
+}
+
+std::vector<std::u16string> ConjugateTense(std::u16string_view infinitive, int tense, bool sense) {
+  std::vector<std::u16string> answers(static_cast<std::size_t>(PersonCount(tense)));
+  const Infinitive in(infinitive);
+  if (answers.empty() || in.verb.empty()) return answers;
+  const int persons = static_cast<int>(answers.size());
+  if (IsBuiltOnAuxiliary(tense)) {
+    for (int person = 0; person < persons; ++person)
+      if (!FilteredOut(in, tense, person)) answers[person] = CompoundTense(in.V, tense, person, sense);
+    return answers;
+  }
+  Verb v(in.V, tense, 0, sense);
+  for (int person = 0; person < persons; ++person) {
+    if (FilteredOut(in, tense, person)) continue;
+    v.ForPerson(person);
+    answers[person] = WithReformedSpellings(in, v);
+  }
+  return answers;
 }
 
 std::string ConjugateUtf8(std::string_view infinitive, int tense, int person, bool sense) {

@@ -16,6 +16,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace verbatelle {
 
@@ -77,6 +78,13 @@ bool IsParticiple(int tense);
 bool IsBuiltOnAuxiliary(int tense);
 
 std::u16string Conjugate(std::u16string_view infinitive, int tense, int person, bool sense);
+
+// Every person of a tense at once: element p is Conjugate(infinitive, tense, p, sense), for p
+// from 0 to PersonCount(tense) - 1 (one element for a participle, none for a code without
+// forms). The infinitive is read once for them all, which makes a whole tense quicker than its
+// persons one by one.
+#define VERBATELLE_HAS_CONJUGATE_TENSE 1
+std::vector<std::u16string> ConjugateTense(std::u16string_view infinitive, int tense, bool sense);
 
 // The display names of the tense and person tables; empty outside them.
 std::u16string_view TenseName(int tense);

@@ -47,11 +47,28 @@ struct WordHash {
 // A read-only set of infinitives.
 using VerbSet = std::unordered_set<std::u16string_view, WordHash>;
 
+// The last k letters of a word (the whole word when it is shorter).
+inline std::u16string_view Tail(std::u16string_view word, std::size_t k) {
+  return k >= word.size() ? word : word.substr(word.size() - k);
+}
+
+// The word without its last k letters (empty when it has k letters or fewer).
+inline std::u16string_view Head(std::u16string_view word, std::size_t k) {
+  return k >= word.size() ? std::u16string_view{} : word.substr(0, word.size() - k);
+}
+
 // One request, with the infinitive's suffixes (T1..T9) and prefixes (H1, H3..H6) as views into
 // V, computed once. S, the working stem, starts as V without its last two letters; it is the
 // one value the rules change, so it is the one owned string.
 struct Verb {
   Verb(std::u16string_view infinitive, int tense, int person, bool sense);
+
+  // The same infinitive and tense for another person: the working stem starts afresh (in the
+  // room it already has); every other derived value, and the group, stay as they are.
+  void ForPerson(int person) {
+    P = person;
+    S.assign(Head(V, 2));
+  }
 
   Word V;
   int tense;
@@ -82,16 +99,6 @@ inline bool endsWith(std::u16string_view word, std::u16string_view ending) {
 template <std::size_t N>
 bool endsWith(std::u16string_view word, const char16_t (&ending)[N]) {
   return endsWith(word, std::u16string_view(ending, N - 1));
-}
-
-// The last k letters of a word (the whole word when it is shorter).
-inline std::u16string_view Tail(std::u16string_view word, std::size_t k) {
-  return k >= word.size() ? word : word.substr(word.size() - k);
-}
-
-// The word without its last k letters (empty when it has k letters or fewer).
-inline std::u16string_view Head(std::u16string_view word, std::size_t k) {
-  return k >= word.size() ? std::u16string_view{} : word.substr(0, word.size() - k);
 }
 
 inline bool isOneOf(std::u16string_view word, std::initializer_list<Piece> words) {
