@@ -141,13 +141,24 @@ class Faults {
 };
 
 // Checks every request of one verb: the shape of each answer, that only the verbs with a second
-// sense answer differently without their usual sense, and, when `twice`, that asking again
-// after all the others, last first, changes nothing.
+// sense answer differently without their usual sense, that a whole tense at once gives each
+// person's answer, and, when `twice`, that asking again after all the others, last first,
+// changes nothing.
 void CheckVerb(std::u16string_view verb, bool twice, Faults& faults) {
   static const std::vector<int> tenses = TenseCodes(), persons = PersonCodes();
   std::vector<std::u16string> answers;
   answers.reserve(tenses.size() * persons.size() * 2);
   for (int tense : tenses) {
+    for (bool sense : {true, false}) {
+      const std::vector<std::u16string> whole = ConjugateTense(verb, tense, sense);
+      if (whole.size() != static_cast<std::size_t>(PersonCount(tense)))
+        faults.Add(verb, tense, -1, sense, u"", "the whole tense has " +
+                   std::to_string(whole.size()) + " persons");
+      for (std::size_t person = 0; person < whole.size(); ++person)
+        if (whole[person] != Conjugate(verb, tense, static_cast<int>(person), sense))
+          faults.Add(verb, tense, static_cast<int>(person), sense, whole[person],
+                     "the whole tense differs from the person asked alone");
+    }
     for (int person : persons) {
       for (bool sense : {true, false}) {
         std::u16string answer = Conjugate(verb, tense, person, sense);
