@@ -1,5 +1,9 @@
-// Conjugate over the quiz's 448-verb pool: per tense, compound tenses, the whole table.
+// Conjugate over the quiz's 448-verb pool: per tense, compound tenses, the whole table; and
+// ConjugateTense, a tense at a time.
 #include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
 
 #include "conjugate.h"
 #include "quiz.h"
@@ -7,6 +11,7 @@
 namespace {
 
 using verbatelle::Conjugate;
+using verbatelle::ConjugateTense;
 using verbatelle::PersonCount;
 using verbatelle::VerbPool;
 namespace Tense = verbatelle::Tense;
@@ -33,6 +38,29 @@ BENCHMARK(BM_Tense)
     ->Arg(Tense::PastParticiple)
     ->Unit(benchmark::kMicrosecond);
 
+// Every pool verb in one tense, all its persons in one ConjugateTense call. Reports time per
+// person, to set beside BM_Tense.
+void BM_TenseAtOnce(benchmark::State& state) {
+  const int tense = static_cast<int>(state.range(0));
+  std::size_t answers = 0;
+  for (auto _ : state) {
+    for (std::u16string_view verb : VerbPool()) {
+      const std::vector<std::u16string> persons = ConjugateTense(verb, tense, true);
+      answers += persons.size();
+      benchmark::DoNotOptimize(persons.data());
+    }
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(answers));
+  state.counters["ns_per_person"] = benchmark::Counter(
+      static_cast<double>(answers), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.SetLabel(verbatelle::ToUtf8(verbatelle::TenseName(tense)));
+}
+BENCHMARK(BM_TenseAtOnce)
+    ->DenseRange(0, 14, 2)
+    ->Arg(18)
+    ->Arg(19)
+    ->Unit(benchmark::kMicrosecond);
+
 // The whole table: 448 verbs, tense codes 0 to 19, persons 0 to 5.
 void BM_FullTable(benchmark::State& state) {
   for (auto _ : state)
@@ -42,6 +70,16 @@ void BM_FullTable(benchmark::State& state) {
           benchmark::DoNotOptimize(Conjugate(verb, tense, person, true));
 }
 BENCHMARK(BM_FullTable)->Unit(benchmark::kMillisecond);
+
+// The same table a tense at a time: tense codes 0 to 19, one ConjugateTense call each, which
+// gives every person that has a form (a participle once, not six times).
+void BM_FullTableAtOnce(benchmark::State& state) {
+  for (auto _ : state)
+    for (std::u16string_view verb : VerbPool())
+      for (int tense = 0; tense <= 19; ++tense)
+        benchmark::DoNotOptimize(ConjugateTense(verb, tense, true).data());
+}
+BENCHMARK(BM_FullTableAtOnce)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
