@@ -22,7 +22,7 @@ const VerbSet& ImpersonalVerbs() {
 }
 
 // The verbs of either list: most infinitives are in neither, and one lookup tells.
-const VerbSet& ListedVerbs() {
+[[gnu::always_inline]] inline const VerbSet& ListedVerbs() {
   static const VerbSet verbs = [] {
     VerbSet all = DefectiveVerbs();
     all.insert(ImpersonalVerbs().begin(), ImpersonalVerbs().end());
@@ -68,11 +68,11 @@ bool IsBuiltOnAuxiliary(int tense) {
 
 // How a request runs, and why it is quick. The infinitive is read once: its reformed spelling
 // read back as the traditional one, one lookup in the verb lists (most verbs are in neither),
-// "assoir" taken as "asseoir", then the derived values of Verb. Only the person-level steps
-// follow: the filter and the impersonal rule (for listed verbs only), the tense's rules, and the
-// reformed-spelling pass. ConjugateTense reads the infinitive once for every person of a tense;
-// Conjugate is the same path for a single person, so the two agree by construction. Nothing is
-// kept from one call to the next.
+// "assoir" taken as "asseoir", then the derived values of Verb. The person-level steps follow:
+// the filter and the impersonal rule (for listed verbs only), the tense's rules, and the
+// reformed-spelling pass. ConjugateTense reads the infinitive once, and asks the reformed-spelling
+// pass about the verb once, for every person of a tense; Conjugate takes the same steps for a
+// single person. Nothing is kept from one call to the next.
 namespace {
 
 // What a request knows of its infinitive before any person.
@@ -116,25 +116,19 @@ struct Infinitive {
   }
 }
 
-// A simple tense or a participle for the person `v` holds, with the reformed spellings of its
-// forms; the compound tenses get those through the participle.
-[[gnu::always_inline]] inline std::u16string WithReformedSpellings(const Infinitive& in, Verb& v) {
-  std::u16string answer = ByTheRules(v);
-  AddReformedSpellings(in.verb, v.tense, v.P, answer);
-  return answer;
-}
-
 }  // namespace
 
-// The impératif passé is built on the auxiliary too, though IsCompoundTense leaves it out.
 std::u16string Conjugate(std::u16string_view infinitive, int tense, int person, bool sense) {
   const Infinitive in(infinitive);
-  // no verb, no form (the rules would answer a bare ending)
+  // No verb, no form (the rules would answer a bare ending).
   if (in.verb.empty() || FilteredOut(in, tense, person) || !PersonInRange(tense, person))
     return {};
+  // The impératif passé is built on the auxiliary too, though IsCompoundTense leaves it out.
   if (IsBuiltOnAuxiliary(tense)) return CompoundTense(in.V, tense, person, sense);
   Verb v(in.V, tense, person, sense);
-  return WithReformedSpellings(in, v);
+  std::u16string answer = ByTheRules(v);
+  AddReformedSpellings(in.verb, tense, person, answer);
+  return answer;
 }
 
 std::vector<std::u16string> ConjugateTense(std::u16string_view infinitive, int tense, bool sense) {
@@ -148,10 +142,12 @@ std::vector<std::u16string> ConjugateTense(std::u16string_view infinitive, int t
     return answers;
   }
   Verb v(in.V, tense, 0, sense);
+  const ReformedSpellings reformed(in.verb, tense);
   for (int person = 0; person < persons; ++person) {
     if (FilteredOut(in, tense, person)) continue;
     v.ForPerson(person);
-    answers[person] = WithReformedSpellings(in, v);
+    answers[person] = ByTheRules(v);
+    reformed.AddTo(person, answers[person]);
   }
   return answers;
 }

@@ -301,6 +301,12 @@ bool Lists(std::u16string_view answer, std::u16string_view form) {
   return infinitive;
 }
 
+// Whether the pass may change a form of this verb in this tense whatever the form holds.
+[[gnu::always_inline]] inline bool VerbMayChange(std::u16string_view infinitive, int tense) {
+  const bool future = tense == Tense::Future || tense == Tense::Conditional;
+  return (future && GraveInFuture(infinitive) != kNone) || kRespelledVerbs.MayHold(infinitive);
+}
+
 // The pass itself, for a request that the quick tests above did not turn away.
 [[gnu::noinline]] void AddRespelledForms(std::u16string_view infinitive, int tense, int person,
                                          std::u16string& answer) {
@@ -343,10 +349,17 @@ std::u16string_view TraditionalInfinitive(std::u16string_view infinitive) {
 void AddReformedSpellings(std::u16string_view infinitive, int tense, int person,
                           std::u16string& answer) {
   if (answer.empty()) return;
-  const bool future = tense == Tense::Future || tense == Tense::Conditional;
-  if (MayHaveCircumflexOnIOrU(answer) || (future && GraveInFuture(infinitive) != kNone) ||
-      kRespelledVerbs.MayHold(infinitive))
+  if (MayHaveCircumflexOnIOrU(answer) || VerbMayChange(infinitive, tense))
     AddRespelledForms(infinitive, tense, person, answer);
+}
+
+ReformedSpellings::ReformedSpellings(std::u16string_view infinitive, int tense)
+    : infinitive_(infinitive), tense_(tense), verbMayChange_(VerbMayChange(infinitive, tense)) {}
+
+void ReformedSpellings::AddTo(int person, std::u16string& answer) const {
+  if (answer.empty()) return;
+  if (verbMayChange_ || MayHaveCircumflexOnIOrU(answer))
+    AddRespelledForms(infinitive_, tense_, person, answer);
 }
 
 bool IsReformedSpelling(std::u16string_view traditional, std::u16string_view variant) {

@@ -26,6 +26,21 @@ std::u16string_view TraditionalInfinitive(std::u16string_view infinitive);
 void AddReformedSpellings(std::u16string_view infinitive, int tense, int person,
                           std::u16string& answer);
 
+// The same pass for the persons of one tense of one verb, one after the other: what depends on
+// the verb alone (whether it is respelled as a whole, or takes è in the futur) is looked at
+// once, and each answer is then only scanned for î and û.
+class ReformedSpellings {
+ public:
+  ReformedSpellings(std::u16string_view infinitive, int tense);
+  // AddReformedSpellings(infinitive, tense, person, answer).
+  void AddTo(int person, std::u16string& answer) const;
+
+ private:
+  std::u16string_view infinitive_;
+  int tense_;
+  bool verbMayChange_;
+};
+
 // Whether `variant` is `traditional` written the reformed way, by the changes above or the
 // doubled -eler and -eter consonant written è + one (feuillette → feuillète): true for
 // "connaît", "connait" and "feuillette", "feuillète"; false for "paie", "paye" and for two equal
