@@ -1,6 +1,9 @@
 // The entry point: filter, normalisation, impersonal rule, derived values, dispatch by tense.
 #include "conjugate.h"
 
+#include <array>
+#include <cstdint>
+
 #include "reform.h"
 #include "verb.h"
 
@@ -21,13 +24,32 @@ const VerbSet& ImpersonalVerbs() {
   return verbs;
 }
 
-// The verbs of either list: most infinitives are in neither, and one lookup tells.
-[[gnu::always_inline]] inline const VerbSet& ListedVerbs() {
-  static const VerbSet verbs = [] {
-    VerbSet all = DefectiveVerbs();
-    all.insert(ImpersonalVerbs().begin(), ImpersonalVerbs().end());
-    return all;
-  }();
+// The verbs of either list, with a quick first test: a bit for the length and three letters of
+// each. Most infinitives are in neither list, and almost all of them are turned away by their
+// bit, without hashing.
+class ListedVerbSet {
+ public:
+  ListedVerbSet() : verbs_(DefectiveVerbs()) {
+    verbs_.insert(ImpersonalVerbs().begin(), ImpersonalVerbs().end());
+    for (std::u16string_view verb : verbs_) bits_[Slot(verb) / 64] |= Bit(verb);
+  }
+  bool Holds(std::u16string_view word) const {
+    return !word.empty() && (bits_[Slot(word) / 64] & Bit(word)) != 0 && verbs_.count(word) != 0;
+  }
+
+ private:
+  static std::size_t Slot(std::u16string_view word) {
+    const std::size_t L = word.size();
+    return (L * 97 + word[0] * 31 + word[L / 2] * 7 + word[L - 1]) % 1024;
+  }
+  static std::uint64_t Bit(std::u16string_view word) { return std::uint64_t{1} << (Slot(word) % 64); }
+
+  VerbSet verbs_;
+  std::array<std::uint64_t, 16> bits_{};
+};
+
+[[gnu::always_inline]] inline const ListedVerbSet& ListedVerbs() {
+  static const ListedVerbSet verbs;
   return verbs;
 }
 
@@ -79,7 +101,7 @@ namespace {
 struct Infinitive {
   [[gnu::always_inline]] explicit Infinitive(std::u16string_view infinitive)
       : verb(TraditionalInfinitive(infinitive)),
-        listed(!verb.empty() && ListedVerbs().count(verb) != 0),  // "assoir" is in neither list
+        listed(ListedVerbs().Holds(verb)),  // "assoir" is in neither list
         V(Word(verb) == u"assoir" ? Word(u"asseoir") : Word(verb)) {}
 
   std::u16string_view verb;  // the traditional spelling
