@@ -30,13 +30,14 @@ std::u16string FutureOfEr(Verb& v) {
     return OnStem(v, Concat(S, u"ler"));
   if (DoublesTheL(V))  // épellerai/?épèlerai
     return JoinForms(OnStem(v, Concat(S, u"ler")), OnStem(v, Concat(H4, u"èler")), Mark::Variant);
-  std::u16string F(V);
-  if (GraveBeforeConsonant(F, V, false))  // achèterai, gèlerai, lèverai; "céder" keeps céderai
-    return OnStem(v, F);
+  // The infinitive is the stem: its è, where it takes one, is written into the finished form.
+  std::u16string form = OnStem(v, V);
+  if (GraveBeforeConsonant(form, V, false))  // achèterai, gèlerai, lèverai; "céder" keeps céderai
+    return form;
   // sèvrerai: a plain e before consonant and l or r also takes è; "célébrer" keeps célébrerai.
   if (v.L >= 5 && V[v.L - 5] == u'e')
-    GraveBeforeCluster(F, V);
-  return OnStem(v, F);
+    GraveBeforeCluster(form, V);
+  return form;
 }
 
 // The verbs in -ir other than -oir: finirai, viendrai, cueillerai, acquerrai.
