@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the two libFuzzer targets with clang (AddressSanitizer and UndefinedBehaviorSanitizer)
-# in build-fuzz, replays the committed seeds and past findings, then fuzzes each target for a
+# Builds the libFuzzer targets (the engine, the batch reader, the judging and diagnosis) with
+# clang (AddressSanitizer and UndefinedBehaviorSanitizer) in build-fuzz, replays the committed seeds and past findings, then fuzzes each target for a
 # bounded time. Any crash, sanitizer report, broken invariant, timeout or memory blow-up fails
 # the run; the input that caused it is left in build-fuzz/findings/ — commit it under
 # fuzz/regressions/<target>/ once the fault is fixed, so that every later run replays it.
@@ -13,7 +13,7 @@ build=build-fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_COMPILER=clang++ -DVERBATELLE_FUZZ=ON -DVERBATELLE_BUILD_APP=OFF \
       -DVERBATELLE_BUILD_TESTS=OFF -DVERBATELLE_BUILD_BENCH=OFF
-cmake --build "$build" --target conjugate_fuzzer batch_fuzzer
+cmake --build "$build" --target conjugate_fuzzer batch_fuzzer judge_fuzzer
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -45,4 +45,5 @@ run() {  # run TARGET MAX_LEN [extra libFuzzer flags...]
 
 run conjugate 512 -dict=fuzz/conjugate.dict
 run batch 4096
+run judge 4096 -dict=fuzz/judge.dict
 echo "fuzz: no findings"
