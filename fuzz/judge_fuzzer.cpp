@@ -129,9 +129,7 @@ std::u16string EditedForm(std::u16string form, std::u16string_view edits) {
     const std::size_t place = (edit >> 7 & 0x7F) % (form.size() + 1);
     const char16_t letter = Letters[(edit & 0x7F) % Letters.size()];
     switch (edit >> 14) {
-      case 0:
-        form.insert(form.begin() + static_cast<std::ptrdiff_t>(place), letter);
-        break;
+      case 0: form.insert(form.begin() + static_cast<std::ptrdiff_t>(place), letter); break;
       case 1:
         if (place < form.size()) form.erase(place, 1);
         break;
@@ -229,7 +227,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t matched = static_cast<std::size_t>(judgement.matched);
   const bool pointsAtTyped =
       judgement.matched >= 0 && matched < accepted.size() && accepted[matched] == plain;
-  Check(right == pointsAtTyped, request, typed, "the matched index does not point at the typed form");
+  Check(right == pointsAtTyped, request, typed,
+        "the matched index does not point at the typed form");
 
   const Diagnosis diagnosis = verbatelle::Diagnose(verb, tense, person, typed, sense);
   const bool diagnosed = diagnosis.Kind != DiagnosisKind::None;

@@ -1,14 +1,15 @@
 // The answer box under random key sequences: letters of both cases, the accent chords,
 // accents left unfinished, Backspace and Delete, moves and selections, select all, clicks on the
-// accent bar, the keyboard taken away (Tab and back, another window and back). After every step
+// accent bar, the keyboard taken away (Tab round the screen, another window and back). After every step
 // the box holds exactly the text, cursor and selection that a plain model of the sequence
 // predicts: an armed accent joins the next letter as ComposeAccent says, any other key settles
 // it, and nothing typed is lost. Blanks are swallowed and Enter submits, as on the quiz screen:
 // blanks are in the sequences, Enter is not.
 //
 // The sequences are seeded, so a failure is replayed by its row; the message gives the steps so
-// far in the notation of accents_test.cpp: {Ctrl+'} a key chord, [é] a click on the bar, <away>
-// another window activated and the quiz screen activated again.
+// far in the notation of accents_test.cpp: {Ctrl+'} a key chord, [é] a click on the bar; and
+// <tab around> Tab until the box has the keyboard again, <away> another window activated and
+// the quiz screen activated again.
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -77,10 +78,10 @@ constexpr struct {
   const char* script;
   DeadKey deadKey;
 } Chords[] = {
-    {"{Ctrl+'}", DeadKey::Acute},           {"{Ctrl+`}", DeadKey::Grave},
-    {"{Ctrl+^}", DeadKey::Circumflex},      {"{Ctrl+Shift+6}", DeadKey::Circumflex},
-    {"{Ctrl+:}", DeadKey::Diaeresis},       {"{Ctrl+Shift+;}", DeadKey::Diaeresis},
-    {"{Ctrl+,}", DeadKey::Cedilla},         {"{Ctrl+Shift+&}", DeadKey::Ligature},
+    {"{Ctrl+'}", DeadKey::Acute},          {"{Ctrl+`}", DeadKey::Grave},
+    {"{Ctrl+^}", DeadKey::Circumflex},     {"{Ctrl+Shift+6}", DeadKey::Circumflex},
+    {"{Ctrl+:}", DeadKey::Diaeresis},      {"{Ctrl+Shift+;}", DeadKey::Diaeresis},
+    {"{Ctrl+,}", DeadKey::Cedilla},        {"{Ctrl+Shift+&}", DeadKey::Ligature},
     {"{Ctrl+Shift+7}", DeadKey::Ligature},
 };
 
@@ -90,16 +91,16 @@ constexpr char16_t Keys[] = u"aeiouycAEIOUYCxsnrtXR'-7";
 
 // The kinds of step, each drawn with the weight a mix gives it.
 enum Kind {
-  Letter,        // a letter, digit or sign key, upper case with Shift
-  Chord,         // one of the accent chords: arms the accent
-  OtherChord,    // Ctrl+6 (no accent without Shift) or Ctrl+Alt+' (AltGr on some systems)
-  Blank,         // swallowed by the box
-  Erase,         // Backspace or Delete
-  Move,          // Left, Right, Home, End
-  Select,        // the same with Shift, or Ctrl+A
-  BarClick,      // a letter of the accent bar
-  TabAway,       // Tab to OK, Tab back to the box
-  WindowAway,    // another window activated, then the quiz screen again
+  Letter,      // a letter, digit or sign key, upper case with Shift
+  Chord,       // one of the accent chords: arms the accent
+  OtherChord,  // Ctrl+6 (no accent without Shift) or Ctrl+Alt+' (AltGr on some systems)
+  Blank,       // swallowed by the box
+  Erase,       // Backspace or Delete
+  Move,        // Left, Right, Home, End
+  Select,      // the same with Shift, or Ctrl+A
+  BarClick,    // a letter of the accent bar
+  TabAway,     // Tab round the screen's controls, back to the box
+  WindowAway,  // another window activated, then the quiz screen again
   KindCount
 };
 
@@ -125,8 +126,7 @@ Step Draw(Kind kind, std::mt19937& random) {
                 box.armed = DeadKey::None;
                 box.Insert(u'\'');
               }};
-    case Blank:
-      return {QStringLiteral(" "), Settle};
+    case Blank: return {QStringLiteral(" "), Settle};
     case Erase:
       if (below(2) == 0)
         return {QStringLiteral("{Backspace}"), [](BoxModel& box, char16_t) {
@@ -195,14 +195,16 @@ Step Draw(Kind kind, std::mt19937& random) {
       }
     case BarClick: {
       const char16_t letter = AccentBarLetters()[below(AccentBarLetters().size())].letter;
-      return {QStringLiteral("[%1]").arg(QChar(letter)), [](BoxModel& box, char16_t letter) {
+      return {QStringLiteral("[%1]").arg(QChar(letter)),
+              [](BoxModel& box, char16_t letter) {
                 box.armed = DeadKey::None;
                 box.Insert(letter);
-              }, letter};
+              },
+              letter};
     }
     case TabAway:
       // Back by Tab, the box selects its whole text.
-      return {QStringLiteral("{Tab}{Tab}"), [](BoxModel& box, char16_t) {
+      return {QStringLiteral("<tab around>"), [](BoxModel& box, char16_t) {
                 box.armed = DeadKey::None;
                 box.anchor = 0;
                 box.cursor = box.Size();
@@ -234,6 +236,13 @@ class AccentSequencesTest : public QObject {
       QVERIFY(QTest::qWaitForWindowActive(elsewhere_.get()));
       form_->activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+      return;
+    }
+    if (script == u"<tab around>") {
+      for (int presses = 0; presses < 10; ++presses) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == box) break;
+      }
       return;
     }
     if (script.startsWith(u'[')) {
@@ -321,10 +330,8 @@ class AccentSequencesTest : public QObject {
         Play(step);
         if (QTest::currentTestFailed()) return;
         step.apply(model, step.letter);
-        const QString where = QStringLiteral("sequence %1 of seed %2, after: %3")
-                                  .arg(sequence)
-                                  .arg(seed)
-                                  .arg(played);
+        const QString where =
+            QStringLiteral("sequence %1 of seed %2, after: %3").arg(sequence).arg(seed).arg(played);
         QVERIFY2(QApplication::focusWidget() == box, qPrintable(where));
         QVERIFY2(box->text() == QString::fromStdU16String(model.text),
                  qPrintable(where + QStringLiteral("\nbox: ") + box->text() +
