@@ -1,0 +1,422 @@
+// A soak of the quiz logic: thousands of rounds, new quizzes and replays of the misses, answered
+// by a seeded script (right in every spelling the judge accepts, wrong, empty, passed, hostile:
+// huge texts, control characters, combining marks, lone surrogates) and now and then left
+// halfway. After every answer and every round the quiz is held to what a learner is promised:
+//   - the score never exceeds the questions asked, nor the round's count;
+//   - the misses are exactly the wrong answers and the passes, in order, with the typed text;
+//   - a replay asks exactly the review's questions, each once;
+//   - a round left halfway keeps its misses, and a replay left halfway its questions not yet
+//     answered, for the review; a new quiz starts afresh;
+//   - nothing the quiz keeps grows beyond one round.
+// Deterministic: the draws and the script come from one seed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "answer.h"
+#include "conjugate.h"
+#include "judge.h"
+#include "quiz.h"
+#include "tenses.h"
+
+namespace verbatelle {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr unsigned Seed = 17;
+constexpr int Rounds = 3000;
+
+// The quiz screen as the soak plays it: the answer typed, and what the quiz showed since the
+// soak last looked (it clears them after each answer).
+class SoakView : public QuizView {
+ public:
+  std::u16string answer;
+  int infos = 0;
+  int errors = 0;
+  int closes = 0;
+  std::vector<Correction> corrections;
+  std::optional<RoundEnd> end;
+  // The longest line the quiz set on the screen.
+  std::size_t longestLine = 0;
+
+  void SetQuestionNumberText(const std::u16string& text) override { Line(text); }
+  void SetScoreText(const std::u16string& text) override { Line(text); }
+  void SetTenseText(const std::u16string& text) override { Line(text); }
+  void SetQuestionText(const std::u16string& text) override { Line(text); }
+  std::u16string AnswerText() override { return answer; }
+  void ResetAnswer() override {}
+  void ShowInfo(const std::u16string&) override { ++infos; }
+  void ShowCorrection(const Correction& correction) override { corrections.push_back(correction); }
+  void ShowRoundEnd(const RoundEnd& roundEnd) override { end = roundEnd; }
+  void ShowError(const std::u16string&, bool, bool) override { ++errors; }
+  void CloseQuiz() override { ++closes; }
+
+  void Clear() {
+    infos = errors = closes = 0;
+    corrections.clear();
+    end.reset();
+  }
+
+ private:
+  void Line(const std::u16string& text) { longestLine = std::max(longestLine, text.size()); }
+};
+
+class SeededRandom : public RandomSource {
+ public:
+  explicit SeededRandom(std::mt19937& engine) : engine_(engine) {}
+  int RandomBelow(int n) override {
+    return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(engine_);
+  }
+  void Reseed() override {}
+
+ private:
+  std::mt19937& engine_;
+};
+
+// The accented letters written as a base letter and a combining mark, as some keyboards do.
+std::u16string Decomposed(std::u16string_view form) {
+  struct Split {
+    char16_t letter, base, mark;
+  };
+  static constexpr Split splits[] = {
+      {u'é', u'e', u'\u0301'}, {u'è', u'e', u'\u0300'}, {u'ê', u'e', u'\u0302'},
+      {u'ë', u'e', u'\u0308'}, {u'à', u'a', u'\u0300'}, {u'â', u'a', u'\u0302'},
+      {u'î', u'i', u'\u0302'}, {u'ï', u'i', u'\u0308'}, {u'ô', u'o', u'\u0302'},
+      {u'ù', u'u', u'\u0300'}, {u'û', u'u', u'\u0302'}, {u'ü', u'u', u'\u0308'},
+      {u'ç', u'c', u'\u0327'},
+  };
+  std::u16string text;
+  for (char16_t letter : form) {
+    const auto split = std::find_if(std::begin(splits), std::end(splits),
+                                    [letter](const Split& row) { return row.letter == letter; });
+    if (split == std::end(splits)) {
+      text += letter;
+    } else {
+      text += split->base;
+      text += split->mark;
+    }
+  }
+  return text;
+}
+
+bool SameQuestion(const Question& a, const Question& b) {
+  return a.verb == b.verb && a.tense == b.tense && a.person == b.person && a.answer == b.answer;
+}
+
+// The questions as a sorted list, to compare two collections whatever their order.
+std::vector<std::u16string> Keys(const std::vector<Question>& questions) {
+  std::vector<std::u16string> keys;
+  for (const Question& question : questions)
+    keys.push_back(question.verb + u'|' + static_cast<char16_t>(u'0' + question.tense) +
+                   static_cast<char16_t>(u'0' + question.person) + u'|' + question.answer);
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
+std::vector<Question> QuestionsOf(const std::vector<Miss>& misses) {
+  std::vector<Question> questions;
+  for (const Miss& miss : misses) questions.push_back(miss.question);
+  return questions;
+}
+
+struct Figures {
+  int rounds = 0, quizzes = 0, replays = 0, abandons = 0, emptyReviews = 0;
+  long questions = 0, rights = 0, wrongs = 0, passes = 0, empties = 0, hostiles = 0;
+  bool operator==(const Figures&) const = default;
+};
+
+// What the script does with one question.
+enum Move {
+  Right,
+  RightDecomposed,
+  RightWithBlanks,
+  Wrong,
+  OtherForm,
+  Empty,
+  Hostile,
+  Pass,
+  Leave
+};
+
+class Soak {
+ public:
+  explicit Soak(unsigned seed) : engine_(seed), random_(engine_) {
+    // A few hostile texts made once: tens of thousands of characters of every awkward kind.
+    const std::u16string awkward =
+        u"\u0000\u0001\u001B\u007F\u0085 \t\n\u00A0\u200B\uFEFF\u0301\u0327"
+        u"\xD800\xDC00\xFFFF\xFFFD!?/|'éÉœ漢"s;
+    for (int text = 0; text < 4; ++text) {
+      std::u16string hostile;
+      const int length = 1000 << (text * 2);  // 1 000 to 64 000
+      for (int at = 0; at < length; ++at) hostile += awkward[Below(awkward.size())];
+      hostiles_.push_back(std::move(hostile));
+    }
+    hostiles_.push_back(std::u16string(100000, u' '));  // blanks alone: empty
+    hostiles_.push_back(std::u16string(50000, u'\u0301'));
+  }
+
+  Figures figures;
+
+  void Run(int rounds) {
+    for (int round = 0; round < rounds; ++round) {
+      SCOPED_TRACE("round " + std::to_string(round));
+      PlayRound();
+      if (testing::Test::HasFatalFailure()) return;
+      ++figures.rounds;
+    }
+  }
+
+ private:
+  std::size_t Below(std::size_t bound) {
+    return std::uniform_int_distribution<std::size_t>(0, bound - 1)(engine_);
+  }
+
+  void PlayRound() {
+    const QuizState& state = quiz_.State();
+    const std::vector<Miss> review = state.Review;
+    bool replay = !review.empty() && Below(2) == 0;
+    view_.Clear();
+    // Now and then a replay is asked with nothing to replay: nothing happens.
+    if (review.empty() && Below(20) == 0) {
+      ++figures.emptyReviews;
+      const int number = state.QuestionNumber;
+      EXPECT_FALSE(quiz_.StartReplay());
+      EXPECT_EQ(state.QuestionNumber, number);
+      EXPECT_EQ(view_.corrections.size() + view_.infos, 0u);
+    }
+    int count = QuestionsPerRound;
+    if (replay) {
+      ++figures.replays;
+      ASSERT_TRUE(quiz_.StartReplay());
+      count = static_cast<int>(review.size());
+      EXPECT_EQ(state.ReplayNumber, 1);
+    } else {
+      ++figures.quizzes;
+      quiz_.Start(QuizTenses()[Below(QuizTenses().size())].tense);
+      // A new quiz starts afresh.
+      EXPECT_EQ(state.QuestionNumber, 1);
+      EXPECT_EQ(state.Score, 0);
+      EXPECT_TRUE(state.Misses.empty());
+      EXPECT_TRUE(state.Review.empty());
+      EXPECT_EQ(state.AskedVerbs.size(), 1u);
+    }
+
+    std::vector<Miss> misses;
+    std::vector<Question> asked = {state.CurrentQuestion};
+    int score = 0;
+    int answered = 0;
+    while (!view_.end) {
+      const Question question = state.CurrentQuestion;
+      const int number = replay ? state.ReplayNumber : state.QuestionNumber;
+      ASSERT_EQ(number, answered + 1);
+      view_.Clear();
+      const Move move = Draw();
+      if (move == Leave) {
+        ++figures.abandons;
+        quiz_.Abandon();
+        CheckLeft(replay, review, asked, misses, answered);
+        return;
+      }
+      if (move == Pass) {
+        ++figures.passes;
+        quiz_.Pass();
+        misses.push_back({question, u"", true, u""});
+        ASSERT_EQ(view_.corrections.size(), 1u);
+        EXPECT_TRUE(view_.corrections[0].passed);
+        EXPECT_TRUE(view_.corrections[0].diagnosis.empty());
+      } else {
+        if (move == Hostile) ++figures.hostiles;
+        view_.answer = Typed(move, question);
+        quiz_.SubmitAnswer();
+        const std::u16string plain = ComposeAccents(TrimBlanks(view_.answer));
+        if (plain.empty()) {
+          // Said so, and the same question stays.
+          ++figures.empties;
+          EXPECT_EQ(view_.errors, 1);
+          EXPECT_EQ(view_.infos + view_.corrections.size(), 0u);
+          EXPECT_TRUE(SameQuestion(state.CurrentQuestion, question));
+          continue;
+        }
+        const std::vector<std::u16string> accepted = AcceptedForms(question.answer);
+        if (std::find(accepted.begin(), accepted.end(), plain) != accepted.end()) {
+          ++figures.rights;
+          ++score;
+          EXPECT_EQ(view_.infos, 1);
+          EXPECT_TRUE(view_.corrections.empty());
+        } else {
+          ++figures.wrongs;
+          misses.push_back({question, plain, false, u""});
+          ASSERT_EQ(view_.corrections.size(), 1u);
+          EXPECT_EQ(view_.infos, 0);
+          const Correction& correction = view_.corrections[0];
+          EXPECT_EQ(correction.typed, plain);
+          EXPECT_EQ(correction.accepted, accepted);
+          misses.back().diagnosis = correction.diagnosis;
+        }
+      }
+      ++answered;
+      ++figures.questions;
+      // Never more points than answers, nor more misses than the round asks.
+      const int points = replay ? state.ReplayScore : state.Score;
+      ASSERT_EQ(points, score);
+      ASSERT_LE(points, answered);
+      ASSERT_EQ(state.Misses, misses);
+      ASSERT_LE(static_cast<int>(misses.size()), count);
+      if (!view_.end) {
+        ASSERT_LT(answered, count);
+        asked.push_back(state.CurrentQuestion);
+      }
+    }
+
+    // The round's end: every question answered once, the points and misses as played.
+    ASSERT_EQ(answered, count);
+    EXPECT_EQ(view_.closes, 1);
+    EXPECT_EQ(view_.end->kind, replay ? RoundKind::Replay : RoundKind::Quiz);
+    EXPECT_EQ(view_.end->questionCount, count);
+    EXPECT_EQ(view_.end->score, score);
+    EXPECT_LE(view_.end->score, view_.end->questionCount);
+    EXPECT_EQ(view_.end->misses, misses);
+    EXPECT_EQ(score + static_cast<int>(misses.size()), count);
+    EXPECT_EQ(state.Review, misses);
+    EXPECT_FALSE(state.InProgress);
+    // A replay asks exactly the review's questions, each once.
+    if (replay) {
+      EXPECT_EQ(Keys(asked), Keys(QuestionsOf(review)));
+    } else {
+      // A quiz asks no verb twice.
+      std::vector<std::u16string> verbs;
+      for (const Question& question : asked) verbs.push_back(question.verb);
+      std::sort(verbs.begin(), verbs.end());
+      EXPECT_EQ(std::adjacent_find(verbs.begin(), verbs.end()), verbs.end());
+    }
+    CheckBounded();
+  }
+
+  // Left halfway: the misses so far, and in a replay the questions not yet answered (the
+  // current one among them), become the review.
+  void CheckLeft(bool replay, const std::vector<Miss>& review, const std::vector<Question>& asked,
+                 const std::vector<Miss>& misses, int answered) {
+    const QuizState& state = quiz_.State();
+    EXPECT_FALSE(state.InProgress);
+    ASSERT_GE(state.Review.size(), misses.size());
+    EXPECT_TRUE(std::equal(misses.begin(), misses.end(), state.Review.begin()));
+    if (replay) {
+      std::vector<std::u16string> left = Keys(QuestionsOf(review));
+      for (int at = 0; at < answered; ++at) {
+        const std::vector<std::u16string> one = Keys({asked[at]});
+        left.erase(std::find(left.begin(), left.end(), one[0]));
+      }
+      const std::vector<Miss> notAnswered(state.Review.begin() + misses.size(), state.Review.end());
+      EXPECT_EQ(Keys(QuestionsOf(notAnswered)), left);
+    } else {
+      EXPECT_EQ(state.Review.size(), misses.size());
+    }
+    // Leaving again changes nothing; so does a pass once the round is left.
+    const std::vector<Miss> kept = state.Review;
+    quiz_.Abandon();
+    quiz_.Pass();
+    EXPECT_EQ(state.Review, kept);
+    EXPECT_TRUE(view_.corrections.empty());
+    CheckBounded();
+  }
+
+  void CheckBounded() {
+    const QuizState& state = quiz_.State();
+    const std::size_t round = QuestionsPerRound;
+    EXPECT_LE(state.Misses.size(), round);
+    EXPECT_LE(state.Review.size(), round);
+    EXPECT_LE(state.AskedVerbs.size(), round);
+    EXPECT_LE(state.ReplayOrder.size(), round);
+    EXPECT_LE(state.QuestionNumber, QuestionsPerRound);
+    EXPECT_LE(state.Score, state.QuestionNumber);
+    EXPECT_LE(state.ReplayScore, state.ReplayNumber);
+    EXPECT_LE(view_.longestLine, 200u);
+  }
+
+  Move Draw() {
+    // Weights: mostly right and wrong answers, a few of everything else.
+    static constexpr int weights[] = {30, 5, 5, 25, 10, 5, 5, 8, 1};
+    std::discrete_distribution<int> moves(std::begin(weights), std::end(weights));
+    return static_cast<Move>(moves(engine_));
+  }
+
+  std::u16string Typed(Move move, const Question& question) {
+    const std::vector<std::u16string> accepted = AcceptedForms(question.answer);
+    const std::u16string form = accepted.empty() ? u"x" : accepted[Below(accepted.size())];
+    switch (move) {
+      case Right: return form;
+      case RightDecomposed: return Decomposed(form);
+      case RightWithBlanks: return u" \t\u00A0" + form + u"\u3000\n";
+      case Wrong:
+        switch (Below(4)) {
+          case 0: return form + u"z";
+          case 1: return form.substr(0, form.size() - 1);
+          case 2: return u"je " + form;
+          default: return u"Z" + form.substr(1);
+        }
+      case OtherForm: {
+        // Another person's form of the same tense, wrong unless it is spelled the same.
+        const int person = static_cast<int>(Below(std::max(PersonCount(question.tense), 1)));
+        const std::vector<std::u16string> other =
+            AcceptedForms(Conjugate(question.verb, question.tense, person, true));
+        return other.empty() ? form : other[0];
+      }
+      case Empty: return Below(2) == 0 ? u"" : u" \t\u00A0\u3000";
+      default: {
+        const std::u16string& hostile = hostiles_[Below(hostiles_.size())];
+        switch (Below(3)) {
+          case 0: return hostile;
+          case 1: return form + u"\u0000"s + form;
+          default: return form + hostile.substr(0, 100);
+        }
+      }
+    }
+  }
+
+  std::mt19937 engine_;
+  SeededRandom random_;
+  SoakView view_;
+  Quiz quiz_{view_, random_};
+  std::vector<std::u16string> hostiles_;
+};
+
+TEST(QuizSoak, ThousandsOfRoundsKeepTheirCount) {
+  const auto start = std::chrono::steady_clock::now();
+  Soak soak(Seed);
+  soak.Run(Rounds);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const Figures& figures = soak.figures;
+  std::printf(
+      "soak: %d rounds (%d quizzes, %d replays, %d left halfway), %ld questions answered "
+      "(%ld right, %ld wrong, %ld passed; %ld empty answers refused, %ld hostile texts), "
+      "%.1f s\n",
+      figures.rounds, figures.quizzes, figures.replays, figures.abandons, figures.questions,
+      figures.rights, figures.wrongs, figures.passes, figures.empties, figures.hostiles, seconds);
+  EXPECT_EQ(figures.rounds, Rounds);
+  // The script reaches every path: replays, rounds left halfway, passes, empty answers.
+  EXPECT_GT(figures.replays, Rounds / 10);
+  EXPECT_GT(figures.abandons, 10);
+  EXPECT_GT(figures.emptyReviews, 0);
+  EXPECT_GT(figures.passes, 0);
+  EXPECT_GT(figures.empties, 0);
+}
+
+// The same seed plays the same rounds.
+TEST(QuizSoak, TheSameSeedPlaysTheSameRounds) {
+  Soak first(Seed + 1), second(Seed + 1);
+  first.Run(100);
+  second.Run(100);
+  EXPECT_EQ(first.figures, second.figures);
+}
+
+}  // namespace
+}  // namespace verbatelle
