@@ -18,37 +18,11 @@
 
 #include "answer.h"
 #include "conjugate.h"
+#include "fuzz_input.h"
 
 namespace {
 
-class Input {
- public:
-  Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-
-  std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
-
-  int Code() {
-    const std::uint8_t selector = Byte();
-    if (selector < 0xFC) return selector % 28 - 2;
-    if (selector == 0xFC) return INT_MIN;
-    if (selector == 0xFD) return INT_MAX;
-    std::uint32_t value = 0;
-    for (int shift = 0; shift < 32; shift += 8) value |= std::uint32_t{Byte()} << shift;
-    return static_cast<int>(value);
-  }
-
-  std::u16string Rest() {
-    std::u16string text;
-    for (; at_ + 1 < size_; at_ += 2)
-      text += static_cast<char16_t>(data_[at_] | data_[at_ + 1] << 8);
-    return text;
-  }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t at_ = 0;
-};
+using verbatelle::fuzzing::Input;
 
 [[noreturn]] void Fail(const std::u16string& verb, int tense, int person, bool sense,
                        const std::u16string& answer, const std::string& fault) {

@@ -37,6 +37,7 @@
 
 #include "answer.h"
 #include "conjugate.h"
+#include "fuzz_input.h"
 #include "diagnose.h"
 #include "judge.h"
 
@@ -49,36 +50,7 @@ using verbatelle::Judgement;
 using verbatelle::Verdict;
 using Forms = std::vector<std::u16string>;
 
-class Input {
- public:
-  Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-
-  std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
-
-  int Code() {
-    const std::uint8_t selector = Byte();
-    if (selector < 0xFC) return selector % 28 - 2;
-    if (selector == 0xFC) return INT_MIN;
-    if (selector == 0xFD) return INT_MAX;
-    std::uint32_t value = 0;
-    for (int shift = 0; shift < 32; shift += 8) value |= std::uint32_t{Byte()} << shift;
-    return static_cast<int>(value);
-  }
-
-  std::u16string Units(std::size_t count) {
-    std::u16string text;
-    for (; count > 0 && at_ + 1 < size_; --count, at_ += 2)
-      text += static_cast<char16_t>(data_[at_] | data_[at_ + 1] << 8);
-    return text;
-  }
-
-  std::u16string Rest() { return Units(size_); }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t at_ = 0;
-};
+using verbatelle::fuzzing::Input;
 
 // What an edit may put into a right form: letters of both cases, accented letters, combining
 // marks, blanks of every kind, control characters, the answer notation's signs, apostrophes,
