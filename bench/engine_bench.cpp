@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "conjugate.h"
-#include "quiz.h"
+#include "engine/conjugate.h"
+#include "quiz/quiz.h"
 
 namespace {
 

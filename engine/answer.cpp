@@ -1,6 +1,6 @@
-#include "answer.h"
+#include "engine/answer.h"
 
-#include "conjugate.h"
+#include "engine/conjugate.h"
 
 namespace verbatelle {
 

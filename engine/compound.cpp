@@ -1,8 +1,8 @@
 // The compound tenses: the auxiliary in the simple tense one code lower, a blank, and the
 // participe passé; and which auxiliary a verb takes.
-#include "answer.h"
-#include "conjugate.h"
-#include "verb.h"
+#include "engine/answer.h"
+#include "engine/conjugate.h"
+#include "engine/verb.h"
 
 namespace verbatelle {
 

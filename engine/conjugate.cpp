@@ -1,11 +1,11 @@
 // The entry point: filter, normalisation, impersonal rule, derived values, dispatch by tense.
-#include "conjugate.h"
+#include "engine/conjugate.h"
 
 #include <array>
 #include <cstdint>
 
-#include "reform.h"
-#include "verb.h"
+#include "engine/reform.h"
+#include "engine/verb.h"
 
 namespace verbatelle {
 

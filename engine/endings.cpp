@@ -1,7 +1,7 @@
-#include "endings.h"
+#include "engine/endings.h"
 
-#include "conjugate.h"
-#include "verb.h"
+#include "engine/conjugate.h"
+#include "engine/verb.h"
 
 namespace verbatelle {
 

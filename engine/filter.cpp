@@ -1,6 +1,6 @@
 // Defective verbs: which requests have no form at all, before any tense rule runs.
-#include "conjugate.h"
-#include "verb.h"
+#include "engine/conjugate.h"
+#include "engine/verb.h"
 
 namespace verbatelle {
 

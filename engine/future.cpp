@@ -1,7 +1,7 @@
 // Futur simple and conditionnel présent: one futur stem, then the tense's endings
 // (ai as a ons ez ont, or ais ais ait ions iez aient). First matching row decides.
-#include "endings.h"
-#include "verb.h"
+#include "engine/endings.h"
+#include "engine/verb.h"
 
 namespace verbatelle {
 

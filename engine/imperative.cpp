@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "conjugate.h"
-#include "verb.h"
+#include "engine/conjugate.h"
+#include "engine/verb.h"
 
 namespace verbatelle {
 

@@ -1,6 +1,6 @@
 // Imparfait de l'indicatif: a chain of stem rules (first match decides), a few adjustments of
 // the -re stems, then one set of endings: ais ais ait ions iez aient.
-#include "verb.h"
+#include "engine/verb.h"
 
 namespace verbatelle {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "conjugate.h"
-#include "endings.h"
-#include "verb.h"
+#include "engine/conjugate.h"
+#include "engine/endings.h"
+#include "engine/verb.h"
 
 namespace verbatelle {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "verb.h"
+#include "engine/verb.h"
 
 namespace verbatelle {
 

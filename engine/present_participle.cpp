@@ -1,5 +1,5 @@
 // Participe présent: one form per verb, whatever the person: a stem followed by -ant.
-#include "verb.h"
+#include "engine/verb.h"
 
 namespace verbatelle {
 

@@ -1,6 +1,6 @@
 // The reformed spellings: one pass over the answer of a simple tense or a participle, driven by
 // the tables below, and the reformed infinitives read back as their traditional spelling.
-#include "reform.h"
+#include "engine/reform.h"
 
 #include <array>
 #include <cstdint>
@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "answer.h"
-#include "conjugate.h"
-#include "verb.h"
+#include "engine/answer.h"
+#include "engine/conjugate.h"
+#include "engine/verb.h"
 
 namespace verbatelle {
 

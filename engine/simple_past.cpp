@@ -1,8 +1,8 @@
 // Passé simple: a stem and a thematic vowel (a, i, u, û) for almost every verb; the ending
 // routine builds the person. One chain of rules, first match decides.
-#include "conjugate.h"
-#include "endings.h"
-#include "verb.h"
+#include "engine/conjugate.h"
+#include "engine/endings.h"
+#include "engine/verb.h"
 
 namespace verbatelle {
 

@@ -1,5 +1,5 @@
 // UTF-8 to and from the engine's UTF-16, for callers at the edges (command line, tests).
-#include "conjugate.h"
+#include "engine/conjugate.h"
 
 namespace verbatelle {
 

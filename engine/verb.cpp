@@ -1,6 +1,6 @@
-#include "verb.h"
+#include "engine/verb.h"
 
-#include "conjugate.h"
+#include "engine/conjugate.h"
 
 namespace verbatelle {
 

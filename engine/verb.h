@@ -8,8 +8,8 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "answer.h"
-#include "conjugate.h"
+#include "engine/answer.h"
+#include "engine/conjugate.h"
 
 namespace verbatelle {
 

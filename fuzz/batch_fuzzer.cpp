@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "answer.h"
-#include "batch.h"
-#include "conjugate.h"
+#include "engine/answer.h"
+#include "cli/batch.h"
+#include "engine/conjugate.h"
 
 namespace {
 

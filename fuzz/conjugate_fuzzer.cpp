@@ -16,9 +16,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "answer.h"
-#include "conjugate.h"
-#include "fuzz_input.h"
+#include "engine/answer.h"
+#include "engine/conjugate.h"
+#include "fuzz/fuzz_input.h"
 
 namespace {
 

@@ -35,11 +35,13 @@
 #include <string_view>
 #include <vector>
 
-#include "answer.h"
-#include "conjugate.h"
-#include "fuzz_input.h"
-#include "diagnose.h"
-#include "judge.h"
+#include "engine/answer.h"
+#include "engine/conjugate.h"
+#include "fuzz/fuzz_input.h"
+#include "quiz/diagnose.h"
+#include "quiz/judge.h"
+#include "conjugator/text.h"
+#include "quiz/typing.h"
 
 namespace {
 

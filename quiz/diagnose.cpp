@@ -1,6 +1,6 @@
 // The diagnosis of a wrong answer: every simple form of the verb is asked of the engine once,
 // then the checks of diagnose.h run in order on that table.
-#include "diagnose.h"
+#include "quiz/diagnose.h"
 
 #include <array>
 #include <span>
@@ -9,9 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "answer.h"
-#include "conjugate.h"
-#include "judge.h"
+#include "engine/answer.h"
+#include "engine/conjugate.h"
+#include "quiz/judge.h"
+#include "conjugator/text.h"
+#include "quiz/typing.h"
 
 namespace verbatelle {
 

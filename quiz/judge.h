@@ -8,17 +8,6 @@
 
 namespace verbatelle {
 
-// Blanks and control characters (U+0000 to U+0020) and every other space a keyboard or a web
-// page may slip into an answer: no-break, thin, ideographic, zero-width and the byte-order mark.
-bool IsBlank(char16_t letter);
-
-// The text without the blanks that lead or end it.
-std::u16string TrimBlanks(std::u16string_view text);
-
-// The text with each letter + combining accent written as the one accented letter French uses
-// ("e" + U+0301 → "é"); everything else as it is.
-std::u16string ComposeAccents(std::u16string_view text);
-
 enum class Verdict { Right, Wrong, Empty };
 
 struct Judgement {

@@ -1,14 +1,14 @@
 // One quiz of twenty questions: draw a person and a verb, ask the engine for the accepted
 // forms, judge the typed answer, keep the score and the misses.
-#include "quiz.h"
+#include "quiz/quiz.h"
 
 #include <algorithm>
 #include <string>
 
-#include "answer.h"
-#include "conjugate.h"
-#include "diagnose.h"
-#include "judge.h"
+#include "engine/answer.h"
+#include "engine/conjugate.h"
+#include "quiz/diagnose.h"
+#include "quiz/judge.h"
 
 namespace verbatelle {
 

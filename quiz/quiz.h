@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "conjugate.h"
+#include "engine/conjugate.h"
 
 namespace verbatelle {
 

@@ -2,7 +2,7 @@
 #include <chrono>
 #include <random>
 
-#include "quiz.h"
+#include "quiz/quiz.h"
 
 namespace verbatelle {
 

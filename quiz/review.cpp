@@ -1,11 +1,12 @@
-#include "review.h"
+#include "quiz/review.h"
 
 #include <algorithm>
 
-#include "answer.h"
-#include "conjugate.h"
-#include "conjugation_table.h"
-#include "judge.h"
+#include "engine/answer.h"
+#include "engine/conjugate.h"
+#include "conjugator/conjugation_table.h"
+#include "quiz/judge.h"
+#include "conjugator/text.h"
 
 namespace verbatelle {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "quiz.h"
+#include "quiz/quiz.h"
 
 namespace verbatelle {
 

@@ -1,6 +1,6 @@
-#include "tenses.h"
+#include "quiz/tenses.h"
 
-#include "conjugate.h"
+#include "engine/conjugate.h"
 
 namespace verbatelle {
 

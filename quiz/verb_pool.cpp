@@ -1,6 +1,6 @@
 // The infinitives the quiz draws its questions from, in their stored order: the draws index
 // into this order, so an entry never moves.
-#include "quiz.h"
+#include "quiz/quiz.h"
 
 namespace verbatelle {
 

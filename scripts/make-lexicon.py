@@ -2,7 +2,7 @@
 """Writes the list of French verbs the conjugator knows, from a Hunspell dictionary of
 Grammalecte's (Debian: hunspell-fr-classical, /usr/share/hunspell/fr.dic and fr.aff).
 
-    scripts/make-lexicon.py [--dic fr.dic] [--aff fr.aff] [--out quiz/lexicon/verbs.tsv]
+    scripts/make-lexicon.py [--dic fr.dic] [--aff fr.aff] [--out conjugator/lexicon/verbs.tsv]
 
 Grammalecte tags every verb's infinitive with a field "po:v" followed by nine characters:
 

@@ -71,7 +71,7 @@ for name in $scripts; do
 done
 
 # Accented verbs under wine: UTF-8 in the arguments, on standard input and output, through pipes.
-cli="$build/tools/verbatelle-conjugate.exe"
+cli="$build/cli/verbatelle-conjugate.exe"
 check() {  # check NAME EXPECTED ACTUAL
   if [ "$2" != "$3" ]; then
     printf 'FAIL %s\n  expected: %q\n  actual:   %q\n' "$1" "$2" "$3"

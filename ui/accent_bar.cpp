@@ -1,11 +1,11 @@
-#include "accent_bar.h"
+#include "ui/accent_bar.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "accents.h"
-#include "fonts.h"
+#include "quiz/typing.h"
+#include "ui/fonts.h"
 
 namespace verbatelle {
 

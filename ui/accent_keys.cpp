@@ -1,4 +1,4 @@
-#include "accent_keys.h"
+#include "ui/accent_keys.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-#include "accents.h"
+#include "quiz/typing.h"
 
 class QKeyEvent;
 class QLineEdit;

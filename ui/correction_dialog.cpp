@@ -1,4 +1,4 @@
-#include "correction_dialog.h"
+#include "ui/correction_dialog.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "fonts.h"
-#include "review.h"
+#include "ui/fonts.h"
+#include "quiz/review.h"
 
 namespace verbatelle {
 

@@ -7,7 +7,7 @@
 #include <QList>
 #include <QStringList>
 
-#include "quiz.h"
+#include "quiz/quiz.h"
 
 class QLabel;
 class QPushButton;

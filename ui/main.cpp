@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "quiz.h"
-#include "unit1.h"
-#include "unit2.h"
+#include "quiz/quiz.h"
+#include "ui/unit1.h"
+#include "ui/unit2.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "review_window.h"
+#include "ui/review_window.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -8,7 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "fonts.h"
+#include "ui/fonts.h"
 
 namespace verbatelle {
 

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "review.h"
+#include "quiz/review.h"
 
 class QLabel;
 class QPushButton;

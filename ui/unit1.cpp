@@ -1,4 +1,4 @@
-#include "unit1.h"
+#include "ui/unit1.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -8,14 +8,14 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "accessibility.h"
-#include "error_box.h"
-#include "fonts.h"
-#include "review.h"
-#include "review_window.h"
-#include "tenses.h"
-#include "unit2.h"
-#include "window_placement.h"
+#include "ui/accessibility.h"
+#include "ui/error_box.h"
+#include "ui/fonts.h"
+#include "quiz/review.h"
+#include "ui/review_window.h"
+#include "quiz/tenses.h"
+#include "ui/unit2.h"
+#include "ui/window_placement.h"
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void LoadEmbeddedPictures() { Q_INIT_RESOURCE(verbatelle); }

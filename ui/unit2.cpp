@@ -1,4 +1,4 @@
-#include "unit2.h"
+#include "ui/unit2.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -10,14 +10,15 @@
 #include <QValidator>
 #include <algorithm>
 
-#include "accent_bar.h"
-#include "accent_keys.h"
-#include "accessibility.h"
-#include "correction_dialog.h"
-#include "error_box.h"
-#include "fonts.h"
-#include "judge.h"
-#include "window_placement.h"
+#include "ui/accent_bar.h"
+#include "ui/accent_keys.h"
+#include "ui/accessibility.h"
+#include "ui/correction_dialog.h"
+#include "ui/error_box.h"
+#include "ui/fonts.h"
+#include "quiz/judge.h"
+#include "ui/window_placement.h"
+#include "conjugator/text.h"
 
 namespace verbatelle {
 

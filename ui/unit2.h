@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <string>
 
-#include "quiz.h"
+#include "quiz/quiz.h"
 
 class QKeyEvent;
 class QLabel;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "answer.h"
-#include "conjugate.h"
+#include "engine/answer.h"
+#include "engine/conjugate.h"
 
 namespace verbatelle::test {
 namespace {

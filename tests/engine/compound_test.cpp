@@ -1,6 +1,6 @@
 // The compound tenses: auxiliary, blank, participe passé; the être and avoir versions joined
 // by "|" for the verbs that take both.
-#include "table.h"
+#include "tests/engine/table.h"
 
 namespace verbatelle::test {
 namespace {

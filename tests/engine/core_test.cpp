@@ -2,8 +2,8 @@
 #include <climits>
 #include <string>
 
-#include "endings.h"
-#include "table.h"
+#include "engine/endings.h"
+#include "tests/engine/table.h"
 
 namespace verbatelle::test {
 namespace {

@@ -1,5 +1,5 @@
 // Futur simple and conditionnel présent: verb, person, expected answer string.
-#include "table.h"
+#include "tests/engine/table.h"
 
 namespace verbatelle::test {
 namespace {

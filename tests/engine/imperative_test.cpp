@@ -1,5 +1,5 @@
 // Impératif présent: three persons, tu, nous, vous.
-#include "table.h"
+#include "tests/engine/table.h"
 
 namespace verbatelle::test {
 namespace {

@@ -1,7 +1,7 @@
 // Imparfait du subjonctif (tense 10).
 #include <string>
 
-#include "table.h"
+#include "tests/engine/table.h"
 
 namespace verbatelle::test {
 namespace {

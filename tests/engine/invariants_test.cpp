@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "answer.h"
-#include "conjugate.h"
-#include "quiz.h"
+#include "engine/answer.h"
+#include "engine/conjugate.h"
+#include "quiz/quiz.h"
 
 namespace verbatelle::test {
 namespace {

@@ -1,5 +1,5 @@
 // Participe présent and participe passé: one form per verb, whatever the person.
-#include "table.h"
+#include "tests/engine/table.h"
 
 namespace verbatelle::test {
 namespace {

@@ -1,5 +1,5 @@
 // Présent de l'indicatif: verb, person, expected answer string.
-#include "table.h"
+#include "tests/engine/table.h"
 
 namespace verbatelle::test {
 namespace {

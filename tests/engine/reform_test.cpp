@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "answer.h"
-#include "judge.h"
-#include "quiz.h"
-#include "reform.h"
-#include "table.h"
+#include "engine/answer.h"
+#include "quiz/judge.h"
+#include "quiz/quiz.h"
+#include "engine/reform.h"
+#include "tests/engine/table.h"
 
 namespace verbatelle::test {
 namespace {

@@ -1,5 +1,5 @@
 // Passé simple (tense 4).
-#include "table.h"
+#include "tests/engine/table.h"
 
 namespace verbatelle::test {
 namespace {

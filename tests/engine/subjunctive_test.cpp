@@ -1,5 +1,5 @@
 // Subjonctif présent.
-#include "table.h"
+#include "tests/engine/table.h"
 
 namespace verbatelle::test {
 namespace {

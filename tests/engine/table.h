@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "conjugate.h"
+#include "engine/conjugate.h"
 
 namespace verbatelle::test {
 

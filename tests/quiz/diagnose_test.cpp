@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "answer.h"
-#include "conjugate.h"
-#include "diagnose.h"
-#include "tenses.h"
+#include "engine/answer.h"
+#include "engine/conjugate.h"
+#include "quiz/diagnose.h"
+#include "quiz/tenses.h"
 
 namespace verbatelle {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "conjugate.h"
-#include "judge.h"
+#include "engine/conjugate.h"
+#include "quiz/judge.h"
 
 namespace verbatelle {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "conjugate.h"
-#include "quiz.h"
-#include "scripted_random.h"
-#include "tenses.h"
+#include "engine/conjugate.h"
+#include "quiz/quiz.h"
+#include "tests/support/scripted_random.h"
+#include "quiz/tenses.h"
 
 namespace verbatelle {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "quiz.h"
+#include "quiz/quiz.h"
 
 namespace verbatelle {
 namespace {

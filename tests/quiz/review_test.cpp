@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "conjugate.h"
-#include "review.h"
+#include "engine/conjugate.h"
+#include "quiz/review.h"
 
 namespace verbatelle {
 namespace {

@@ -20,11 +20,13 @@
 #include <string_view>
 #include <vector>
 
-#include "answer.h"
-#include "conjugate.h"
-#include "judge.h"
-#include "quiz.h"
-#include "tenses.h"
+#include "engine/answer.h"
+#include "engine/conjugate.h"
+#include "quiz/judge.h"
+#include "quiz/quiz.h"
+#include "quiz/tenses.h"
+#include "conjugator/text.h"
+#include "quiz/typing.h"
 
 namespace verbatelle {
 namespace {

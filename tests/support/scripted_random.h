@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "conjugate.h"
-#include "quiz.h"
+#include "engine/conjugate.h"
+#include "quiz/quiz.h"
 
 namespace verbatelle {
 

@@ -20,10 +20,10 @@
 #include <string>
 #include <utility>
 
-#include "accent_bar.h"
-#include "accents.h"
-#include "screen_driver.h"
-#include "unit2.h"
+#include "ui/accent_bar.h"
+#include "quiz/typing.h"
+#include "tests/ui/screen_driver.h"
+#include "ui/unit2.h"
 
 namespace verbatelle {
 

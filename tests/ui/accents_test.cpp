@@ -14,9 +14,9 @@
 #include <QToolButton>
 #include <memory>
 
-#include "accent_bar.h"
-#include "screen_driver.h"
-#include "unit2.h"
+#include "ui/accent_bar.h"
+#include "tests/ui/screen_driver.h"
+#include "ui/unit2.h"
 
 namespace verbatelle {
 

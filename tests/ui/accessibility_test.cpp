@@ -11,11 +11,11 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "accessibility.h"
-#include "correction_dialog.h"
-#include "review_window.h"
-#include "error_box.h"
-#include "two_screens.h"
+#include "ui/accessibility.h"
+#include "ui/correction_dialog.h"
+#include "ui/review_window.h"
+#include "ui/error_box.h"
+#include "tests/ui/two_screens.h"
 
 #ifdef VERBATELLE_CAN_SWITCH_ACCESSIBILITY_ON
 #include <QtGui/private/qguiapplication_p.h>

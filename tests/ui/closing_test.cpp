@@ -18,12 +18,12 @@
 #include <memory>
 #include <vector>
 
-#include "correction_dialog.h"
-#include "review.h"
-#include "review_window.h"
-#include "screen_driver.h"
-#include "unit1.h"
-#include "unit2.h"
+#include "ui/correction_dialog.h"
+#include "quiz/review.h"
+#include "ui/review_window.h"
+#include "tests/ui/screen_driver.h"
+#include "ui/unit1.h"
+#include "ui/unit2.h"
 
 namespace verbatelle {
 

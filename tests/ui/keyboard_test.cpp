@@ -6,9 +6,9 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "correction_dialog.h"
-#include "review_window.h"
-#include "two_screens.h"
+#include "ui/correction_dialog.h"
+#include "ui/review_window.h"
+#include "tests/ui/two_screens.h"
 
 namespace verbatelle {
 

@@ -12,10 +12,10 @@
 #include <memory>
 #include <vector>
 
-#include "review_window.h"
-#include "screen_driver.h"
-#include "unit1.h"
-#include "unit2.h"
+#include "ui/review_window.h"
+#include "tests/ui/screen_driver.h"
+#include "ui/unit1.h"
+#include "ui/unit2.h"
 
 namespace verbatelle {
 

@@ -9,9 +9,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "correction_dialog.h"
-#include "quiz.h"
-#include "scripted_random.h"
+#include "ui/correction_dialog.h"
+#include "quiz/quiz.h"
+#include "tests/support/scripted_random.h"
 
 namespace verbatelle {
 

@@ -12,10 +12,10 @@
 #include <functional>
 #include <memory>
 
-#include "error_box.h"
-#include "screen_driver.h"
-#include "unit1.h"
-#include "unit2.h"
+#include "ui/error_box.h"
+#include "tests/ui/screen_driver.h"
+#include "ui/unit1.h"
+#include "ui/unit2.h"
 
 namespace verbatelle {
 

@@ -11,9 +11,9 @@
 #include <functional>
 #include <memory>
 
-#include "screen_driver.h"
-#include "unit1.h"
-#include "unit2.h"
+#include "tests/ui/screen_driver.h"
+#include "ui/unit1.h"
+#include "ui/unit2.h"
 
 namespace verbatelle {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "conjugate.h"
-#include "conjugation_table.h"
-#include "reflexive.h"
+#include "engine/conjugate.h"
+#include "conjugator/conjugation_table.h"
+#include "conjugator/reflexive.h"
 
 namespace verbatelle {
 namespace {

@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <string>
 
-#include "answer.h"
-#include "conjugate.h"
-#include "identify.h"
-#include "lexicon.h"
+#include "engine/answer.h"
+#include "engine/conjugate.h"
+#include "conjugator/identify.h"
+#include "conjugator/lexicon.h"
+#include "conjugator/text.h"
 
 namespace verbatelle {
 namespace {

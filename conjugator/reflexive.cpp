@@ -1,7 +1,7 @@
-#include "reflexive.h"
+#include "conjugator/reflexive.h"
 
-#include "answer.h"
-#include "conjugate.h"
+#include "engine/answer.h"
+#include "engine/conjugate.h"
 
 namespace verbatelle {
 

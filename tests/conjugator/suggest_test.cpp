@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "conjugate.h"
-#include "suggest.h"
+#include "engine/conjugate.h"
+#include "conjugator/suggest.h"
 
 namespace verbatelle {
 namespace {

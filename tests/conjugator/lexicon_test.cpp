@@ -4,8 +4,9 @@
 
 #include <string>
 
-#include "conjugate.h"
-#include "lexicon.h"
+#include "engine/conjugate.h"
+#include "conjugator/lexicon.h"
+#include "conjugator/text.h"
 
 namespace verbatelle {
 namespace {

@@ -1,10 +1,11 @@
-#include "suggest.h"
+#include "conjugator/suggest.h"
 
 #include <algorithm>
 #include <string>
 #include <tuple>
 
-#include "lexicon.h"
+#include "conjugator/lexicon.h"
+#include "conjugator/text.h"
 
 namespace verbatelle {
 

@@ -1,5 +1,5 @@
-// The French verbs people may ask for, from Grammalecte's dictionary (quiz/lexicon/verbs.tsv,
-// MPL-2.0, see quiz/lexicon/NOTICE), compiled into the program as one sorted array.
+// The French verbs people may ask for, from Grammalecte's dictionary (conjugator/lexicon/verbs.tsv,
+// MPL-2.0, see conjugator/lexicon/NOTICE), compiled into the program as one sorted array.
 //
 // The engine conjugates any infinitive by its rules; the lexicon tells which infinitives are
 // French verbs, which exist only as pronominal verbs (se souvenir) and the auxiliary the
@@ -37,13 +37,5 @@ std::span<const LexiconVerb> LexiconVerbs();
 const LexiconVerb* FindLexiconVerb(std::u16string_view infinitive);
 bool IsKnownVerb(std::u16string_view infinitive);
 bool IsPronominalOnly(std::u16string_view infinitive);
-
-// What someone typed as a verb, blanks around it removed and capitals made small: " Aimer " →
-// "aimer", "ÉCRIRE" → "écrire".
-std::u16string NormaliseVerbInput(std::u16string_view text);
-
-// A word made small and stripped of its accents, œ and æ written out, for comparisons that
-// forgive them: "Écrire" → "ecrire", "œuvrer" → "oeuvrer".
-std::u16string FoldAccents(std::u16string_view text);
 
 }  // namespace verbatelle

@@ -28,9 +28,9 @@ foreach(line IN LISTS lines)
   math(EXPR count "${count} + 1")
 endforeach()
 file(WRITE "${OUTPUT}.tmp"
-  "// Written by quiz/lexicon/embed.cmake from quiz/lexicon/verbs.tsv: do not edit.\n"
-  "// Data from Grammalecte's French dictionary, MPL-2.0: see quiz/lexicon/NOTICE.\n"
-  "#include \"lexicon.h\"\n\n"
+  "// Written by conjugator/lexicon/embed.cmake from conjugator/lexicon/verbs.tsv: do not edit.\n"
+  "// Data from Grammalecte's French dictionary, MPL-2.0: see conjugator/lexicon/NOTICE.\n"
+  "#include \"conjugator/lexicon.h\"\n\n"
   "namespace verbatelle {\n\n"
   "extern const LexiconVerb kLexiconVerbs[] = {\n${entries}};\n"
   "extern const std::size_t kLexiconVerbCount = ${count};\n\n"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "answer.h"
+#include "engine/answer.h"
 
 namespace verbatelle {
 

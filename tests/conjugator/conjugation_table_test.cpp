@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "conjugate.h"
-#include "conjugation_table.h"
+#include "engine/conjugate.h"
+#include "conjugator/conjugation_table.h"
 
 namespace verbatelle {
 namespace {

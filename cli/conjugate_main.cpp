@@ -13,15 +13,16 @@
 #include <string_view>
 #include <vector>
 
-#include "answer.h"
-#include "conjugate.h"
-#include "batch.h"
-#include "conjugation_table.h"
-#include "diagnose.h"
-#include "identify.h"
-#include "judge.h"
-#include "lexicon.h"
-#include "suggest.h"
+#include "engine/answer.h"
+#include "engine/conjugate.h"
+#include "cli/batch.h"
+#include "conjugator/conjugation_table.h"
+#include "quiz/diagnose.h"
+#include "conjugator/identify.h"
+#include "quiz/judge.h"
+#include "conjugator/lexicon.h"
+#include "conjugator/suggest.h"
+#include "conjugator/text.h"
 
 #ifdef _WIN32
 #ifndef NOMINMAX

@@ -1,6 +1,7 @@
-// Accented letters on any keyboard: the two-stroke shortcuts of the common Windows word
-// processors (a Ctrl chord that arms an accent, then the letter), and the letters of the quiz
-// screen's accent bar. No toolkit here: the screen maps its keys onto DeadKey.
+// What a learner types: accents written as combining marks, and accented letters on any
+// keyboard: the two-stroke shortcuts of the common Windows word processors (a Ctrl chord that
+// arms an accent, then the letter), and the letters of the quiz screen's accent bar. No toolkit
+// here: the screen maps its keys onto DeadKey. The blanks around an answer are conjugator/text's.
 #pragma once
 
 #include <span>
@@ -8,6 +9,10 @@
 #include <string_view>
 
 namespace verbatelle {
+
+// The text with each letter + combining accent written as the one accented letter French uses
+// ("e" + U+0301 → "é"); everything else as it is.
+std::u16string ComposeAccents(std::u16string_view text);
 
 // The accent a Ctrl chord arms for the next letter.
 enum class DeadKey {

@@ -1,9 +1,9 @@
-#include "conjugation_table.h"
+#include "conjugator/conjugation_table.h"
 
-#include "conjugate.h"
-#include "lexicon.h"
-#include "reflexive.h"
-#include "reform.h"
+#include "engine/conjugate.h"
+#include "conjugator/lexicon.h"
+#include "conjugator/reflexive.h"
+#include "engine/reform.h"
 
 namespace verbatelle {
 

@@ -7,7 +7,7 @@
 // when its bytes repeat the previous line's, as they do when a verb's persons and tenses follow
 // each other. Answers are encoded to UTF-8 straight into one output buffer, written in large
 // blocks. Messages are built only for malformed lines.
-#include "batch.h"
+#include "cli/batch.h"
 
 #include <charconv>
 #include <cstring>
@@ -15,7 +15,7 @@
 #include <ostream>
 #include <vector>
 
-#include "conjugate.h"
+#include "engine/conjugate.h"
 
 namespace verbatelle {
 

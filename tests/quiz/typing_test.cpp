@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "accents.h"
-#include "conjugate.h"
+#include "quiz/typing.h"
+#include "engine/conjugate.h"
 
 namespace verbatelle {
 namespace {

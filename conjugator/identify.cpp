@@ -1,11 +1,12 @@
-#include "identify.h"
+#include "conjugator/identify.h"
 
 #include <algorithm>
 #include <array>
 
-#include "answer.h"
-#include "conjugate.h"
-#include "lexicon.h"
+#include "engine/answer.h"
+#include "engine/conjugate.h"
+#include "conjugator/lexicon.h"
+#include "conjugator/text.h"
 
 namespace verbatelle {
 
