@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/conjugate.h"
+#include "quiz/answer_log.h"
 
 namespace verbatelle {
 
@@ -46,9 +47,6 @@ struct Correction {
   // What went wrong, in one French sentence; empty when nothing particular was found.
   std::u16string diagnosis;
 };
-
-// A quiz of twenty drawn questions, or a replay of the last round's misses.
-enum class RoundKind { Quiz, Replay };
 
 // The end of a round.
 struct RoundEnd {
