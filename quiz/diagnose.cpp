@@ -519,4 +519,35 @@ Diagnosis Diagnose(std::u16string_view verb, int tense, int person, std::u16stri
   return OneLetter(trimmed, right);
 }
 
+namespace {
+
+struct KindCode {
+  DiagnosisKind kind;
+  std::u16string_view code;
+};
+
+constexpr KindCode KindCodes[] = {
+    {DiagnosisKind::None, u"none"},
+    {DiagnosisKind::OtherPerson, u"other-person"},
+    {DiagnosisKind::OtherTense, u"other-tense"},
+    {DiagnosisKind::Accents, u"accents"},
+    {DiagnosisKind::Pronoun, u"pronoun"},
+    {DiagnosisKind::RegularPattern, u"regular-pattern"},
+    {DiagnosisKind::OneLetter, u"one-letter"},
+};
+
+}  // namespace
+
+std::u16string_view DiagnosisKindCode(DiagnosisKind kind) {
+  for (const KindCode& row : KindCodes)
+    if (row.kind == kind) return row.code;
+  return u"none";
+}
+
+DiagnosisKind DiagnosisKindFromCode(std::u16string_view code) {
+  for (const KindCode& row : KindCodes)
+    if (row.code == code) return row.kind;
+  return DiagnosisKind::None;
+}
+
 }  // namespace verbatelle

@@ -42,6 +42,13 @@ enum class DiagnosisKind {
   OneLetter
 };
 
+// A stable word for each kind, as the learner's records keep it: "none", "other-person",
+// "other-tense", "accents", "pronoun", "regular-pattern", "one-letter". A kind added later gets a
+// word of its own; a word is never reused for another kind.
+std::u16string_view DiagnosisKindCode(DiagnosisKind kind);
+// The kind a word names; None for a word no kind has.
+DiagnosisKind DiagnosisKindFromCode(std::u16string_view code);
+
 struct Diagnosis {
   DiagnosisKind Kind = DiagnosisKind::None;
   // One French sentence, starting in lower case; empty for None.
