@@ -6,7 +6,7 @@
 # Usage: scripts/package-test.sh [BUILD_DIR]   (a configured build folder; default build-package)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh dpkg-dev desktop-file-utils appstream
+scripts/install-deps.sh dpkg-dev desktop-file-utils appstream lintian
 deb=$(scripts/package.sh "$@" | tail -n 1)
 deb=$(realpath "$deb")
 work=$(mktemp -d)
@@ -36,7 +36,7 @@ for path in /usr/bin/verbatelle /usr/bin/verbatelle-conjugate \
             /usr/share/icons/hicolor/256x256/apps/verbatelle.png \
             /usr/share/metainfo/io.github.verbatelle.Verbatelle.metainfo.xml \
             /usr/share/man/man1/verbatelle.1.gz /usr/share/man/man1/verbatelle-conjugate.1.gz \
-            /usr/share/doc/verbatelle/copyright; do
+            /usr/share/doc/verbatelle/copyright /usr/share/doc/verbatelle/changelog.gz; do
   grep -qxF "$path" "$work/paths" || fail "$path is not in the package"
 done
 grep -v '^/usr' "$work/paths" && fail "the package installs outside /usr"
@@ -52,6 +52,11 @@ desktop-file-validate "$work/root/usr/share/applications/verbatelle.desktop" || 
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/io.github.verbatelle.Verbatelle.metainfo.xml" ||
   fail "appstreamcli validate"
 gzip -t "$work/root/usr/share/man/man1/"*.1.gz || fail "a manual page is not valid gzip"
+echo "== lintian"
+# Debian's own checks: any error fails; warnings are shown.
+lintian --fail-on error --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' ||
+  true
+lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian reports errors"
 # A copy left installed by an interrupted run goes first, so that what the package brings shows.
 if dpkg-query -W -f='${Status}' verbatelle 2>/dev/null | grep -q "install ok installed"; then
   DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq verbatelle >/dev/null
@@ -77,7 +82,8 @@ fi
 
 # The program starts on the offscreen platform, stays up, and ends on SIGTERM like any
 # program that has not asked to catch it: no crash, no abort, no hang.
-QT_QPA_PLATFORM=offscreen /usr/bin/verbatelle >"$work/app.log" 2>&1 &
+# Its data folder is a temporary one: a test never writes into the user's own.
+XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=offscreen /usr/bin/verbatelle >"$work/app.log" 2>&1 &
 app=$!
 sleep 3
 if kill -0 "$app" 2>/dev/null; then

@@ -15,6 +15,7 @@ newest=$(grep -o '<release version="[^"]*"' "$source/packaging/io.github.verbate
 for page in verbatelle verbatelle-conjugate; do
   expect "manual page footer" "$source/packaging/$page.1" "\"Verbatelle $version\""
 done
+expect "package changelog" "$source/packaging/changelog" "verbatelle ($version)"
 expect "application version" "$source/ui/main.cpp" "setApplicationVersion(QStringLiteral(\"$version\"))"
 for rc in "$source/resources/verbatelle.rc" "$source/resources/verbatelle-conjugate.rc"; do
   expect "Windows file version" "$rc" "VALUE \"FileVersion\", \"$version.0\""
