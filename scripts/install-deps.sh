@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build libgtest-dev libbenchmark-dev
           qt6-base-dev qt6-base-private-dev fonts-liberation2 fonts-dejavu-core
-          clang libclang-rt-14-dev "$@")
+          clang libclang-rt-14-dev clang-format "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,30 +1,37 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the full build (engine,
-# quiz, command line, screens under the offscreen platform), the fuzzers for a minute each, then
-# everything again, the screens included, under AddressSanitizer, UndefinedBehaviorSanitizer and
-# LeakSanitizer.
+# Installs what is missing, builds everything and runs every test: the release build and its
+# tests (engine, conjugator, quiz, command line, the screens on the offscreen platform), the
+# fuzzers for a minute each, everything again under AddressSanitizer, UndefinedBehaviorSanitizer
+# and LeakSanitizer, the Debian package, and the Windows build's tests under wine. Prints each
+# step's time and the total.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build
-ctest --test-dir build --output-on-failure
+timings=()
+step() {  # step NAME COMMAND...
+  local name="$1" started=$SECONDS
+  shift
+  echo "==== $name"
+  "$@"
+  timings+=("$(printf '%-34s %5d s' "$name" $((SECONDS - started)))")
+  echo "==== $name: $((SECONDS - started)) s"
+}
+summary() {
+  local status=$?
+  echo "==== steps"
+  printf '  %s\n' "${timings[@]}"
+  printf '  %-34s %5d s\n' "total" "$SECONDS"
+  [ "$status" -eq 0 ] || echo "==== FAILED (exit status $status)"
+}
+trap summary EXIT
 
-scripts/fuzz.sh
-
+step "installing what is missing" scripts/install-deps.sh
+step "release build and tests" cmake --workflow --preset full
+step "fuzzers" scripts/fuzz.sh
 # The screen tests run on the offscreen platform here too; a leak, an overflow or undefined
 # behaviour anywhere, the application's own code included, fails the run.
-sanitize_start=$SECONDS
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVERBATELLE_BUILD_BENCH=OFF \
-      -DVERBATELLE_SANITIZE=ON
-cmake --build build-sanitize
-QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-sanitize --output-on-failure
-echo "sanitizers: build and tests in $((SECONDS - sanitize_start)) s"
-
+step "sanitizer build and tests" cmake --workflow --preset sanitize
 # The Debian package from the release build above: built, validated, installed, run, purged.
-scripts/package-test.sh build
+step "package" scripts/package-test.sh build
 # The engine, the quiz logic and the command line cross-built for Windows, tested under wine.
-scripts/windows-test.sh
+step "windows" scripts/windows-test.sh
