@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "quiz/quiz.h"
+#include "quiz/question.h"
 
 namespace verbatelle {
 
@@ -32,7 +32,7 @@ inline constexpr std::u16string_view TypedRowNote = u"◀ ta réponse";
 
 struct ReviewEntry {
   std::u16string question;   // "préférer, nous, présent de l'indicatif"
-  std::u16string typed;      // "préférez", or "(passé)"
+  std::u16string typed;      // "préférez", or "(je ne savais pas)"
   std::u16string accepted;   // "paie ou paye"
   std::u16string diagnosis;  // empty when nothing particular was found
 };
