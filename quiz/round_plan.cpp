@@ -122,8 +122,10 @@ int RoundPlan::Length() const {
 
 bool RoundPlan::IsPlayable() const {
   if (!questions.empty()) return true;
+  // A tense without forms still asks, once, a question no answer can meet: the drawing stops.
   return questionCount >= 1 && !verbs.empty() && !tenses.empty() &&
-         std::all_of(tenses.begin(), tenses.end(), IsAskableTense);
+         std::all_of(tenses.begin(), tenses.end(),
+                     [](int tense) { return tense >= 0 && tense <= Tense::Last; });
 }
 
 std::u16string RoundPlan::EndText(int score) const {

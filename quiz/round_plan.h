@@ -52,8 +52,8 @@ struct RoundPlan {
 
   // How many questions the round asks: the fixed list's size, or questionCount.
   int Length() const;
-  // True when the round has something to ask: a fixed list, or at least one tense with forms,
-  // one verb and one question.
+  // True when the round has something to ask: a fixed list, or at least one tense code, one
+  // verb and one question.
   bool IsPlayable() const;
   // The end text with its numbers: "Fini !\nScore final : 15/20".
   std::u16string EndText(int score) const;
