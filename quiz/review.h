@@ -15,11 +15,13 @@ struct CorrectionLine {
   std::u16string text;     // "nous préférons", as the table for people prints it
   bool asked = false;      // the person the question asked for
   bool typedHere = false;  // what the learner typed is this other person's form
+  bool operator==(const CorrectionLine&) const = default;
 };
 
 struct CorrectionTable {
   std::u16string heading;  // "préférer — Présent de l'indicatif"
   std::vector<CorrectionLine> lines;
+  bool operator==(const CorrectionTable&) const = default;
 };
 
 // The verb's whole table in the question's tense. The typed text (trimmed) is placed in the

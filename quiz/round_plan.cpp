@@ -37,7 +37,8 @@ bool IsPool(const std::vector<std::u16string>& verbs) {
   return std::equal(verbs.begin(), verbs.end(), pool.begin(), pool.end());
 }
 
-// The characters a value writes as %XX, so that the separators stay separators.
+// The characters a value writes as %XX, so that the separators stay separators; ":" only where
+// it separates (in the fixed list).
 constexpr std::array<std::pair<char16_t, std::u16string_view>, 6> Escapes = {{
     {u'%', u"%25"},
     {u';', u"%3B"},
@@ -47,12 +48,12 @@ constexpr std::array<std::pair<char16_t, std::u16string_view>, 6> Escapes = {{
     {u'\n', u"%0A"},
 }};
 
-std::u16string Escaped(std::u16string_view value) {
+std::u16string Escaped(std::u16string_view value, bool colon = false) {
   std::u16string text;
   for (char16_t letter : value) {
     const auto escape = std::find_if(Escapes.begin(), Escapes.end(),
                                      [letter](const auto& row) { return row.first == letter; });
-    if (escape == Escapes.end())
+    if (escape == Escapes.end() || (letter == u':' && !colon))
       text += letter;
     else
       text += escape->second;
@@ -203,7 +204,7 @@ std::u16string PlanText(const RoundPlan& plan) {
     text += u";ask=";
     for (std::size_t at = 0; at < plan.questions.size(); ++at) {
       const PlannedQuestion& question = plan.questions[at];
-      text += (at > 0 ? u"," : u"") + Escaped(question.verb) + u":" + Decimal(question.tense) +
+      text += (at > 0 ? u"," : u"") + Escaped(question.verb, true) + u":" + Decimal(question.tense) +
               u":" + Decimal(question.person);
     }
   }

@@ -82,7 +82,8 @@ RoundPlan LearnerPlan(std::u16string name, std::vector<int> tenses,
 //   v=1;kind=quiz;tenses=0;verbs=pool;questions=20;draw=written;repeat=no;end=Fini !%0AScore…
 // Keys come in this order; "name" (after kind) and "ask" (a fixed list, "verb:tense:person"
 // joined by ",") only when set. The verbs are "pool" when they are the verb pool. In values,
-// "%", ";", "=", ",", ":" and line breaks are written %25, %3B, %3D, %2C, %3A, %0A.
+// "%", ";", "=", "," and line breaks are written %25, %3B, %3D, %2C, %0A, and ":" in the fixed
+// list's verbs %3A.
 std::u16string PlanText(const RoundPlan& plan);
 
 // The plan a PlanText wrote; nothing for text that is not one (an unknown or repeated key, a
