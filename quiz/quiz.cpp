@@ -49,161 +49,195 @@ std::array<std::u16string, 3> SplitAnswer(std::u16string_view answer) {
 
 std::u16string StripMarks(std::u16string_view form) { return RemoveMarks(form); }
 
-Quiz::Quiz(QuizView& view, RandomSource& random, ConjugateFunction conjugate,
+Quiz::Quiz(QuizView& view, Session& session, ConjugateFunction conjugate,
            DiagnoseFunction diagnose)
     : view_(view),
-      random_(random),
+      session_(session),
       conjugate_(conjugate != nullptr ? conjugate : &Conjugate),
-      diagnose_(diagnose) {}
-
-std::u16string Quiz::DiagnosisText(std::u16string_view infinitive, int tense, int person,
-                                   std::u16string_view typed) {
-  return Diagnose(infinitive, tense, person, typed).Text;
+      diagnose_(diagnose),
+      plan_(WrittenQuiz(Tense::Present)) {
+  round_.Plan = plan_;
 }
 
-void Quiz::Start(int tense) {
-  state_.ChosenTense = tense;
-  StartQuiz();
+Diagnosis Quiz::DefaultDiagnosis(std::u16string_view infinitive, int tense, int person,
+                                 std::u16string_view typed) {
+  return Diagnose(infinitive, tense, person, typed);
 }
 
-void Quiz::StartQuiz() {
-  state_.Round = RoundKind::Quiz;
-  state_.QuestionNumber = 0;
-  state_.Score = 0;
-  state_.Misses.clear();
-  state_.AskedVerbs.clear();
-  state_.Review.clear();
-  state_.ReplayOrder.clear();
-  view_.SetTenseText(std::u16string(TenseName(state_.ChosenTense)));
-  NextQuestion();
+bool Quiz::Start(RoundPlan plan) {
+  SetPlan(std::move(plan));
+  return StartQuiz();
 }
 
-bool Quiz::StartReplay() {
-  if (state_.Review.empty()) return false;
-  // A new order: each place in turn takes one of the misses not yet placed.
-  std::vector<Miss> order = std::move(state_.Review);
-  for (std::size_t place = 0; place + 1 < order.size(); ++place) {
-    const int left = static_cast<int>(order.size() - place);
-    std::swap(order[place], order[place + DrawBelow(random_, left)]);
-  }
-  state_.Review.clear();
-  state_.ReplayOrder = std::move(order);
-  state_.Round = RoundKind::Replay;
-  state_.ReplayNumber = 0;
-  state_.ReplayScore = 0;
-  state_.Misses.clear();
-  view_.SetTenseText(std::u16string(TenseName(state_.ReplayOrder.front().question.tense)));
+bool Quiz::StartQuiz() {
+  if (!plan_.IsPlayable()) return false;
+  // A round started over another is left, as far as the records go.
+  if (round_.InProgress)
+    session_.log.EndRound(round_.Id, round_.Score, false, session_.clock.Now());
+  round_ = Round{};
+  round_.Plan = plan_;
+  round_.EarlierMisses = std::move(session_.review);
+  session_.review.clear();
+  session_.lastPlan = plan_;
+  round_.Id = session_.log.BeginRound(
+      {plan_.kind, PlanText(plan_), plan_.Length(), session_.clock.Now()});
+  view_.ShowPlan(plan_);
+  // One tense, or a fixed list, names its tense before the first question; a question in
+  // another tense names its own when it is asked.
+  const std::vector<int>& tenses = plan_.tenses;
+  shownTense_ = !plan_.questions.empty() ? plan_.questions.front().tense
+                : tenses.size() == 1     ? tenses.front()
+                                         : -1;
+  round_.ChosenTense = shownTense_ >= 0 ? shownTense_ : tenses.front();
+  if (shownTense_ >= 0) view_.SetTenseText(std::u16string(TenseName(shownTense_)));
   NextQuestion();
   return true;
 }
 
+bool Quiz::StartReplay() {
+  if (session_.review.empty()) return false;
+  return Start(ReplayPlan(session_.review, session_.random));
+}
+
 void Quiz::NextQuestion() {
-  if (state_.Round == RoundKind::Replay) {
-    const int count = static_cast<int>(state_.ReplayOrder.size());
-    view_.SetScoreText(ScoreText(state_.ReplayScore, count));
-    if (state_.ReplayNumber >= count) return EndRound();
-    AskQuestion(state_.ReplayOrder[state_.ReplayNumber].question);
-    return;
-  }
-  view_.SetScoreText(ScoreText(state_.Score, QuestionsPerRound));
-  if (state_.QuestionNumber >= QuestionsPerRound) return EndRound();
-  AskQuestion(DrawQuestion(state_.ChosenTense));
+  const RoundPlan& plan = round_.Plan;
+  view_.SetScoreText(ScoreText(round_.Score, plan.Length()));
+  if (round_.QuestionNumber >= plan.Length()) return EndRound();
+  if (plan.questions.empty()) return AskQuestion(DrawQuestion(plan));
+  const PlannedQuestion& planned = plan.questions[round_.QuestionNumber];
+  AskQuestion({planned.verb, planned.tense, planned.person,
+               conjugate_(planned.verb, planned.tense, planned.person, true)});
 }
 
 void Quiz::EndRound() {
   RoundEnd end;
-  end.kind = state_.Round;
-  end.misses = state_.Misses;
-  if (state_.Round == RoundKind::Replay) {
-    end.score = state_.ReplayScore;
-    end.questionCount = static_cast<int>(state_.ReplayOrder.size());
-    end.text = u"Révision terminée : " + Decimal(end.score) + u"/" + Decimal(end.questionCount);
-  } else {
-    end.score = state_.Score;
-    end.questionCount = QuestionsPerRound;
-    end.text = u"Fini !\nScore final : " + Decimal(end.score) + u"/" + Decimal(end.questionCount);
-  }
-  state_.InProgress = false;
-  state_.Review = state_.Misses;
+  end.kind = round_.Plan.kind;
+  end.misses = round_.Misses;
+  end.score = round_.Score;
+  end.questionCount = round_.Plan.Length();
+  end.text = round_.Plan.EndText(end.score);
+  round_.InProgress = false;
+  session_.review = round_.Misses;
+  session_.log.EndRound(round_.Id, round_.Score, true, session_.clock.Now());
   view_.ShowRoundEnd(end);
   view_.CloseQuiz();
 }
 
 void Quiz::Abandon() {
-  if (!state_.InProgress) return;
-  state_.InProgress = false;
-  state_.Review = state_.Misses;
-  // A replay left halfway keeps the questions it has not asked again, the current one included.
-  if (state_.Round == RoundKind::Replay && state_.ReplayNumber >= 1)
-    state_.Review.insert(state_.Review.end(), state_.ReplayOrder.begin() + (state_.ReplayNumber - 1),
-                         state_.ReplayOrder.end());
+  if (!round_.InProgress) return;
+  round_.InProgress = false;
+  session_.review = round_.Misses;
+  // Earlier misses asked again and left before they were answered go back to the review, the
+  // current one included.
+  const std::vector<PlannedQuestion>& questions = round_.Plan.questions;
+  for (std::size_t at = std::max(round_.QuestionNumber, 1) - 1; at < questions.size(); ++at) {
+    const PlannedQuestion& planned = questions[at];
+    const auto earlier =
+        std::find_if(round_.EarlierMisses.begin(), round_.EarlierMisses.end(), [&](const Miss& miss) {
+          return miss.question.verb == planned.verb && miss.question.tense == planned.tense &&
+                 miss.question.person == planned.person;
+        });
+    if (earlier != round_.EarlierMisses.end()) session_.review.push_back(*earlier);
+  }
+  session_.log.EndRound(round_.Id, round_.Score, false, session_.clock.Now());
 }
 
 bool Quiz::WasAsked(std::u16string_view verb) const {
-  return std::find(state_.AskedVerbs.begin(), state_.AskedVerbs.end(), verb) !=
-         state_.AskedVerbs.end();
+  return std::find(round_.AskedVerbs.begin(), round_.AskedVerbs.end(), verb) !=
+         round_.AskedVerbs.end();
 }
 
-Question Quiz::DrawQuestion(int tense) {
+Question Quiz::DrawQuestion(const RoundPlan& plan) {
+  RandomSource& random = session_.random;
   Question question;
-  question.tense = tense;
+  // Several tenses: one is drawn for each question, before the person.
+  question.tense = plan.tenses.size() == 1
+                       ? plan.tenses.front()
+                       : plan.tenses[DrawBelow(random, static_cast<int>(plan.tenses.size()))];
+  const int tense = question.tense;
   // A tense without persons still draws one, so a request outside the quiz's tenses asks once.
-  question.person = DrawBelow(random_, std::max(PersonCount(tense), 1));
+  question.person = DrawBelow(random, std::max(PersonCount(tense), 1));
 
-  // Verbs are drawn until one has a form for this person. The verbs in -er fill most of the
-  // pool, so only one draw in three keeps them; even then a verb without a form ("falloir"
-  // beside "je") is never kept, as no answer could be right.
-  // A verb already asked in this quiz is drawn again at once, a bounded number of times.
-  const auto& pool = VerbPool();
+  // Verbs are drawn until one has a form for this person. By the written rule, the verbs in -er,
+  // which fill most of the pool, are kept on one draw in three only; even then a verb without a
+  // form ("falloir" beside "je") is never kept, as no answer could be right.
+  // Unless the plan lets verbs repeat, a verb already asked in the round is drawn again at once,
+  // a bounded number of times.
+  const std::vector<std::u16string>& verbs = plan.verbs;
   int repeatedDraws = 0;
   for (;;) {
-    question.verb = std::u16string(pool[DrawBelow(random_, static_cast<int>(pool.size()))]);
-    if (WasAsked(question.verb) && repeatedDraws < MaxRepeatedVerbDraws) {
+    question.verb = verbs[DrawBelow(random, static_cast<int>(verbs.size()))];
+    if (!plan.verbsMayRepeat && WasAsked(question.verb) && repeatedDraws < MaxRepeatedVerbDraws) {
       ++repeatedDraws;
       continue;
     }
     question.answer = conjugate_(question.verb, tense, question.person, true);
     bool accepted = !question.answer.empty();
-    if (question.verb.ends_with(u"er")) accepted = DrawBelow(random_, 3) == 0 && accepted;
+    if (plan.drawing == DrawingRule::Written && question.verb.ends_with(u"er"))
+      accepted = DrawBelow(random, 3) == 0 && accepted;
     if (accepted) break;
-    // Outside the eight quiz tenses no verb has a form: the first draw stands, unanswerable.
-    if (!IsSimpleTense(tense)) break;
+    // In a tense where no verb has a form the first draw stands, unanswerable.
+    if (!HasForms(tense)) break;
   }
   return question;
 }
 
 void Quiz::AskQuestion(const Question& question) {
-  int& number = state_.Round == RoundKind::Replay ? state_.ReplayNumber : state_.QuestionNumber;
-  ++number;
-  view_.SetQuestionNumberText(u"Question n°" + Decimal(number));
-  if (state_.Round == RoundKind::Quiz) state_.AskedVerbs.push_back(question.verb);
-  state_.InProgress = true;
+  ++round_.QuestionNumber;
+  view_.SetQuestionNumberText(u"Question n°" + Decimal(round_.QuestionNumber));
+  if (question.tense != shownTense_) {
+    shownTense_ = question.tense;
+    view_.SetTenseText(std::u16string(TenseName(question.tense)));
+  }
+  round_.AskedVerbs.push_back(question.verb);
+  round_.InProgress = true;
 
-  state_.CurrentQuestion = question;
-  state_.QuestionVerb = question.verb;
-  state_.QuestionPerson = question.person;
+  round_.ChosenTense = question.tense;
+  round_.CurrentQuestion = question;
+  round_.QuestionVerb = question.verb;
+  round_.QuestionPerson = question.person;
   const auto forms = SplitAnswer(question.answer);
-  state_.Accepted1 = StripMarks(forms[0]);
-  state_.Accepted2 = StripMarks(forms[1]);
-  state_.Accepted3 = StripMarks(forms[2]);
+  round_.Accepted1 = StripMarks(forms[0]);
+  round_.Accepted2 = StripMarks(forms[1]);
+  round_.Accepted3 = StripMarks(forms[2]);
 
   view_.SetQuestionText(u"Conjugue-moi le verbe \" " + question.verb + u" \" à la\n" +
                         WithLowerCaseFirstLetter(PersonName(question.person, question.tense)) +
                         u" (" + std::u16string(PersonPronoun(question.person, question.tense)) +
                         u") STP !");
   view_.ResetAnswer();
+  round_.QuestionShownAt = session_.clock.Now();
+}
+
+void Quiz::Record(AnswerVerdict verdict, const std::u16string& typed, DiagnosisKind diagnosis) {
+  const Question& question = round_.CurrentQuestion;
+  AnswerRecord record;
+  record.round = round_.Id;
+  record.roundKind = round_.Plan.kind;
+  record.verb = question.verb;
+  record.tense = question.tense;
+  record.person = question.person;
+  record.typed = typed;
+  record.verdict = verdict;
+  record.diagnosis = diagnosis;
+  record.answeredAt = session_.clock.Now();
+  record.millisecondsToAnswer =
+      std::max<std::int64_t>((record.answeredAt - round_.QuestionShownAt).count(), 0);
+  session_.log.RecordAnswer(record);
 }
 
 void Quiz::SubmitAnswer() {
-  const Question& question = state_.CurrentQuestion;
+  if (!round_.InProgress) return;
+  const Question& question = round_.CurrentQuestion;
   Judgement judgement = Judge(question.answer, view_.AnswerText());
   switch (judgement.verdict) {
     case Verdict::Empty:
       view_.ShowError(u"Tu dois saisir une réponse !", false, true);
       return;
     case Verdict::Right:
+      Record(AnswerVerdict::Right, judgement.typed, DiagnosisKind::None);
       view_.ShowInfo(u"Juste !");
-      ++(state_.Round == RoundKind::Replay ? state_.ReplayScore : state_.Score);
+      ++round_.Score;
       break;
     case Verdict::Wrong:
       CorrectMiss(std::move(judgement.typed), false, std::move(judgement.accepted));
@@ -213,24 +247,31 @@ void Quiz::SubmitAnswer() {
 }
 
 void Quiz::Pass() {
-  if (!state_.InProgress) return;
-  CorrectMiss({}, true, AcceptedForms(state_.CurrentQuestion.answer));
+  if (!round_.InProgress) return;
+  CorrectMiss({}, true, AcceptedForms(round_.CurrentQuestion.answer));
   NextQuestion();
 }
 
 void Quiz::CorrectMiss(std::u16string typed, bool passed, std::vector<std::u16string> accepted) {
-  const Question& question = state_.CurrentQuestion;
+  const Question& question = round_.CurrentQuestion;
   Correction correction;
   correction.question = question;
   correction.typed = std::move(typed);
   correction.passed = passed;
-  if (!passed && diagnose_ != nullptr)
-    correction.diagnosis = diagnose_(question.verb, question.tense, question.person, correction.typed);
+  if (!passed && diagnose_ != nullptr) {
+    Diagnosis diagnosis = diagnose_(question.verb, question.tense, question.person, correction.typed);
+    correction.diagnosis = std::move(diagnosis.Text);
+    correction.diagnosisKind = diagnosis.Kind;
+  }
   if (!question.answer.empty())
     for (std::u16string_view form : SplitForms(question.answer)) correction.markedForms.emplace_back(form);
   correction.accepted = std::move(accepted);
   correction.text = u"Faux !\nLa réponse était : \" " + CorrectionForms(correction.accepted) + u" \" !";
-  state_.Misses.push_back({question, correction.typed, passed, correction.diagnosis});
+  correction.table = CorrectionTableFor(question, correction.typed);
+  Record(passed ? AnswerVerdict::Passed : AnswerVerdict::Wrong, correction.typed,
+         correction.diagnosisKind);
+  round_.Misses.push_back(
+      {question, correction.typed, passed, correction.diagnosis, correction.diagnosisKind});
   view_.ShowCorrection(correction);
 }
 

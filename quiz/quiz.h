@@ -1,5 +1,6 @@
-// The quiz: twenty questions in one tense, answers checked against the engine. No toolkit here:
-// the screen is reached only through QuizView, and chance only through RandomSource.
+// The quiz: rounds of questions run from a plan (the written quiz is twenty questions in one
+// tense), answers checked against the engine. No toolkit here: the screen is reached only
+// through QuizView; chance, the time and the records only through the session.
 #pragma once
 
 #include <array>
@@ -10,30 +11,14 @@
 
 #include "engine/conjugate.h"
 #include "quiz/answer_log.h"
+#include "quiz/diagnose.h"
+#include "quiz/question.h"
+#include "quiz/random.h"
+#include "quiz/review.h"
+#include "quiz/round_plan.h"
+#include "quiz/session.h"
 
 namespace verbatelle {
-
-// The number of questions of a round: "Score : n/20", and the end after the twentieth answer.
-inline constexpr int QuestionsPerRound = 20;
-
-// One question: a verb, a tense and a person, and the engine's answer string for them.
-struct Question {
-  std::u16string verb;
-  int tense = Tense::Present;
-  int person = Person::Je;
-  std::u16string answer;
-  bool operator==(const Question&) const = default;
-};
-
-// A question answered wrongly or passed, and what the learner typed (trimmed).
-struct Miss {
-  Question question;
-  std::u16string typed;  // empty when the learner passed
-  bool passed = false;   // "Je ne sais pas"
-  // What went wrong, in one French sentence; empty when nothing particular was found.
-  std::u16string diagnosis;
-  bool operator==(const Miss&) const = default;
-};
 
 // Everything a wrong answer's correction may show.
 struct Correction {
@@ -46,15 +31,18 @@ struct Correction {
   std::u16string text;
   // What went wrong, in one French sentence; empty when nothing particular was found.
   std::u16string diagnosis;
+  DiagnosisKind diagnosisKind = DiagnosisKind::None;
+  // The verb's table in the question's tense, the asked row marked and the typed form placed.
+  CorrectionTable table;
 };
 
 // The end of a round.
 struct RoundEnd {
-  RoundKind kind = RoundKind::Quiz;
+  RoundKind kind = RoundKind::Quiz;  // the plan's
   int score = 0;
   int questionCount = QuestionsPerRound;
   std::vector<Miss> misses;  // in the order they were asked
-  // "Fini !\nScore final : 15/20", or "Révision terminée : 2/3" after a replay
+  // The plan's end text with its numbers: "Fini !\nScore final : 15/20", "Révision terminée : 2/3"
   std::u16string text;
 };
 
@@ -74,30 +62,21 @@ class QuizView {
   virtual void ShowCorrection(const Correction& correction) { ShowInfo(correction.text); }
   // The end of a round, modal; by default its text in the plain message.
   virtual void ShowRoundEnd(const RoundEnd& end) { ShowInfo(end.text); }
+  // A round starts on `plan`, before its first question: a screen may show the plan's name.
+  virtual void ShowPlan(const RoundPlan& plan) { (void)plan; }
   virtual void ShowError(const std::u16string& message, bool fatal, bool beep) = 0;
   // Closes the quiz screen with a positive result once the running handler has returned.
   virtual void CloseQuiz() = 0;
 };
 
-// Uniform draws; tests script them.
-class RandomSource {
- public:
-  virtual ~RandomSource() = default;
-  // A uniformly drawn integer from 0 to n − 1; 0 when n is 0 or less.
-  virtual int RandomBelow(int n) = 0;
-  // A fresh seed from the clock; called each time a quiz is started from the start screen.
-  virtual void Reseed() = 0;
-};
+// One round as it stands: its plan, its id in the records, and the quiz state under its
+// written names, which always describe the round being asked.
+struct Round {
+  RoundPlan Plan;
+  std::int64_t Id = 0;  // the id AnswerLog::BeginRound gave
 
-// The standard library's generator, with an unbiased bounded draw.
-std::unique_ptr<RandomSource> MakeClockSeededRandom();
-// The same generator on a fixed seed, set again at each Reseed, so every quiz asks the same
-// questions: for demonstrations and screenshots.
-std::unique_ptr<RandomSource> MakeFixedSeedRandom(unsigned seed);
-
-struct QuizState {
-  int ChosenTense = Tense::Present;
-  int QuestionNumber = 0;
+  int ChosenTense = Tense::Present;  // the tense of the question asked
+  int QuestionNumber = 0;            // 0 before the first question, then 1 to the plan's length
   int Score = 0;
   std::u16string QuestionVerb;
   int QuestionPerson = 0;
@@ -105,22 +84,21 @@ struct QuizState {
   // the judging runs over every form of CurrentQuestion's answer.
   std::u16string Accepted1, Accepted2, Accepted3;
   Question CurrentQuestion;
+  TimePoint QuestionShownAt;
+
   // The questions of this round answered wrongly or passed.
   std::vector<Miss> Misses;
-
-  RoundKind Round = RoundKind::Quiz;
-  // From the first question of a round to its end or its abandon.
-  bool InProgress = false;
-  // The verbs asked in this quiz, none of which is drawn again.
+  // The verbs asked in this round.
   std::vector<std::u16string> AskedVerbs;
-  // The misses of the last round that ended or was abandoned; a new quiz clears them.
-  std::vector<Miss> Review;
-  // A replay: the misses in the order they are asked again, the counter and the score of the
-  // replay (the quiz's own QuestionNumber and Score stay as the quiz left them).
-  std::vector<Miss> ReplayOrder;
-  int ReplayNumber = 0;
-  int ReplayScore = 0;
+  // The review this round took over when it started: a fixed list of earlier misses left
+  // halfway gives back those it had not asked again.
+  std::vector<Miss> EarlierMisses;
+  // From the first question of the round to its end or its abandon.
+  bool InProgress = false;
 };
+
+// The written name of the quiz state.
+using QuizState = Round;
 
 // The 448 infinitives the questions are drawn from, in their stored order.
 const std::array<std::u16string_view, 448>& VerbPool();
@@ -131,45 +109,57 @@ std::array<std::u16string, 3> SplitAnswer(std::u16string_view answer);
 // The form without its "!" and "?" marks.
 std::u16string StripMarks(std::u16string_view form);
 
-// One quiz, bound to a screen and a random source that outlive it.
+// The rounds of one quiz screen, bound to the screen and to the session that outlive them.
 class Quiz {
  public:
   // The engine call behind each question: the real Conjugate, or a stand-in with the same shape.
   using ConjugateFunction = std::u16string (*)(std::u16string_view infinitive, int tense, int person,
                                                bool sense);
-  // What went wrong in a wrong answer, as one French sentence (empty when nothing applies).
-  using DiagnoseFunction = std::u16string (*)(std::u16string_view infinitive, int tense, int person,
-                                              std::u16string_view typed);
+  // What went wrong in a wrong answer (None and no text when nothing applies).
+  using DiagnoseFunction = Diagnosis (*)(std::u16string_view infinitive, int tense, int person,
+                                         std::u16string_view typed);
 
-  Quiz(QuizView& view, RandomSource& random, ConjugateFunction conjugate = &Conjugate,
-       DiagnoseFunction diagnose = &DiagnosisText);
+  Quiz(QuizView& view, Session& session, ConjugateFunction conjugate = &Conjugate,
+       DiagnoseFunction diagnose = &DefaultDiagnosis);
 
-  // The diagnosis the quiz gives by default.
-  static std::u16string DiagnosisText(std::u16string_view infinitive, int tense, int person,
-                                      std::u16string_view typed);
+  // The diagnosis the quiz gives by default: Diagnose in the usual sense.
+  static Diagnosis DefaultDiagnosis(std::u16string_view infinitive, int tense, int person,
+                                    std::u16string_view typed);
 
-  QuizState& State() { return state_; }
-  const QuizState& State() const { return state_; }
+  // The round being asked, or the last one.
+  const Round& State() const { return round_; }
+  const Round& CurrentRound() const { return round_; }
+  Session& CurrentSession() { return session_; }
 
-  // A new round in `tense`: the chosen tense set, then StartQuiz.
-  void Start(int tense);
-  // The quiz screen was shown: score, counter and misses reset, first question asked in the
-  // chosen tense.
-  void StartQuiz();
+  // The plan StartQuiz starts; the written quiz in the présent until one is set.
+  void SetPlan(RoundPlan plan) { plan_ = std::move(plan); }
+  const RoundPlan& Plan() const { return plan_; }
+
+  // The quiz screen was shown: a new round of the plan set. A round still in progress is left
+  // first. The round takes the session's review over, is logged, shows the plan and the tense,
+  // and asks its first question. False, and nothing asked, when the plan cannot be played.
+  bool StartQuiz();
+  // SetPlan, then StartQuiz.
+  bool Start(RoundPlan plan);
+  // The written quiz in `tense`.
+  bool Start(int tense) { return Start(WrittenQuiz(tense)); }
+  // Asks the session's review again, in a new order drawn from the random source; false, and
+  // nothing asked, when the review is empty.
+  bool StartReplay();
+
   // The learner confirmed an answer (OK button or Enter).
   void SubmitAnswer();
   // "Je ne sais pas": a miss, corrected as a wrong answer is, then the next question.
   void Pass();
-  // The learner left the round before its end: the misses so far (and, in a replay, the
-  // questions not yet asked again) become the review. Nothing happens once the round is over.
+  // The learner left the round before its end: the misses so far (and, for a fixed list of
+  // earlier misses, those not yet asked again, the current one included) become the review.
+  // Nothing happens once the round is over.
   void Abandon();
-  // Asks the review's questions again, in a new order drawn from the random source; false,
-  // and nothing asked, when the review is empty.
-  bool StartReplay();
 
-  // A person, then verbs until one is kept, in `tense`; draws from the random source only. A
-  // verb already asked in this quiz is drawn again, up to MaxRepeatedVerbDraws times.
-  Question DrawQuestion(int tense);
+  // A tense (drawn when the plan has several), a person, then verbs until one is kept, by the
+  // plan's drawing rule; draws from the random source only. Unless the plan lets verbs repeat,
+  // a verb already asked in the round is drawn again, up to MaxRepeatedVerbDraws times.
+  Question DrawQuestion(const RoundPlan& plan);
   static constexpr int MaxRepeatedVerbDraws = 1000;
   // Puts `question` to the learner as the next question of the round.
   void AskQuestion(const Question& question);
@@ -177,14 +167,17 @@ class Quiz {
  private:
   void NextQuestion();
   void EndRound();
+  void Record(AnswerVerdict verdict, const std::u16string& typed, DiagnosisKind diagnosis);
   void CorrectMiss(std::u16string typed, bool passed, std::vector<std::u16string> accepted);
   bool WasAsked(std::u16string_view verb) const;
 
   QuizView& view_;
-  RandomSource& random_;
+  Session& session_;
   ConjugateFunction conjugate_;
   DiagnoseFunction diagnose_;
-  QuizState state_;
+  RoundPlan plan_;
+  Round round_;
+  int shownTense_ = -1;
 };
 
 }  // namespace verbatelle

@@ -2,7 +2,7 @@
 #include <chrono>
 #include <random>
 
-#include "quiz/quiz.h"
+#include "quiz/random.h"
 
 namespace verbatelle {
 

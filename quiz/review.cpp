@@ -55,7 +55,7 @@ std::vector<ReviewEntry> ReviewEntries(const std::vector<Miss>& misses) {
     entry.question = question.verb + u", " +
                      std::u16string(PersonPronoun(question.person, question.tense)) + u", " +
                      LowerCaseFirstLetter(TenseName(question.tense));
-    entry.typed = miss.passed ? u"(passé)" : miss.typed;
+    entry.typed = miss.passed ? u"(je ne savais pas)" : miss.typed;
     entry.accepted = CorrectionForms(AcceptedForms(question.answer));
     entry.diagnosis = miss.diagnosis;
     entries.push_back(std::move(entry));

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "quiz/quiz.h"
+#include "quiz/question.h"
 
 namespace verbatelle {
 
@@ -15,11 +15,13 @@ struct CorrectionLine {
   std::u16string text;     // "nous préférons", as the table for people prints it
   bool asked = false;      // the person the question asked for
   bool typedHere = false;  // what the learner typed is this other person's form
+  bool operator==(const CorrectionLine&) const = default;
 };
 
 struct CorrectionTable {
   std::u16string heading;  // "préférer — Présent de l'indicatif"
   std::vector<CorrectionLine> lines;
+  bool operator==(const CorrectionTable&) const = default;
 };
 
 // The verb's whole table in the question's tense. The typed text (trimmed) is placed in the
@@ -32,7 +34,7 @@ inline constexpr std::u16string_view TypedRowNote = u"◀ ta réponse";
 
 struct ReviewEntry {
   std::u16string question;   // "préférer, nous, présent de l'indicatif"
-  std::u16string typed;      // "préférez", or "(passé)"
+  std::u16string typed;      // "préférez", or "(je ne savais pas)"
   std::u16string accepted;   // "paie ou paye"
   std::u16string diagnosis;  // empty when nothing particular was found
 };

@@ -56,7 +56,7 @@ CorrectionDialog::CorrectionDialog(const Correction& correction, QWidget* parent
   Diagnosis->setVisible(!correction.diagnosis.empty());
   column->addWidget(Diagnosis);
 
-  const CorrectionTable table = CorrectionTableFor(correction.question, correction.typed);
+  const CorrectionTable& table = correction.table;
   Heading = PlainLabel(QString::fromStdU16String(table.heading), QStringLiteral("TableHeading"), 15,
                        this);
   Heading->setContentsMargins(0, 6, 0, 0);

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "quiz/quiz.h"
+#include "quiz/clock.h"
+#include "quiz/random.h"
+#include "quiz/session.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 
@@ -26,9 +28,12 @@ int main(int argc, char* argv[]) {
   const unsigned seed = qEnvironmentVariableIntValue("VERBATELLE_SEED", &fixedSeed);
   const std::unique_ptr<verbatelle::RandomSource> random =
       fixedSeed ? verbatelle::MakeFixedSeedRandom(seed) : verbatelle::MakeClockSeededRandom();
-  verbatelle::TForm1 startScreen;
+  // What outlives a round: chance, the time, the records and the review.
+  const std::unique_ptr<verbatelle::Clock> clock = verbatelle::MakeSystemClock();
+  verbatelle::Session session(*random, *clock, verbatelle::NoAnswerLog());
+  verbatelle::TForm1 startScreen(session);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/verbatelle/verbatelle.png")));
-  verbatelle::TForm2 quizScreen(*random, &startScreen);
+  verbatelle::TForm2 quizScreen(session, &startScreen);
   verbatelle::Form1 = &startScreen;
   verbatelle::Form2 = &quizScreen;
   startScreen.AttachQuizScreen(&quizScreen);

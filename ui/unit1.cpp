@@ -24,7 +24,7 @@ namespace verbatelle {
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
   LoadEmbeddedPictures();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Verbatelle"));
@@ -111,33 +111,31 @@ void TForm1::SetItemIndex(int index) {
 }
 
 void TForm1::Button1Click() {
-  if (quizScreen_) quizScreen_->Reseed();
+  session_.random.Reseed();
   const int itemIndex = ItemIndex();
   if (itemIndex < 0) {
     ShowError(QStringLiteral("\nVous devez indiquer un temps !"), false, true, this);
     return;
   }
-  if (!quizScreen_) return;
-  quizScreen_->SetChosenTense(QuizTenses()[itemIndex].tense);
-  ShowQuizScreen();
+  StartRound(WrittenQuiz(QuizTenses()[itemIndex].tense));
 }
 
 void TForm1::ReviewButtonClick() {
-  if (!quizScreen_) return;
-  ReviewWindow review(ReviewEntries(quizScreen_->CurrentQuiz().State().Review), this);
+  if (session_.review.empty()) return;
+  ReviewWindow review(ReviewEntries(session_.review), this);
   if (review.exec() != QDialog::Accepted) return;
-  quizScreen_->Reseed();
-  quizScreen_->SetReplayNext();
-  ShowQuizScreen();
+  session_.random.Reseed();
+  StartRound(ReplayPlan(session_.review, session_.random));
 }
 
-void TForm1::ShowQuizScreen() {
-  quizScreen_->exec();
+void TForm1::StartRound(const RoundPlan& plan) {
+  if (!quizScreen_) return;
+  quizScreen_->Run(plan);
   UpdateReviewButton();
 }
 
 void TForm1::UpdateReviewButton() {
-  const std::size_t misses = quizScreen_ ? quizScreen_->CurrentQuiz().State().Review.size() : 0;
+  const std::size_t misses = session_.review.size();
   if (misses > 0) {
     const QString text = QString::fromStdU16String(ReviewButtonText(misses));
     ReviewButton->setText(text);

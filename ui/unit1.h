@@ -3,6 +3,9 @@
 
 #include <QWidget>
 
+#include "quiz/round_plan.h"
+#include "quiz/session.h"
+
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -17,17 +20,21 @@ class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm1(QWidget* parent = nullptr);
+  // The session is made at start-up and outlives both screens.
+  explicit TForm1(Session& session, QWidget* parent = nullptr);
 
   // The quiz screen this screen opens; it is created after this one.
   void AttachQuizScreen(TForm2* quizScreen);
+
+  // Runs one round of `plan` on the quiz screen, modally, then brings the review button up to
+  // date. Every window that starts a round goes through here (the caller reseeds if it should).
+  void StartRound(const RoundPlan& plan);
 
   // The selected item of RadioGroup1, −1 when none is.
   int ItemIndex() const;
   void SetItemIndex(int index);
 
-  // Re-seeds the random source, chooses the selected item's tense and shows the quiz screen
-  // modally.
+  // Re-seeds the random source, then runs the written quiz in the selected item's tense.
   void Button1Click();
   // Opens the review of the last round's misses; from there the learner may replay them.
   void ReviewButtonClick();
@@ -42,9 +49,9 @@ class TForm1 : public QWidget {
   QPushButton* ReviewButton;
 
  private:
-  void ShowQuizScreen();
   void UpdateReviewButton();
 
+  Session& session_;
   QButtonGroup* radioItems_;
   TForm2* quizScreen_ = nullptr;
   bool placed_ = false;

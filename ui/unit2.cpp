@@ -64,8 +64,7 @@ void SetCaption(QLabel* label, const std::u16string& text) {
 
 }  // namespace
 
-TForm2::TForm2(RandomSource& random, QWidget* parent)
-    : QDialog(parent), random_(random), quiz_(*this, random) {
+TForm2::TForm2(Session& session, QWidget* parent) : QDialog(parent), quiz_(*this, session) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Verbatelle"));
   setFixedSize(831, 606);
@@ -139,6 +138,10 @@ TForm2::TForm2(RandomSource& random, QWidget* parent)
   PassButton->setAccessibleName(QStringLiteral("Je ne sais pas : voir la réponse"));
   connect(PassButton, &QPushButton::clicked, this, &TForm2::PassButtonClick);
 
+  // A learner's own plan names itself in the free band between the tense and the question.
+  PlanLabel = MakeLabel(this, "PlanLabel", QString(), 216, 104, 19);
+  PlanLabel->setVisible(false);
+
   setTabOrder(Edit1, Button1);
   setTabOrder(Button1, Memo1);
   setTabOrder(Memo1, PassButton);
@@ -146,13 +149,14 @@ TForm2::TForm2(RandomSource& random, QWidget* parent)
   MakeQuizScreenAccessible(*this);
 }
 
+void TForm2::Run(const RoundPlan& plan) {
+  SetPlan(plan);
+  exec();
+}
+
+// A plan with nothing to ask closes the screen at once.
 void TForm2::FormShow() {
-  if (!replayNext_) {
-    quiz_.Start(chosenTense_);
-    return;
-  }
-  replayNext_ = false;
-  if (!quiz_.StartReplay()) CloseQuiz();
+  if (!quiz_.StartQuiz()) CloseQuiz();
 }
 
 void TForm2::Button1Click() { quiz_.SubmitAnswer(); }
@@ -196,6 +200,11 @@ void TForm2::ShowCorrection(const Correction& correction) {
   AnnounceWhenShown(dialog);
   dialog.exec();
   TakeKeyboardBack();
+}
+
+void TForm2::ShowPlan(const RoundPlan& plan) {
+  SetCaption(PlanLabel, plan.name);
+  PlanLabel->setVisible(!plan.name.empty());
 }
 
 void TForm2::ShowError(const std::u16string& message, bool fatal, bool beep) {

@@ -1,4 +1,5 @@
-// The quiz screen: twenty questions in the chosen tense, answered in Edit1.
+// The quiz screen: the rounds of the quiz (twenty questions in the chosen tense, a replay, a
+// learner's plan), answered in Edit1.
 #pragma once
 
 #include <QDialog>
@@ -18,19 +19,15 @@ class TForm2 : public QDialog, public QuizView {
   Q_OBJECT
 
  public:
-  // The random source is the quiz's only source of chance; the application passes a
-  // clock-seeded one, tests a scripted one.
-  explicit TForm2(RandomSource& random, QWidget* parent = nullptr);
+  // The session (chance, clock, records, review) is made at start-up and outlives the screen;
+  // the application passes a clock-seeded random source, tests a scripted one.
+  explicit TForm2(Session& session, QWidget* parent = nullptr);
 
-  Quiz& CurrentQuiz() { return quiz_; }
-  void Reseed() { random_.Reseed(); }
-  // The tense of the next quiz, started when the screen is shown.
-  void SetChosenTense(int tense) {
-    chosenTense_ = tense;
-    replayNext_ = false;
-  }
-  // The next showing replays the review's misses instead of starting a quiz.
-  void SetReplayNext() { replayNext_ = true; }
+  const Quiz& CurrentQuiz() const { return quiz_; }
+  // The plan of the round that starts when the screen is next shown.
+  void SetPlan(const RoundPlan& plan) { quiz_.SetPlan(plan); }
+  // Shows the screen modally on a round of `plan`; returns once it has closed.
+  void Run(const RoundPlan& plan);
 
   void FormShow();
   void Button1Click();
@@ -48,6 +45,7 @@ class TForm2 : public QDialog, public QuizView {
   void ResetAnswer() override;
   void ShowInfo(const std::u16string& text) override;
   void ShowCorrection(const Correction& correction) override;
+  void ShowPlan(const RoundPlan& plan) override;
   void ShowError(const std::u16string& message, bool fatal, bool beep) override;
   void CloseQuiz() override;
 
@@ -63,6 +61,8 @@ class TForm2 : public QDialog, public QuizView {
   QPushButton* Button1;
   QLabel* Label7;
   QPushButton* PassButton;
+  // The name of a learner's own plan, in the free space under the tense; hidden otherwise.
+  QLabel* PlanLabel;
 
   // Escape and the window's close button: mid-round, « Abandonner ce quiz ? » first.
   void reject() override;
@@ -74,10 +74,7 @@ class TForm2 : public QDialog, public QuizView {
  private:
   void TakeKeyboardBack();
 
-  RandomSource& random_;
   Quiz quiz_;
-  int chosenTense_ = Tense::Present;
-  bool replayNext_ = false;
 };
 
 extern TForm2* Form2;

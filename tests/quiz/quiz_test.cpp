@@ -10,8 +10,11 @@
 
 #include "engine/conjugate.h"
 #include "quiz/quiz.h"
-#include "tests/support/scripted_random.h"
 #include "quiz/tenses.h"
+#include "tests/support/recording_view.h"
+#include "tests/support/scripted_random.h"
+#include "tests/support/test_session.h"
+#include "tests/support/test_verbs.h"
 
 namespace verbatelle {
 namespace {
@@ -23,51 +26,6 @@ std::u16string Utf16(std::string_view text) {
   EXPECT_TRUE(FromUtf8(text, out)) << text;
   return out;
 }
-
-// Records every call in order, as "kind:text", so a test can read what the learner saw.
-class RecordingView : public QuizView {
- public:
-  std::u16string answer;
-  std::vector<std::string> events;
-  std::vector<std::string> infos;
-  int closes = 0;
-
-  void SetQuestionNumberText(const std::u16string& text) override { Record("number", text); }
-  void SetScoreText(const std::u16string& text) override { Record("score", text); }
-  void SetTenseText(const std::u16string& text) override { Record("tense", text); }
-  void SetQuestionText(const std::u16string& text) override { Record("question", text); }
-  std::u16string AnswerText() override { return answer; }
-  void ResetAnswer() override { events.push_back("reset"); }
-  void ShowInfo(const std::u16string& text) override {
-    Record("info", text);
-    infos.push_back(Utf8(text));
-  }
-  void ShowError(const std::u16string& message, bool fatal, bool beep) override {
-    events.push_back("error:" + Utf8(message) + (fatal ? " fatal" : "") + (beep ? " beep" : ""));
-  }
-  void CloseQuiz() override {
-    events.push_back("close");
-    ++closes;
-  }
-
-  std::string Last(const std::string& kind) const {
-    for (auto event = events.rbegin(); event != events.rend(); ++event)
-      if (event->starts_with(kind + ":")) return event->substr(kind.size() + 1);
-    return "(none)";
-  }
-
- private:
-  void Record(const std::string& kind, const std::u16string& text) {
-    events.push_back(kind + ":" + Utf8(text));
-  }
-};
-
-// Twenty verbs of the pool, none in -er, so a quiz can ask each once without a further draw.
-const std::array<const char16_t*, 20> DistinctVerbs = {
-    u"finir",    u"choisir", u"grandir",  u"agir",     u"subir",    u"réussir",   u"remplir",
-    u"saisir",   u"obéir",   u"nourrir",  u"établir",  u"franchir", u"réfléchir", u"réunir",
-    u"accomplir", u"avoir",  u"être",     u"faire",    u"dire",     u"lire",
-};
 
 class QuizTest : public testing::Test {
  protected:
@@ -85,7 +43,8 @@ class QuizTest : public testing::Test {
 
   RecordingView view;
   ScriptedRandom random;
-  Quiz quiz{view, random};
+  TestSession test{random};
+  Quiz quiz{view, test.session};
 };
 
 TEST_F(QuizTest, StartAsksTheFirstQuestion) {
@@ -159,19 +118,13 @@ TEST_F(QuizTest, TwentyQuestionsThenTheFinalScoreAndClose) {
 // A whole quiz in each of the eight tenses, with the real engine and fixed-seed draws, every
 // question answered with its first accepted form: twenty right answers, then the end.
 TEST(WholeQuizTest, EveryQuizTenseRunsToTheEnd) {
-  class SeededRandom : public RandomSource {
-   public:
-    explicit SeededRandom(unsigned seed) : engine(seed) {}
-    int RandomBelow(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine); }
-    void Reseed() override {}
-    std::mt19937 engine;
-  };
   for (const QuizTense& quizTense : QuizTenses()) {
     const int tense = quizTense.tense;
     for (unsigned seed : {1u, 2u, 3u}) {
       RecordingView view;
       SeededRandom random(seed * 100 + tense);
-      Quiz quiz(view, random);
+      TestSession test(random);
+      Quiz quiz(view, test.session);
       quiz.Start(tense);
       for (int question = 1; question <= 20; ++question) {
         ASSERT_EQ(quiz.State().QuestionNumber, question);
@@ -260,26 +213,11 @@ TEST_F(QuizTest, CorrectionListsEveryForm) {
   }
 }
 
-// A screen that keeps the data of each correction and of the round's end, and shows their
-// texts the default way.
-class DataView : public RecordingView {
- public:
-  std::vector<Correction> corrections;
-  std::vector<RoundEnd> ends;
-  void ShowCorrection(const Correction& correction) override {
-    corrections.push_back(correction);
-    QuizView::ShowCorrection(correction);
-  }
-  void ShowRoundEnd(const RoundEnd& end) override {
-    ends.push_back(end);
-    QuizView::ShowRoundEnd(end);
-  }
-};
-
 TEST(QuizDataTest, CorrectionAndRoundEndCarryTheQuestionsAndTheMisses) {
-  DataView view;
+  RecordingView view;
   ScriptedRandom random;
-  Quiz quiz(view, random);
+  TestSession test(random);
+  Quiz quiz(view, test.session);
   random.Ask(u"naître", Person::Il);
   for (int i = 0; i < 18; ++i) random.Ask(DistinctVerbs[i], Person::Je);
   random.Ask(u"aimer", Person::Tu);
@@ -307,17 +245,18 @@ TEST(QuizDataTest, CorrectionAndRoundEndCarryTheQuestionsAndTheMisses) {
   const RoundEnd& end = view.ends[0];
   EXPECT_EQ(end.score, 19);
   EXPECT_EQ(end.questionCount, QuestionsPerRound);
-  EXPECT_EQ(end.misses,
-            (std::vector<Miss>{{naitre, u"nais", false, u"« nais » est la forme de « je » et de « tu »."}}));
+  EXPECT_EQ(end.misses, (std::vector<Miss>{{naitre, u"nais", false,
+                                            u"« nais » est la forme de « je » et de « tu ».",
+                                            DiagnosisKind::OtherPerson}}));
   EXPECT_EQ(Utf8(end.text), "Fini !\nScore final : 19/20");
   EXPECT_EQ(view.infos.back(), "Fini !\nScore final : 19/20");
 
-  EXPECT_EQ(quiz.State().Review, end.misses) << "the misses wait for their review";
+  EXPECT_EQ(test.session.review, end.misses) << "the misses wait for their review";
 
   random.Ask(u"finir", Person::Je);
   quiz.Start(Tense::Present);
   EXPECT_TRUE(quiz.State().Misses.empty()) << "a new round starts without misses";
-  EXPECT_TRUE(quiz.State().Review.empty()) << "a new quiz clears the last one's review";
+  EXPECT_TRUE(test.session.review.empty()) << "a new quiz clears the last one's review";
 }
 
 // A round can ask a question it did not draw, in any tense, without touching the random source.
@@ -458,7 +397,8 @@ TEST_F(QuizTest, VerbDrawsRepeatUntilOneIsKept) {
     RecordingView freshView;
     ScriptedRandom scripted;
     scripted.draws.assign(row.draws.begin(), row.draws.end());
-    Quiz fresh(freshView, scripted);
+    TestSession freshSession(scripted);
+    Quiz fresh(freshView, freshSession.session);
     fresh.StartQuiz();
     EXPECT_EQ(Utf8(fresh.State().QuestionVerb), row.kept) << row.what;
     EXPECT_EQ(scripted.bounds, row.bounds) << row.what;
@@ -472,7 +412,7 @@ std::u16string EngineWithoutAimer(std::u16string_view infinitive, int, int, bool
 }
 
 TEST_F(QuizTest, VerbInErWithoutAFormIsNeverAsked) {
-  Quiz withoutAimer(view, random, &EngineWithoutAimer);
+  Quiz withoutAimer(view, test.session, &EngineWithoutAimer);
   random.draws = {0, PoolIndex(u"aimer"), 0, PoolIndex(u"finir")};
   withoutAimer.StartQuiz();
   EXPECT_EQ(Utf8(withoutAimer.State().QuestionVerb), "finir");

@@ -77,7 +77,7 @@ TEST(ReviewEntriesTest, OneLineForEachMiss) {
   const std::vector<std::vector<std::string>> expected = {
       {"préférer, nous, présent de l'indicatif", "préférez", "préférons",
        "« préférez » est la forme de « vous »."},
-      {"payer, je, présent de l'indicatif", "(passé)", "paie ou paye", ""},
+      {"payer, je, présent de l'indicatif", "(je ne savais pas)", "paie ou paye", ""},
       {"finir, vous, impératif présent", "finisez", "finissez", ""},
   };
   for (size_t i = 0; i < entries.size(); ++i) {

@@ -4,60 +4,27 @@
 
 #include <random>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/conjugate.h"
 #include "quiz/quiz.h"
-#include "tests/support/scripted_random.h"
 #include "quiz/tenses.h"
+#include "tests/support/recording_view.h"
+#include "tests/support/scripted_random.h"
+#include "tests/support/test_session.h"
+#include "tests/support/test_verbs.h"
 
 namespace verbatelle {
 namespace {
 
 std::string Utf8(std::u16string_view text) { return ToUtf8(text); }
 
-// Keeps what a learner would see: the lines set, the messages, the corrections and the ends.
-class RoundView : public QuizView {
- public:
-  std::u16string answer;
-  std::vector<std::string> infos;
-  std::vector<Correction> corrections;
-  std::vector<RoundEnd> ends;
-  std::string number, score, tense, question;
-  int closes = 0;
-
-  void SetQuestionNumberText(const std::u16string& text) override { number = Utf8(text); }
-  void SetScoreText(const std::u16string& text) override { score = Utf8(text); }
-  void SetTenseText(const std::u16string& text) override { tense = Utf8(text); }
-  void SetQuestionText(const std::u16string& text) override { question = Utf8(text); }
-  std::u16string AnswerText() override { return answer; }
-  void ResetAnswer() override {}
-  void ShowInfo(const std::u16string& text) override { infos.push_back(Utf8(text)); }
-  void ShowCorrection(const Correction& correction) override {
-    corrections.push_back(correction);
-    QuizView::ShowCorrection(correction);
-  }
-  void ShowRoundEnd(const RoundEnd& end) override {
-    ends.push_back(end);
-    QuizView::ShowRoundEnd(end);
-  }
-  void ShowError(const std::u16string&, bool, bool) override {}
-  void CloseQuiz() override { ++closes; }
-};
-
-class SeededRandom : public RandomSource {
- public:
-  explicit SeededRandom(unsigned seed) : engine(seed) {}
-  int RandomBelow(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine); }
-  void Reseed() override {}
-  std::mt19937 engine;
-};
-
 // A stand-in diagnosis that names what it was given, so a test sees it was asked.
-std::u16string NamingDiagnosis(std::u16string_view verb, int, int person, std::u16string_view typed) {
-  return u"«" + std::u16string(typed) + u"» pour " + std::u16string(verb) + u"/" +
-         std::u16string(1, static_cast<char16_t>(u'0' + person));
+Diagnosis NamingDiagnosis(std::u16string_view verb, int, int person, std::u16string_view typed) {
+  return {DiagnosisKind::OneLetter, u"«" + std::u16string(typed) + u"» pour " + std::u16string(verb) +
+                                        u"/" + std::u16string(1, static_cast<char16_t>(u'0' + person))};
 }
 
 class RoundsTest : public testing::Test {
@@ -78,22 +45,19 @@ class RoundsTest : public testing::Test {
 
   // A présent quiz of twenty questions: the verbs of `verbs` in order (none in -er, each asked
   // at its first draw), person = place mod 6; the places in `wrong` are answered wrongly.
-  void RunQuiz(const std::vector<const char16_t*>& verbs, const std::set<int>& wrong,
+  void RunQuiz(std::span<const char16_t* const> verbs, const std::set<int>& wrong,
                int stopBefore = QuestionsPerRound) {
     for (size_t place = 0; place < verbs.size(); ++place) random.Ask(verbs[place], place % 6);
     quiz.Start(Tense::Present);
     for (int place = 0; place < stopBefore; ++place) wrong.contains(place) ? AnswerWrong() : AnswerRight();
   }
 
-  RoundView view;
-  ScriptedRandom random;
-  Quiz quiz{view, random, &Conjugate, &NamingDiagnosis};
-};
+  const std::vector<Miss>& Review() const { return test.session.review; }
 
-const std::vector<const char16_t*> Twenty = {
-    u"finir",     u"choisir", u"grandir", u"agir",    u"subir",    u"réussir",   u"remplir",
-    u"saisir",    u"obéir",   u"nourrir", u"établir", u"franchir", u"réfléchir", u"réunir",
-    u"accomplir", u"avoir",   u"être",    u"faire",   u"dire",     u"lire",
+  RecordingView view;
+  ScriptedRandom random;
+  TestSession test{random};
+  Quiz quiz{view, test.session, &Conjugate, &NamingDiagnosis};
 };
 
 // A verb already asked in the quiz is drawn again at once (no one-in-three draw for it, and
@@ -132,7 +96,8 @@ TEST_F(RoundsTest, RepeatedDrawsAreBounded) {
     int RandomBelow(int n) override { return n == 448 ? PoolIndex(u"finir") : 0; }
     void Reseed() override {}
   } always;
-  Quiz stuck(view, always);
+  TestSession stuckSession(always);
+  Quiz stuck(view, stuckSession.session);
   stuck.Start(Tense::Present);
   view.answer = u"finis";
   stuck.SubmitAnswer();
@@ -141,12 +106,13 @@ TEST_F(RoundsTest, RepeatedDrawsAreBounded) {
 }
 
 // Over many quizzes in every tense, drawn with fixed seeds, no verb comes twice in one quiz.
-TEST(NoRepeatTest, ManySeededQuizzesAskTwentyDistinctVerbs) {
+TEST(NoRepeatTest, ManySeededQuizzesAskDistinctVerbsDistinctVerbs) {
   for (const QuizTense& quizTense : QuizTenses()) {
     for (unsigned seed = 1; seed <= 150; ++seed) {
-      RoundView view;
+      RecordingView view;
       SeededRandom random(seed * 31 + quizTense.tense);
-      Quiz quiz(view, random, &Conjugate, nullptr);
+      TestSession test(random);
+      Quiz quiz(view, test.session, &Conjugate, nullptr);
       quiz.Start(quizTense.tense);
       std::set<std::u16string> verbs;
       for (int question = 1; question <= QuestionsPerRound; ++question) {
@@ -184,39 +150,39 @@ TEST_F(RoundsTest, PassIsAMissCorrectedLikeAWrongAnswer) {
 // A wrong answer carries the diagnosis into its correction and its miss; a pass once the
 // round is over does nothing.
 TEST_F(RoundsTest, DiagnosisGoesWithTheMiss) {
-  std::vector<const char16_t*> verbs = Twenty;
-  RunQuiz(verbs, {0});
+  RunQuiz(DistinctVerbs, {0});
   ASSERT_EQ(view.corrections.size(), 1u);
   EXPECT_EQ(Utf8(view.corrections[0].diagnosis), "«zzz» pour finir/0");
-  EXPECT_EQ(Utf8(quiz.State().Review.at(0).diagnosis), "«zzz» pour finir/0");
+  EXPECT_EQ(Utf8(Review().at(0).diagnosis), "«zzz» pour finir/0");
   ASSERT_EQ(view.closes, 1);
   quiz.Pass();
   EXPECT_EQ(view.corrections.size(), 1u);
-  EXPECT_EQ(quiz.State().Review.size(), 1u);
+  EXPECT_EQ(Review().size(), 1u);
 }
 
 TEST_F(RoundsTest, LeavingARoundKeepsItsMissesForTheReview) {
-  RunQuiz(Twenty, {1, 4}, 6);
+  RunQuiz(DistinctVerbs, {1, 4}, 6);
   ASSERT_TRUE(quiz.State().InProgress);
   quiz.Abandon();
   EXPECT_FALSE(quiz.State().InProgress);
-  ASSERT_EQ(quiz.State().Review.size(), 2u);
-  EXPECT_EQ(Utf8(quiz.State().Review[0].question.verb), "choisir");
-  EXPECT_EQ(Utf8(quiz.State().Review[1].question.verb), "subir");
+  ASSERT_EQ(Review().size(), 2u);
+  EXPECT_EQ(Utf8(Review()[0].question.verb), "choisir");
+  EXPECT_EQ(Utf8(Review()[1].question.verb), "subir");
   EXPECT_EQ(view.closes, 0) << "the screen closes itself";
   EXPECT_TRUE(view.ends.empty());
   quiz.Abandon();  // twice is once
-  EXPECT_EQ(quiz.State().Review.size(), 2u);
+  EXPECT_EQ(Review().size(), 2u);
 }
 
 // The replay asks exactly the missed questions, in an order drawn from the random source,
 // leaves the quiz's score alone and ends with its own line.
 TEST_F(RoundsTest, ReplayAsksTheMissesAgainInANewOrder) {
-  RunQuiz(Twenty, {2, 7, 11});
+  RunQuiz(DistinctVerbs, {2, 7, 11});
   ASSERT_EQ(view.ends.size(), 1u);
   EXPECT_EQ(Utf8(view.ends[0].text), "Fini !\nScore final : 17/20");
-  ASSERT_EQ(quiz.State().Review.size(), 3u);
+  ASSERT_EQ(Review().size(), 3u);
   const QuizState finished = quiz.State();
+  const std::vector<Miss> finishedReview = Review();
 
   // Three misses: place 0 takes the third (draw 2 of 3), place 1 the first of the two left.
   random.bounds.clear();
@@ -226,7 +192,7 @@ TEST_F(RoundsTest, ReplayAsksTheMissesAgainInANewOrder) {
   EXPECT_EQ(view.tense, "Présent de l'indicatif");
   EXPECT_EQ(view.number, "Question n°1");
   EXPECT_EQ(view.score, "Score : 0/3");
-  EXPECT_TRUE(quiz.State().Review.empty());
+  EXPECT_TRUE(Review().empty());
 
   std::vector<std::string> asked;
   asked.push_back(Current());
@@ -246,15 +212,18 @@ TEST_F(RoundsTest, ReplayAsksTheMissesAgainInANewOrder) {
   EXPECT_EQ(Utf8(end.text), "Révision terminée : 1/3");
   EXPECT_EQ(view.infos.back(), "Révision terminée : 1/3");
   EXPECT_EQ(view.closes, 2);
-  EXPECT_EQ(quiz.State().Score, finished.Score);
-  EXPECT_EQ(quiz.State().QuestionNumber, finished.QuestionNumber);
+  // The replay is a round of its own: the quiz's round ended on its own score.
+  ASSERT_EQ(test.log.ended.size(), 2u);
+  EXPECT_EQ(test.log.ended[0].score, finished.Score);
+  EXPECT_EQ(finished.QuestionNumber, QuestionsPerRound);
+  EXPECT_NE(test.log.ended[1].round, test.log.ended[0].round);
 
   // The replay's misses are the next review, as they were asked in it.
-  ASSERT_EQ(quiz.State().Review.size(), 2u);
-  EXPECT_EQ(Utf8(quiz.State().Review[0].question.verb), "saisir");
-  EXPECT_EQ(Utf8(quiz.State().Review[0].typed), "zzz");
-  EXPECT_TRUE(quiz.State().Review[1].passed);
-  EXPECT_EQ(quiz.State().Review[1].question, finished.Review[0].question);
+  ASSERT_EQ(Review().size(), 2u);
+  EXPECT_EQ(Utf8(Review()[0].question.verb), "saisir");
+  EXPECT_EQ(Utf8(Review()[0].typed), "zzz");
+  EXPECT_TRUE(Review()[1].passed);
+  EXPECT_EQ(Review()[1].question, finishedReview[0].question);
 
   // Replaying those two, right this time, leaves nothing to review.
   random.draws = {0};
@@ -262,14 +231,14 @@ TEST_F(RoundsTest, ReplayAsksTheMissesAgainInANewOrder) {
   AnswerRight();
   AnswerRight();
   EXPECT_EQ(view.infos.back(), "Révision terminée : 2/2");
-  EXPECT_TRUE(quiz.State().Review.empty());
+  EXPECT_TRUE(Review().empty());
   EXPECT_FALSE(quiz.StartReplay()) << "nothing to replay";
   EXPECT_EQ(view.closes, 3);
 }
 
 // Leaving a replay halfway keeps what it missed and what it had not asked again.
 TEST_F(RoundsTest, LeavingAReplayKeepsTheQuestionsNotReplayed) {
-  RunQuiz(Twenty, {0, 1, 2});
+  RunQuiz(DistinctVerbs, {0, 1, 2});
   random.draws = {0, 0};
   ASSERT_TRUE(quiz.StartReplay());
   AnswerRight();
@@ -277,16 +246,16 @@ TEST_F(RoundsTest, LeavingAReplayKeepsTheQuestionsNotReplayed) {
   ASSERT_EQ(Current(), "grandir/2");
   quiz.Abandon();
   std::vector<std::string> review;
-  for (const Miss& miss : quiz.State().Review) review.push_back(Utf8(miss.question.verb) + ":" + Utf8(miss.typed));
+  for (const Miss& miss : Review()) review.push_back(Utf8(miss.question.verb) + ":" + Utf8(miss.typed));
   EXPECT_EQ(review, (std::vector<std::string>{"choisir:zzz", "grandir:zzz"}));
 }
 
 TEST_F(RoundsTest, ANewQuizClearsTheReviewAndItsVerbs) {
-  RunQuiz(Twenty, {0});
-  ASSERT_EQ(quiz.State().Review.size(), 1u);
+  RunQuiz(DistinctVerbs, {0});
+  ASSERT_EQ(Review().size(), 1u);
   random.Ask(u"finir", 0);
   quiz.Start(Tense::Present);
-  EXPECT_TRUE(quiz.State().Review.empty());
+  EXPECT_TRUE(Review().empty());
   EXPECT_EQ(Current(), "finir/0") << "the last quiz's verbs may come again";
   EXPECT_FALSE(quiz.StartReplay());
 }
@@ -295,8 +264,9 @@ TEST_F(RoundsTest, ANewQuizClearsTheReviewAndItsVerbs) {
 TEST(FixedSeedTest, EveryQuizAsksTheSameQuestions) {
   const auto questionsOf = [](unsigned seed) {
     auto random = MakeFixedSeedRandom(seed);
-    RoundView view;
-    Quiz quiz(view, *random, &Conjugate, nullptr);
+    RecordingView view;
+    TestSession test(*random);
+    Quiz quiz(view, test.session, &Conjugate, nullptr);
     std::vector<std::vector<std::string>> quizzes;
     for (int round = 0; round < 2; ++round) {
       random->Reseed();

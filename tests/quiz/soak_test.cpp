@@ -7,6 +7,8 @@
 //   - a replay asks exactly the review's questions, each once;
 //   - a round left halfway keeps its misses, and a replay left halfway its questions not yet
 //     answered, for the review; a new quiz starts afresh;
+//   - every judged or passed answer leaves exactly one record, right in every field, and every
+//     round begun is ended once;
 //   - nothing the quiz keeps grows beyond one round.
 // Deterministic: the draws and the script come from one seed.
 #include <gtest/gtest.h>
@@ -27,6 +29,9 @@
 #include "quiz/tenses.h"
 #include "conjugator/text.h"
 #include "quiz/typing.h"
+#include "tests/support/recording_view.h"
+#include "tests/support/scripted_random.h"
+#include "tests/support/test_session.h"
 
 namespace verbatelle {
 namespace {
@@ -35,53 +40,6 @@ using namespace std::string_literals;
 
 constexpr unsigned Seed = 17;
 constexpr int Rounds = 3000;
-
-// The quiz screen as the soak plays it: the answer typed, and what the quiz showed since the
-// soak last looked (it clears them after each answer).
-class SoakView : public QuizView {
- public:
-  std::u16string answer;
-  int infos = 0;
-  int errors = 0;
-  int closes = 0;
-  std::vector<Correction> corrections;
-  std::optional<RoundEnd> end;
-  // The longest line the quiz set on the screen.
-  std::size_t longestLine = 0;
-
-  void SetQuestionNumberText(const std::u16string& text) override { Line(text); }
-  void SetScoreText(const std::u16string& text) override { Line(text); }
-  void SetTenseText(const std::u16string& text) override { Line(text); }
-  void SetQuestionText(const std::u16string& text) override { Line(text); }
-  std::u16string AnswerText() override { return answer; }
-  void ResetAnswer() override {}
-  void ShowInfo(const std::u16string&) override { ++infos; }
-  void ShowCorrection(const Correction& correction) override { corrections.push_back(correction); }
-  void ShowRoundEnd(const RoundEnd& roundEnd) override { end = roundEnd; }
-  void ShowError(const std::u16string&, bool, bool) override { ++errors; }
-  void CloseQuiz() override { ++closes; }
-
-  void Clear() {
-    infos = errors = closes = 0;
-    corrections.clear();
-    end.reset();
-  }
-
- private:
-  void Line(const std::u16string& text) { longestLine = std::max(longestLine, text.size()); }
-};
-
-class SeededRandom : public RandomSource {
- public:
-  explicit SeededRandom(std::mt19937& engine) : engine_(engine) {}
-  int RandomBelow(int n) override {
-    return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(engine_);
-  }
-  void Reseed() override {}
-
- private:
-  std::mt19937& engine_;
-};
 
 // The accented letters written as a base letter and a combining mark, as some keyboards do.
 std::u16string Decomposed(std::u16string_view form) {
@@ -150,7 +108,7 @@ enum Move {
 
 class Soak {
  public:
-  explicit Soak(unsigned seed) : engine_(seed), random_(engine_) {
+  explicit Soak(unsigned seed) : random_(seed) {
     // A few hostile texts made once: tens of thousands of characters of every awkward kind.
     const std::u16string awkward =
         u"\u0000\u0001\u001B\u007F\u0085 \t\n\u00A0\u200B\uFEFF\u0301\u0327"
@@ -183,7 +141,7 @@ class Soak {
 
   void PlayRound() {
     const QuizState& state = quiz_.State();
-    const std::vector<Miss> review = state.Review;
+    const std::vector<Miss> review = Review();
     bool replay = !review.empty() && Below(2) == 0;
     view_.Clear();
     // Now and then a replay is asked with nothing to replay: nothing happens.
@@ -192,14 +150,15 @@ class Soak {
       const int number = state.QuestionNumber;
       EXPECT_FALSE(quiz_.StartReplay());
       EXPECT_EQ(state.QuestionNumber, number);
-      EXPECT_EQ(view_.corrections.size() + view_.infos, 0u);
+      EXPECT_TRUE(view_.corrections.empty() && view_.infos.empty());
+      EXPECT_TRUE(test_.log.begun.size() == test_.log.ended.size()) << "no round begun";
     }
     int count = QuestionsPerRound;
     if (replay) {
       ++figures.replays;
       ASSERT_TRUE(quiz_.StartReplay());
       count = static_cast<int>(review.size());
-      EXPECT_EQ(state.ReplayNumber, 1);
+      EXPECT_EQ(state.QuestionNumber, 1);
     } else {
       ++figures.quizzes;
       quiz_.Start(QuizTenses()[Below(QuizTenses().size())].tense);
@@ -207,23 +166,38 @@ class Soak {
       EXPECT_EQ(state.QuestionNumber, 1);
       EXPECT_EQ(state.Score, 0);
       EXPECT_TRUE(state.Misses.empty());
-      EXPECT_TRUE(state.Review.empty());
+      EXPECT_TRUE(Review().empty());
       EXPECT_EQ(state.AskedVerbs.size(), 1u);
     }
+    // Each round begins once in the log, under the plan's kind and text.
+    ASSERT_EQ(test_.log.begun.size(), test_.log.ended.size() + 1);
+    EXPECT_EQ(test_.log.begun.back().kind, replay ? RoundKind::Replay : RoundKind::Quiz);
+    EXPECT_EQ(test_.log.begun.back().plan, PlanText(state.Plan));
+    EXPECT_EQ(test_.log.begun.back().questionCount, count);
+    const std::int64_t roundId = state.Id;
 
     std::vector<Miss> misses;
     std::vector<Question> asked = {state.CurrentQuestion};
     int score = 0;
     int answered = 0;
-    while (!view_.end) {
+    bool questionShown = true;
+    while (view_.ends.empty()) {
       const Question question = state.CurrentQuestion;
-      const int number = replay ? state.ReplayNumber : state.QuestionNumber;
-      ASSERT_EQ(number, answered + 1);
+      ASSERT_EQ(state.QuestionNumber, answered + 1);
+      // The clock moves only before an answer: a question was shown when the last one ended.
+      if (questionShown) shownAt_ = test_.clock.now;
+      questionShown = false;
       view_.Clear();
+      const std::size_t records = test_.log.records.size();
+      test_.clock.Advance(std::chrono::milliseconds(1 + Below(5000)));
       const Move move = Draw();
       if (move == Leave) {
         ++figures.abandons;
         quiz_.Abandon();
+        EXPECT_EQ(test_.log.records.size(), records) << "leaving is no answer";
+        ASSERT_EQ(test_.log.ended.size(), test_.log.begun.size());
+        EXPECT_EQ(test_.log.ended.back(),
+                  (RecordingAnswerLog::Ended{roundId, score, false, test_.clock.now}));
         CheckLeft(replay, review, asked, misses, answered);
         return;
       }
@@ -234,6 +208,8 @@ class Soak {
         ASSERT_EQ(view_.corrections.size(), 1u);
         EXPECT_TRUE(view_.corrections[0].passed);
         EXPECT_TRUE(view_.corrections[0].diagnosis.empty());
+        CheckRecord(records, question, roundId, replay, u"", AnswerVerdict::Passed,
+                    DiagnosisKind::None);
       } else {
         if (move == Hostile) ++figures.hostiles;
         view_.answer = Typed(move, question);
@@ -243,36 +219,45 @@ class Soak {
           // Said so, and the same question stays.
           ++figures.empties;
           EXPECT_EQ(view_.errors, 1);
-          EXPECT_EQ(view_.infos + view_.corrections.size(), 0u);
+          EXPECT_TRUE(view_.infos.empty() && view_.corrections.empty());
           EXPECT_TRUE(SameQuestion(state.CurrentQuestion, question));
+          EXPECT_EQ(test_.log.records.size(), records) << "an empty answer is no record";
           continue;
         }
         const std::vector<std::u16string> accepted = AcceptedForms(question.answer);
         if (std::find(accepted.begin(), accepted.end(), plain) != accepted.end()) {
           ++figures.rights;
           ++score;
-          EXPECT_EQ(view_.infos, 1);
+          ASSERT_FALSE(view_.infos.empty());
+          EXPECT_EQ(view_.infos.front(), "Juste !");
           EXPECT_TRUE(view_.corrections.empty());
+          CheckRecord(records, question, roundId, replay, plain, AnswerVerdict::Right,
+                      DiagnosisKind::None);
         } else {
           ++figures.wrongs;
           misses.push_back({question, plain, false, u""});
           ASSERT_EQ(view_.corrections.size(), 1u);
-          EXPECT_EQ(view_.infos, 0);
           const Correction& correction = view_.corrections[0];
+          ASSERT_FALSE(view_.infos.empty());
+          EXPECT_EQ(view_.infos.front(), ToUtf8(correction.text)) << "no \"Juste !\"";
           EXPECT_EQ(correction.typed, plain);
           EXPECT_EQ(correction.accepted, accepted);
           misses.back().diagnosis = correction.diagnosis;
+          misses.back().diagnosisKind = correction.diagnosisKind;
+          CheckRecord(records, question, roundId, replay, plain, AnswerVerdict::Wrong,
+                      correction.diagnosisKind);
         }
       }
       ++answered;
       ++figures.questions;
+      questionShown = true;
       // Never more points than answers, nor more misses than the round asks.
-      const int points = replay ? state.ReplayScore : state.Score;
+      const int points = state.Score;
       ASSERT_EQ(points, score);
       ASSERT_LE(points, answered);
       ASSERT_EQ(state.Misses, misses);
       ASSERT_LE(static_cast<int>(misses.size()), count);
-      if (!view_.end) {
+      if (view_.ends.empty()) {
         ASSERT_LT(answered, count);
         asked.push_back(state.CurrentQuestion);
       }
@@ -281,13 +266,16 @@ class Soak {
     // The round's end: every question answered once, the points and misses as played.
     ASSERT_EQ(answered, count);
     EXPECT_EQ(view_.closes, 1);
-    EXPECT_EQ(view_.end->kind, replay ? RoundKind::Replay : RoundKind::Quiz);
-    EXPECT_EQ(view_.end->questionCount, count);
-    EXPECT_EQ(view_.end->score, score);
-    EXPECT_LE(view_.end->score, view_.end->questionCount);
-    EXPECT_EQ(view_.end->misses, misses);
+    const RoundEnd& end = view_.ends.back();
+    EXPECT_EQ(end.kind, replay ? RoundKind::Replay : RoundKind::Quiz);
+    EXPECT_EQ(end.questionCount, count);
+    EXPECT_EQ(end.score, score);
+    EXPECT_LE(end.score, end.questionCount);
+    EXPECT_EQ(end.misses, misses);
     EXPECT_EQ(score + static_cast<int>(misses.size()), count);
-    EXPECT_EQ(state.Review, misses);
+    EXPECT_EQ(Review(), misses);
+    ASSERT_EQ(test_.log.ended.size(), test_.log.begun.size());
+    EXPECT_EQ(test_.log.ended.back(), (RecordingAnswerLog::Ended{roundId, score, true, test_.clock.now}));
     EXPECT_FALSE(state.InProgress);
     // A replay asks exactly the review's questions, each once.
     if (replay) {
@@ -307,25 +295,29 @@ class Soak {
   void CheckLeft(bool replay, const std::vector<Miss>& review, const std::vector<Question>& asked,
                  const std::vector<Miss>& misses, int answered) {
     const QuizState& state = quiz_.State();
+    const std::vector<Miss>& left = Review();
     EXPECT_FALSE(state.InProgress);
-    ASSERT_GE(state.Review.size(), misses.size());
-    EXPECT_TRUE(std::equal(misses.begin(), misses.end(), state.Review.begin()));
+    ASSERT_GE(left.size(), misses.size());
+    EXPECT_TRUE(std::equal(misses.begin(), misses.end(), left.begin()));
     if (replay) {
-      std::vector<std::u16string> left = Keys(QuestionsOf(review));
+      std::vector<std::u16string> notReplayed = Keys(QuestionsOf(review));
       for (int at = 0; at < answered; ++at) {
         const std::vector<std::u16string> one = Keys({asked[at]});
-        left.erase(std::find(left.begin(), left.end(), one[0]));
+        notReplayed.erase(std::find(notReplayed.begin(), notReplayed.end(), one[0]));
       }
-      const std::vector<Miss> notAnswered(state.Review.begin() + misses.size(), state.Review.end());
-      EXPECT_EQ(Keys(QuestionsOf(notAnswered)), left);
+      const std::vector<Miss> notAnswered(left.begin() + misses.size(), left.end());
+      EXPECT_EQ(Keys(QuestionsOf(notAnswered)), notReplayed);
     } else {
-      EXPECT_EQ(state.Review.size(), misses.size());
+      EXPECT_EQ(left.size(), misses.size());
     }
     // Leaving again changes nothing; so does a pass once the round is left.
-    const std::vector<Miss> kept = state.Review;
+    const std::vector<Miss> kept = left;
+    const std::size_t records = test_.log.records.size(), ended = test_.log.ended.size();
     quiz_.Abandon();
     quiz_.Pass();
-    EXPECT_EQ(state.Review, kept);
+    EXPECT_EQ(Review(), kept);
+    EXPECT_EQ(test_.log.records.size(), records);
+    EXPECT_EQ(test_.log.ended.size(), ended);
     EXPECT_TRUE(view_.corrections.empty());
     CheckBounded();
   }
@@ -334,14 +326,34 @@ class Soak {
     const QuizState& state = quiz_.State();
     const std::size_t round = QuestionsPerRound;
     EXPECT_LE(state.Misses.size(), round);
-    EXPECT_LE(state.Review.size(), round);
+    EXPECT_LE(Review().size(), round);
     EXPECT_LE(state.AskedVerbs.size(), round);
-    EXPECT_LE(state.ReplayOrder.size(), round);
+    EXPECT_LE(state.EarlierMisses.size(), round);
+    EXPECT_LE(state.Plan.questions.size(), round);
     EXPECT_LE(state.QuestionNumber, QuestionsPerRound);
     EXPECT_LE(state.Score, state.QuestionNumber);
-    EXPECT_LE(state.ReplayScore, state.ReplayNumber);
     EXPECT_LE(view_.longestLine, 200u);
   }
+
+  // The one record the answer just given left, after the `before` the log held.
+  void CheckRecord(std::size_t before, const Question& question, std::int64_t round, bool replay,
+                   std::u16string_view typed, AnswerVerdict verdict, DiagnosisKind diagnosis) {
+    ASSERT_EQ(test_.log.records.size(), before + 1) << "one record for each answer";
+    const AnswerRecord& record = test_.log.records.back();
+    EXPECT_EQ(record.round, round);
+    EXPECT_EQ(record.roundKind, replay ? RoundKind::Replay : RoundKind::Quiz);
+    EXPECT_EQ(record.verb, question.verb);
+    EXPECT_EQ(record.tense, question.tense);
+    EXPECT_EQ(record.person, question.person);
+    EXPECT_EQ(record.typed, typed);
+    EXPECT_EQ(record.verdict, verdict);
+    EXPECT_EQ(record.diagnosis, diagnosis);
+    EXPECT_EQ(record.answeredAt, test_.clock.now);
+    EXPECT_EQ(std::chrono::milliseconds(record.millisecondsToAnswer),
+              test_.clock.now - shownAt_);
+  }
+
+  const std::vector<Miss>& Review() const { return test_.session.review; }
 
   Move Draw() {
     // Weights: mostly right and wrong answers, a few of everything else.
@@ -383,10 +395,13 @@ class Soak {
     }
   }
 
-  std::mt19937 engine_;
+  // One seeded engine draws both the questions and the script.
   SeededRandom random_;
-  SoakView view_;
-  Quiz quiz_{view_, random_};
+  std::mt19937& engine_ = random_.engine;
+  TestSession test_{random_};
+  RecordingView view_;
+  Quiz quiz_{view_, test_.session};
+  TimePoint shownAt_;
   std::vector<std::u16string> hostiles_;
 };
 

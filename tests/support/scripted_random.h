@@ -1,9 +1,10 @@
-// Scripted chance for the quiz and screen tests: the draws a test wrote down, handed out in
-// order, with a note of every bound the quiz asked for.
+// Chance for the quiz and screen tests: scripted (the draws a test wrote down, handed out in
+// order, with a note of every bound the quiz asked for), or seeded.
 #pragma once
 
 #include <algorithm>
 #include <deque>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -55,6 +56,17 @@ class ScriptedRandom : public RandomSource {
     draws.push_back(PoolIndex(verb));
     if (verb.ends_with(u"er")) draws.push_back(0);
   }
+};
+
+// Draws from a fixed seed: the same rounds on every run.
+class SeededRandom : public RandomSource {
+ public:
+  explicit SeededRandom(unsigned seed) : engine(seed) {}
+  int RandomBelow(int n) override {
+    return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(engine);
+  }
+  void Reseed() override {}
+  std::mt19937 engine;
 };
 
 }  // namespace verbatelle

@@ -22,7 +22,7 @@
 
 #include "ui/accent_bar.h"
 #include "quiz/typing.h"
-#include "tests/ui/screen_driver.h"
+#include "tests/support/screen_fixture.h"
 #include "ui/unit2.h"
 
 namespace verbatelle {
@@ -217,13 +217,11 @@ Step Draw(Kind kind, std::mt19937& random) {
 
 }  // namespace
 
-class AccentSequencesTest : public QObject {
+class AccentSequencesTest : public QObject, public ScreenFixture {
   Q_OBJECT
 
  private:
-  ScreenRandom random_;
   std::unique_ptr<TForm2> form_;
-  std::unique_ptr<BoxAnswerer> boxes_;
   std::unique_ptr<QWidget> elsewhere_;
 
   // Plays one step on the quiz screen, as the learner would.
@@ -272,8 +270,7 @@ class AccentSequencesTest : public QObject {
  private slots:
   void initTestCase() {
     QApplication::setApplicationName(QStringLiteral("Verbatelle"));
-    form_ = std::make_unique<TForm2>(random_);
-    boxes_ = std::make_unique<BoxAnswerer>();
+    form_ = QuizScreenAlone();
     elsewhere_ = std::make_unique<QWidget>();
     elsewhere_->setWindowTitle(QStringLiteral("Ailleurs"));
     elsewhere_->resize(200, 100);
@@ -285,8 +282,8 @@ class AccentSequencesTest : public QObject {
 
   void cleanupTestCase() {
     elsewhere_.reset();
-    boxes_.reset();
     form_.reset();
+    CloseScreens();
   }
 
   void sequences_data() {

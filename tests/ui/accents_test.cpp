@@ -15,24 +15,22 @@
 #include <memory>
 
 #include "ui/accent_bar.h"
-#include "tests/ui/screen_driver.h"
+#include "tests/support/screen_fixture.h"
 #include "ui/unit2.h"
 
 namespace verbatelle {
 
-class AccentsTest : public QObject {
+class AccentsTest : public QObject, public ScreenFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ScreenRandom> random_;
   std::unique_ptr<TForm2> form_;
-  std::unique_ptr<BoxAnswerer> boxes_;
   AccentBar* bar_ = nullptr;
 
   // The quiz screen up and asking one question, the keyboard in the answer box.
   void OpenQuiz(int tense = 0, std::u16string_view verb = u"avoir", int person = 0) {
     random_->Ask(verb, person);
-    form_->SetChosenTense(tense);
+    form_->SetPlan(WrittenQuiz(tense));
     form_->show();
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
@@ -76,15 +74,12 @@ class AccentsTest : public QObject {
   void initTestCase() { QApplication::setApplicationName(QStringLiteral("Verbatelle")); }
 
   void init() {
-    random_ = std::make_unique<ScreenRandom>();
-    form_ = std::make_unique<TForm2>(*random_);
-    boxes_ = std::make_unique<BoxAnswerer>();
+    form_ = QuizScreenAlone();
   }
 
   void cleanup() {
-    boxes_.reset();
     form_.reset();
-    random_.reset();
+    CloseScreens();
     bar_ = nullptr;
   }
 

@@ -15,7 +15,7 @@
 #include "ui/correction_dialog.h"
 #include "ui/review_window.h"
 #include "ui/error_box.h"
-#include "tests/ui/two_screens.h"
+#include "tests/support/screen_fixture.h"
 
 #ifdef VERBATELLE_CAN_SWITCH_ACCESSIBILITY_ON
 #include <QtGui/private/qguiapplication_p.h>
@@ -125,7 +125,7 @@ class BoxReader : public QObject {
 
 }  // namespace
 
-class AccessibilityTest : public QObject, public TwoScreens {
+class AccessibilityTest : public QObject, public ScreenFixture {
   Q_OBJECT
 
   bool listening_ = false;
@@ -141,7 +141,7 @@ class AccessibilityTest : public QObject, public TwoScreens {
   // Each control in its role, under a name a listener understands.
   void controlsAreNamed() {
     random_->Ask(u"correspondre", 4);
-    form2_->SetChosenTense(10);
+    form2_->SetPlan(WrittenQuiz(10));
     form2_->show();
     const QString question = QStringLiteral(
         "Conjugue-moi le verbe \" correspondre \" à la\ndeuxième personne du pluriel (vous) STP !");
@@ -287,8 +287,11 @@ class AccessibilityTest : public QObject, public TwoScreens {
   // belongs to; the review names its table and buttons.
   void correctionAndReviewAreReadable() {
     const Question question{u"préférer", Tense::Present, Person::Nous, u"préférons"};
-    const Correction correction{question, u"préférez", false, {u"préférons"}, {u"préférons"},
-                                u"Faux !\nLa réponse était : \" préférons \" !", u""};
+    const Correction correction{question,         u"préférez",
+                                false,            {u"préférons"},
+                                {u"préférons"},   u"Faux !\nLa réponse était : \" préférons \" !",
+                                u"",              DiagnosisKind::None,
+                                CorrectionTableFor(question, u"préférez")};
     CorrectionDialog dialog(correction, form1_.get());
     dialog.show();
     QStringList marked;

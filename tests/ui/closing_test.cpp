@@ -21,7 +21,7 @@
 #include "ui/correction_dialog.h"
 #include "quiz/review.h"
 #include "ui/review_window.h"
-#include "tests/ui/screen_driver.h"
+#include "tests/support/screen_fixture.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 
@@ -55,7 +55,7 @@ const char16_t* const Verbs[] = {
 
 }  // namespace
 
-class ClosingTest : public QObject {
+class ClosingTest : public QObject, public ScreenFixture {
   Q_OBJECT
 
  private:
@@ -68,9 +68,6 @@ class ClosingTest : public QObject {
     QString message = {};
   };
 
-  std::unique_ptr<ScreenRandom> random_;
-  std::unique_ptr<TForm1> form1_;
-  TForm2* form2_ = nullptr;  // owned by form1_
   std::vector<Step> steps_;
   std::size_t next_ = 0;
   // A step is queued and has not started yet.
@@ -248,21 +245,13 @@ class ClosingTest : public QObject {
     poll_.start(5);
   }
 
-  void init() {
-    random_ = std::make_unique<ScreenRandom>();
-    form1_ = std::make_unique<TForm1>();
-    form2_ = new TForm2(*random_, form1_.get());
-    form1_->AttachQuizScreen(form2_);
-    form1_->show();
-    form1_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form1_.get()));
-  }
+  // The steps answer the windows themselves: no hand on the boxes.
+  void init() { QVERIFY(OpenScreens(false)); }
 
   void cleanup() {
     steps_.clear();
     next_ = 0;
-    form1_.reset();
-    random_.reset();
+    CloseScreens();
   }
 
   void closingAnyWindow_data() {
@@ -280,7 +269,7 @@ class ClosingTest : public QObject {
     QVERIFY(form1_->isVisible());
     QVERIFY(form1_->Button1->isEnabled());
     QVERIFY(!form2_->isVisible());
-    QCOMPARE(form2_->CurrentQuiz().State().Review.size(), std::size_t(misses));
+    QCOMPARE(Review().size(), std::size_t(misses));
     QCOMPARE(form1_->ReviewButton->isVisible(), misses > 0);
     if (misses > 0)
       QCOMPARE(form1_->ReviewButton->text(), QString::fromStdU16String(ReviewButtonText(misses)));
@@ -297,7 +286,7 @@ class ClosingTest : public QObject {
              Expect(form2_->Label2->text() == QStringLiteral("Score : 0/20"),
                     form2_->Label2->text());
              Expect(form2_->Edit1->text().isEmpty(), QStringLiteral("an empty answer box"));
-             Expect(state.Misses.empty() && state.Review.empty() && state.Round == RoundKind::Quiz,
+             Expect(state.Misses.empty() && Review().empty() && state.Plan.kind == RoundKind::Quiz,
                     QStringLiteral("a fresh quiz"));
            },
            QStringLiteral("look at the new quiz")},

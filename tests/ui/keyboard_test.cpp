@@ -8,7 +8,7 @@
 
 #include "ui/correction_dialog.h"
 #include "ui/review_window.h"
-#include "tests/ui/two_screens.h"
+#include "tests/support/screen_fixture.h"
 
 namespace verbatelle {
 
@@ -21,7 +21,7 @@ struct Stroke {
 
 }  // namespace
 
-class KeyboardTest : public QObject, public TwoScreens {
+class KeyboardTest : public QObject, public ScreenFixture {
   Q_OBJECT
 
   // Types `text` into whatever has the keyboard, which must be the answer box; a letter beyond
@@ -69,8 +69,11 @@ class KeyboardTest : public QObject, public TwoScreens {
   // matters, Enter presses the default button, Escape closes, Tab walks the buttons.
   void correctionAndReviewByKeys() {
     const Question question{u"préférer", Tense::Present, Person::Nous, u"préférons"};
-    const Correction correction{question, u"préférez", false, {u"préférons"}, {u"préférons"},
-                                u"Faux !\nLa réponse était : \" préférons \" !", u""};
+    const Correction correction{question,         u"préférez",
+                                false,            {u"préférons"},
+                                {u"préférons"},   u"Faux !\nLa réponse était : \" préférons \" !",
+                                u"",              DiagnosisKind::None,
+                                CorrectionTableFor(question, u"préférez")};
     const std::vector<ReviewEntry> misses = {
         {u"préférer, nous, présent de l'indicatif", u"préférez", u"préférons", u""}};
     boxes_.reset();  // the keys here are the test's own

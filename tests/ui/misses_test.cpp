@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ui/review_window.h"
-#include "tests/ui/screen_driver.h"
+#include "tests/support/screen_fixture.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 
@@ -25,23 +25,13 @@ QString Faux(const QString& correction) {
   return QStringLiteral("Faux !\nLa réponse était : \" ") + correction + QStringLiteral(" \" !");
 }
 
-// Twenty verbs of the pool, none in -er, each asked at its first draw.
-const char16_t* const Twenty[] = {
-    u"finir",     u"choisir", u"grandir", u"agir",    u"subir",    u"réussir",   u"remplir",
-    u"saisir",    u"obéir",   u"nourrir", u"établir", u"franchir", u"réfléchir", u"réunir",
-    u"accomplir", u"avoir",   u"être",    u"faire",   u"dire",     u"lire",
-};
 
 }  // namespace
 
-class MissesTest : public QObject {
+class MissesTest : public QObject, public ScreenFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ScreenRandom> random_;
-  std::unique_ptr<TForm1> form1_;
-  TForm2* form2_ = nullptr;  // owned by form1_
-  std::unique_ptr<BoxAnswerer> boxes_;
 
   // Runs `steps` once `button` has opened a modal window; should the steps leave the quiz
   // screen or the review up, they are closed so the modal loops end.
@@ -93,7 +83,7 @@ class MissesTest : public QObject {
   // A présent quiz of twenty questions, person = place mod 6; the places in `wrong` are
   // answered "zzz", those in `passed` with the pass button, the others right.
   void WholeQuiz(const QList<int>& wrong, const QList<int>& passed = {}) {
-    for (int place = 0; place < 20; ++place) random_->Ask(Twenty[place], place % 6);
+    for (int place = 0; place < 20; ++place) random_->Ask(DistinctVerbs[place], place % 6);
     WithQuizScreen([&] {
       for (int place = 0; place < 20; ++place) {
         if (passed.contains(place))
@@ -108,22 +98,8 @@ class MissesTest : public QObject {
  private slots:
   void initTestCase() { QApplication::setApplicationName(QStringLiteral("Verbatelle")); }
 
-  void init() {
-    random_ = std::make_unique<ScreenRandom>();
-    form1_ = std::make_unique<TForm1>();
-    form2_ = new TForm2(*random_, form1_.get());
-    form1_->AttachQuizScreen(form2_);
-    form1_->show();
-    form1_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form1_.get()));
-    boxes_ = std::make_unique<BoxAnswerer>();
-  }
-
-  void cleanup() {
-    boxes_.reset();
-    form1_.reset();
-    random_.reset();
-  }
+  void init() { QVERIFY(OpenScreens()); }
+  void cleanup() { CloseScreens(); }
 
   // The written text first, then what went wrong, then the verb's table with the asked row
   // marked and the typed form beside its own row; Escape closes it as Enter does.
@@ -192,7 +168,8 @@ class MissesTest : public QObject {
     const Question question{u"payer", Tense::Present, Person::Je, u"paie/paye"};
     Correction correction{question, u"paies", false, {u"paie", u"paye"}, {u"paie", u"paye"},
                           u"Faux !\nLa réponse était : \" paie ou paye \" !",
-                          u"« paies » est la forme de « tu »."};
+                          u"« paies » est la forme de « tu ».", DiagnosisKind::OtherPerson,
+                          CorrectionTableFor(question, u"paies")};
     CorrectionDialog dialog(correction);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -345,7 +322,7 @@ class MissesTest : public QObject {
       QCOMPARE(cell(0, 2), QStringLiteral("agissons"));
       QCOMPARE(cell(1, 0), QStringLiteral("nourrir, nous, présent de l'indicatif"));
       QCOMPARE(cell(2, 0), QStringLiteral("accomplir, il, présent de l'indicatif"));
-      QCOMPARE(cell(2, 1), QStringLiteral("(passé)"));
+      QCOMPARE(cell(2, 1), QStringLiteral("(je ne savais pas)"));
       QCOMPARE(cell(2, 2), QStringLiteral("accomplit"));
       QCOMPARE(window->Table->horizontalHeaderItem(3)->text(), QStringLiteral("Ce qui n'allait pas"));
       QVERIFY(window->ReplayButton->isDefault());
@@ -368,7 +345,10 @@ class MissesTest : public QObject {
     QCOMPARE(asked, (QStringList{"accomplir", "nourrir", "agir"}));
     QCOMPARE(boxes_->seen.last().text, QStringLiteral("Révision terminée : 3/3"));
     QVERIFY(form1_->ReviewButton->isHidden());
-    QCOMPARE(form2_->CurrentQuiz().State().Score, 17);  // the quiz's score stays
+    // The replay is a round of its own: the quiz's round ended on its score.
+    QCOMPARE(test_->log.ended.size(), std::size_t(2));
+    QCOMPARE(test_->log.ended[0].score, 17);
+    QVERIFY(test_->log.ended[1].round != test_->log.ended[0].round);
   }
 
   // The review window closes with Escape and replays nothing; misses of a replay are the next

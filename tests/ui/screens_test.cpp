@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "ui/error_box.h"
-#include "tests/ui/screen_driver.h"
+#include "tests/support/screen_fixture.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 
@@ -29,14 +29,10 @@ QString Faux(const QString& correction) {
 
 }  // namespace
 
-class ScreensTest : public QObject {
+class ScreensTest : public QObject, public ScreenFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ScreenRandom> random_;
-  std::unique_ptr<TForm1> form1_;
-  TForm2* form2_ = nullptr;  // owned by form1_
-  std::unique_ptr<BoxAnswerer> boxes_;
 
   // Presses the start button and runs `steps` while the quiz screen is up; should the steps
   // stop early, the screen is closed so the modal loop ends.
@@ -71,22 +67,8 @@ class ScreensTest : public QObject {
  private slots:
   void initTestCase() { QApplication::setApplicationName(QStringLiteral("Verbatelle")); }
 
-  void init() {
-    random_ = std::make_unique<ScreenRandom>();
-    form1_ = std::make_unique<TForm1>();
-    form2_ = new TForm2(*random_, form1_.get());
-    form1_->AttachQuizScreen(form2_);
-    form1_->show();
-    form1_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form1_.get()));
-    boxes_ = std::make_unique<BoxAnswerer>();
-  }
-
-  void cleanup() {
-    boxes_.reset();
-    form1_.reset();
-    random_.reset();
-  }
+  void init() { QVERIFY(OpenScreens()); }
+  void cleanup() { CloseScreens(); }
 
   void startScreenLayout() {
     TForm1& form = *form1_;
