@@ -85,6 +85,12 @@ const std::vector<SetForm>& Forms() {
   return forms;
 }
 
+int IrregularForms() {
+  return static_cast<int>(std::count_if(std::begin(Verbs), std::end(Verbs),
+                                        [](const SetVerb& v) { return v.irregular; })) *
+         TenseCount * Persons;
+}
+
 int FormIndex(int verb, int tense, int person) {
   return (verb * TenseCount + tense) * Persons + person;
 }
@@ -325,6 +331,8 @@ constexpr std::uint64_t Seed = 20261217;
 
 struct Score {
   double day61 = 0, day90 = 0;
+  double met = 0;                         // forms asked at least once
+  double regular61 = 0, irregular61 = 0;  // day 61, over the regular and the irregular verbs' forms
 };
 
 // The mean fraction of the set a learner answers right on day 61 and on day 90, over the learners.
@@ -342,6 +350,7 @@ Score Run(const LearnerParameters& parameters,
     const double speed = std::clamp(std::exp(parameters.speedSpread * chance.Normal()), 0.4, 2.5);
     Learner learner(parameters, verbStart, speed);
     std::unique_ptr<Policy> policy = make(l);
+    std::vector<bool> met(FormCount, false);
     for (int day = 1; day <= Days; ++day) {
       const double evening = day + 0.75;
       const std::vector<int> round = policy->Choose(day, evening, chance);
@@ -351,18 +360,25 @@ Score Run(const LearnerParameters& parameters,
         const DiagnosisKind kind =
             right ? DiagnosisKind::None : MistakeKind(Forms()[round[q]], chance);
         learner.Answer(round[q], right, time);
+        met[round[q]] = true;
         policy->Record(round[q], right, kind, time);
       }
     }
-    double day61 = 0, day90 = 0;
+    double day61 = 0, day90 = 0, regular = 0, irregular = 0;
     for (int form = 0; form < FormCount; ++form) {
-      day61 += learner.Recall(form, 61.75);
+      const double recall = learner.Recall(form, 61.75);
+      day61 += recall;
+      (Verbs[Forms()[form].verb].irregular ? irregular : regular) += recall;
       day90 += learner.Recall(form, 90.75);
     }
     total.day61 += day61 / FormCount;
     total.day90 += day90 / FormCount;
+    total.regular61 += regular / (FormCount - IrregularForms());
+    total.irregular61 += irregular / IrregularForms();
+    total.met += static_cast<double>(std::count(met.begin(), met.end(), true));
   }
-  return {total.day61 / Learners, total.day90 / Learners};
+  return {total.day61 / Learners, total.day90 / Learners, total.met / Learners,
+          total.regular61 / Learners, total.irregular61 / Learners};
 }
 
 std::function<std::unique_ptr<Policy>(int)> RandomPolicy() {
@@ -385,11 +401,20 @@ void PrintParameters(const char* name, const LearnerParameters& p) {
       p.irregularGuess);
 }
 
+// The name, UTF-8, padded to 40 letters (not bytes).
+std::string Padded(std::string name) {
+  const auto letters = std::count_if(name.begin(), name.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  });
+  name.append(static_cast<std::size_t>(std::max<long>(0, 40 - letters)), ' ');
+  return name;
+}
+
 int Main(int argc, char** argv) {
   const bool tune = argc > 1 && std::strcmp(argv[1], "--tune") == 0;
   const LearnerParameters modelA{};
   const LearnerParameters modelB{.sharedRules = true};
-  const RevisionSettings tuned{};
+  const RevisionSettings tuned{.retention = 0.95};
 
   int regularForms = 0;
   for (const SetForm& form : Forms()) {
@@ -433,6 +458,8 @@ int Main(int argc, char** argv) {
                 tuned.retention);
   RevisionSettings withoutRules = tuned;
   withoutRules.shareRules = false;
+  RevisionSettings oneRightAnswer = tuned;
+  oneRightAnswer.rightFirstAnswersForRule = 1;
   RevisionSettings withMistakes = tuned;
   withMistakes.repeatedMistakesSooner = true;
   const Row rows[] = {
@@ -440,6 +467,7 @@ int Main(int argc, char** argv) {
       {"Leitner boxes", LeitnerPolicy()},
       {revisionName, RevisionPolicy(tuned)},
       {"  without rules from first answers", RevisionPolicy(withoutRules)},
+      {"  a rule known after one right answer", RevisionPolicy(oneRightAnswer)},
       {"  with repeated mistakes sooner", RevisionPolicy(withMistakes)},
   };
   std::printf("\n%-40s %9s %9s %9s %9s\n", "policy", "A day 61", "A day 90", "B day 61",
@@ -448,14 +476,18 @@ int Main(int argc, char** argv) {
   for (const Row& row : rows) {
     const Score a = Run(modelA, row.make), b = Run(modelB, row.make);
     scores.push_back({a, b});
-    // The name is UTF-8: pad by letters, not bytes.
-    std::string name = row.name;
-    const auto letters = std::count_if(name.begin(), name.end(), [](char c) {
-      return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    });
-    name.append(static_cast<std::size_t>(std::max<long>(0, 40 - letters)), ' ');
-    std::printf("%s %9.3f %9.3f %9.3f %9.3f\n", name.c_str(), a.day61, a.day90, b.day61, b.day90);
+    std::printf("%s %9.3f %9.3f %9.3f %9.3f\n", Padded(row.name).c_str(), a.day61, a.day90, b.day61,
+                b.day90);
     std::fflush(stdout);
+  }
+  std::printf(
+      "\nWhere the scores come from (day 61: regular and irregular verbs' forms; forms met):\n");
+  std::printf("%-40s %9s %9s %9s %9s %9s %9s\n", "policy", "A reg", "A irreg", "A met", "B reg",
+              "B irreg", "B met");
+  for (std::size_t i = 0; i < scores.size(); ++i) {
+    const auto& [a, b] = scores[i];
+    std::printf("%-40s %9.3f %9.3f %9.0f %9.3f %9.3f %9.0f\n", Padded(rows[i].name).c_str(),
+                a.regular61, a.irregular61, a.met, b.regular61, b.irregular61, b.met);
   }
   const auto& [randomA, randomB] = scores[0];
   const auto& [leitnerA, leitnerB] = scores[1];

@@ -85,13 +85,17 @@ MemoryState AsScheduled(const RevisionMemory& memory, const FormKey& form, Memor
   return state;
 }
 
+bool Known(const RuleMemory& rule, const RevisionSettings& settings) {
+  return rule.rightInARow >= std::max(1, settings.rightFirstAnswersForRule);
+}
+
 const MemoryState* RuleState(const RevisionMemory& memory, const FormKey& form,
                              const RevisionSettings& settings) {
   if (!settings.shareRules) return nullptr;
   const std::optional<RegularRule> rule = memory.RuleOf(form);
   if (!rule) return nullptr;
   const auto found = memory.Rules().find(*rule);
-  if (found == memory.Rules().end() || !found->second.lastRight) return nullptr;
+  if (found == memory.Rules().end() || !Known(found->second, settings)) return nullptr;
   return &found->second.state;
 }
 
@@ -213,7 +217,7 @@ std::vector<Candidate> Candidates(const RevisionScope& scope, const RevisionMemo
   }
   if (settings.shareRules) {
     for (const auto& [rule, known] : memory.Rules()) {
-      if (!known.lastRight || !scope.HasTense(rule.tense)) continue;
+      if (!Known(known, settings) || !scope.HasTense(rule.tense)) continue;
       candidates.push_back({Retrievability(known.state, now), -1, nullptr, &rule, &known.state});
     }
   }
@@ -284,7 +288,9 @@ void RevisionMemory::Add(const Attempt& attempt) {
       const auto found = rules_.find(*rule);
       const std::optional<MemoryState> before =
           found == rules_.end() ? std::nullopt : std::optional(found->second.state);
-      rules_[*rule] = {Remember(before, attempt.right, attempt.at), attempt.right};
+      const int rightInARow = found == rules_.end() ? 0 : found->second.rightInARow;
+      rules_[*rule] = {Remember(before, attempt.right, attempt.at),
+                       attempt.right ? rightInARow + 1 : 0};
     }
   }
   if (!attempt.right) {

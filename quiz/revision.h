@@ -11,10 +11,10 @@
 // stem), may also be known through its rule: a right FIRST answer on a regular form is evidence
 // that the learner knows how the model conjugates that tense, and a wrong one that they do not.
 // These first answers give each rule (a model in a tense) a memory state of its own. While the
-// last of them was right, a practised regular form is as well known as the better of itself and its
-// rule, and a form never asked of that rule is not new: when the rule falls due, one of them is
-// asked for it. A learner who learns forms one by one gets their first answers wrong, their rules
-// are not shown known, and their forms are scheduled one by one.
+// last of them were right (two in a row, as tuned), a practised regular form is as well known as
+// the better of itself and its rule, and a form never asked of that rule is not new: when the rule
+// falls due, one of them is asked for it. A learner who learns forms one by one gets their first
+// answers wrong, their rules are not shown known, and their forms are scheduled one by one.
 //
 // Pure and Qt-free; time comes in as an argument.
 #pragma once
@@ -76,7 +76,7 @@ struct RegularRuleHash {
 // What the first answers on a rule's forms show.
 struct RuleMemory {
   MemoryState state;
-  bool lastRight = false;  // the last first answer was right: the learner showed the rule known
+  int rightInARow = 0;  // right first answers since the last wrong one
 };
 using RuleStates = std::unordered_map<RegularRule, RuleMemory, RegularRuleHash>;
 
@@ -91,8 +91,10 @@ struct RevisionSettings {
   double retention = 0.9;
   // New forms in a round, when there are forms due or to revise ahead.
   int newForms = 5;
-  // Whether first answers on regular forms speak for their rule (see above).
+  // Whether first answers on regular forms speak for their rule (see above), and how many right
+  // ones in a row show it known.
   bool shareRules = true;
+  int rightFirstAnswersForRule = 2;
   // Whether a form missed again and again for the same reason comes back sooner: it is
   // scheduled with its stability halved.
   bool repeatedMistakesSooner = false;

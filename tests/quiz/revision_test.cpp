@@ -205,23 +205,32 @@ class RevisionRuleTest : public ::testing::Test {
   RevisionSettings settings{.questionCount = 3, .newForms = 3};
 };
 
-TEST_F(RevisionRuleTest, ARightFirstAnswerOnARegularFormCoversTheRulesOtherForms) {
-  const RevisionMemory memory(std::vector<Attempt>{Answered(u"parler", 0, 0, true, Start)});
+TEST_F(RevisionRuleTest, TwoRightFirstAnswersInARowShowTheRuleKnown) {
+  const std::vector<Attempt> one = {Answered(u"parler", 0, 0, true, Start)};
+  const TimePoint soon = Start + minutes(10);
+  EXPECT_EQ(Named(ChooseRevision(scope, RevisionMemory(one), soon, settings)),
+            (std::vector<std::string>{"être 0 0", "parler 0 1", "chanter 0 0"}))
+      << "one right answer may be a guess: the rule's forms are still new";
+
+  std::vector<Attempt> two = one;
+  two.push_back(Answered(u"chanter", 0, 0, true, Start + minutes(1)));
+  const RevisionMemory memory(two);
   ASSERT_EQ(memory.Rules().size(), 1u);
-  EXPECT_EQ(Named(ChooseRevision(scope, memory, Start + minutes(10), settings)),
+  EXPECT_EQ(memory.Rules().begin()->second.rightInARow, 2);
+  EXPECT_EQ(Named(ChooseRevision(scope, memory, soon, settings)),
             (std::vector<std::string>{"être 0 0", "aller 0 0", "parler 0 0"}))
-      << "chanter, donner and parler's other forms are known through the rule: no new form is "
-         "left, and parler's je comes ahead of time";
+      << "the other forms of parler, chanter and donner are known through the rule: no new "
+         "form is left, and parler's je comes ahead of time";
 
   settings.shareRules = false;
-  EXPECT_EQ(Named(ChooseRevision(scope, memory, Start + minutes(10), settings)),
-            (std::vector<std::string>{"être 0 0", "parler 0 1", "chanter 0 0"}));
+  EXPECT_EQ(Named(ChooseRevision(scope, memory, soon, settings)),
+            (std::vector<std::string>{"être 0 0", "parler 0 1", "chanter 0 1"}));
 }
 
 TEST_F(RevisionRuleTest, AWrongFirstAnswerLeavesTheRuleWeakAndItsFormsAreAskedOneByOne) {
   const RevisionMemory memory(std::vector<Attempt>{Answered(u"parler", 0, 0, false, Start)});
   const TimePoint later = Start + days(1);
-  EXPECT_FALSE(memory.Rules().at({RegularModel::Aimer, Tense::Present}).lastRight);
+  EXPECT_EQ(memory.Rules().at({RegularModel::Aimer, Tense::Present}).rightInARow, 0);
   EXPECT_EQ(LookAhead(scope, memory, later, settings).dueNow, 1) << "parler je; no rule";
   EXPECT_EQ(Named(ChooseRevision(scope, memory, later, settings)),
             (std::vector<std::string>{"parler 0 0", "être 0 0", "chanter 0 0"}))
