@@ -434,7 +434,7 @@ int Main(int argc, char** argv) {
 
   if (tune) {
     std::printf("\nTuning « Ma révision » (day-61 score, A / B):\n%10s", "new\\R");
-    const double retentions[] = {0.85, 0.9, 0.95, 0.97, 0.99};
+    const double retentions[] = {0.9, 0.93, 0.95, 0.96, 0.97};
     for (double r : retentions) std::printf("      %.2f     ", r);
     std::printf("\n");
     for (int newForms : {2, 5, 10}) {

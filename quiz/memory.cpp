@@ -15,9 +15,12 @@ constexpr double MinimumDifficulty = 1;
 constexpr double MaximumDifficulty = 10;
 constexpr double MillisecondsPerDay = 86'400'000.0;
 
-double Decay() { return -w[20]; }
+constexpr double Decay = -w[20];
 // Chosen so that R(S, S) = 0.9: the stability is the time to 90 % recall.
-double Factor() { return std::pow(0.9, 1 / Decay()) - 1; }
+double Factor() {
+  static const double factor = std::pow(0.9, 1 / Decay) - 1;
+  return factor;
+}
 
 double Grade(MemoryGrade grade) { return static_cast<double>(grade); }
 
@@ -37,10 +40,15 @@ double KeptStability(double stability) {
 
 // Good leaves the difficulty, Again raises it, Easy lowers it; the step shrinks near 10 (linear
 // damping), and each answer pulls it a little back towards a first Easy (mean reversion).
+double EasyDifficulty() {
+  static const double difficulty = InitialDifficulty(MemoryGrade::Easy);
+  return difficulty;
+}
+
 double NextDifficulty(double difficulty, MemoryGrade grade) {
   const double step = -w[6] * (Grade(grade) - 3);
   const double damped = difficulty + step * (10 - difficulty) / 9;
-  return KeptDifficulty(w[7] * InitialDifficulty(MemoryGrade::Easy) + (1 - w[7]) * damped);
+  return KeptDifficulty(w[7] * EasyDifficulty() + (1 - w[7]) * damped);
 }
 
 // A form recalled after a day or more: the lower R was, the more the stability grows.
@@ -72,7 +80,11 @@ double StabilitySameDay(double stability, MemoryGrade grade) {
 }  // namespace
 
 std::size_t FormKeyHash::operator()(const FormKey& key) const noexcept {
-  std::size_t hash = std::hash<std::u16string>{}(key.verb);
+  return (*this)(FormKeyView{key.verb, key.tense, key.person});
+}
+
+std::size_t FormKeyHash::operator()(const FormKeyView& key) const noexcept {
+  std::size_t hash = std::hash<std::u16string_view>{}(key.verb);
   hash ^= static_cast<std::size_t>(key.tense * 8 + key.person) + 0x9e3779b97f4a7c15ULL +
           (hash << 6) + (hash >> 2);
   return hash;
@@ -80,7 +92,7 @@ std::size_t FormKeyHash::operator()(const FormKey& key) const noexcept {
 
 double RetrievabilityAfter(double days, double stability) {
   if (!(days > 0)) return 1;
-  return std::pow(1 + Factor() * days / KeptStability(stability), Decay());
+  return std::pow(1 + Factor() * days / KeptStability(stability), Decay);
 }
 
 double Retrievability(const MemoryState& state, TimePoint now) {
@@ -90,7 +102,7 @@ double Retrievability(const MemoryState& state, TimePoint now) {
 
 double DaysUntilRetrievability(double stability, double retention) {
   retention = std::clamp(retention, 0.0001, 0.9999);
-  return KeptStability(stability) / Factor() * (std::pow(retention, 1 / Decay()) - 1);
+  return KeptStability(stability) * ((std::pow(retention, 1 / Decay) - 1) / Factor());
 }
 
 TimePoint DueAt(const MemoryState& state, double retention) {
@@ -105,7 +117,9 @@ MemoryState Remember(const std::optional<MemoryState>& before, MemoryGrade grade
             .difficulty = KeptDifficulty(InitialDifficulty(grade)),
             .lastReview = at,
             .reviews = 1,
-            .lapses = 0};
+            .lapses = 0,
+            .firstReview = at,
+            .firstRight = grade >= MemoryGrade::Good};
   }
   const MemoryState& state = *before;
   const TimePoint answered = std::max(at, state.lastReview);
@@ -124,7 +138,9 @@ MemoryState Remember(const std::optional<MemoryState>& before, MemoryGrade grade
           .difficulty = NextDifficulty(state.difficulty, grade),
           .lastReview = answered,
           .reviews = state.reviews + 1,
-          .lapses = state.lapses + (grade == MemoryGrade::Again ? 1 : 0)};
+          .lapses = state.lapses + (grade == MemoryGrade::Again ? 1 : 0),
+          .firstReview = state.firstReview,
+          .firstRight = state.firstRight};
 }
 
 MemoryState Remember(const std::optional<MemoryState>& before, bool right, TimePoint at) {
@@ -132,10 +148,10 @@ MemoryState Remember(const std::optional<MemoryState>& before, bool right, TimeP
 }
 
 void RememberAttempt(MemoryStates& states, const Attempt& attempt) {
-  FormKey key{attempt.verb, attempt.tense, attempt.person};
-  const auto found = states.find(key);
+  const auto found = states.find(FormKeyView{attempt.verb, attempt.tense, attempt.person});
   if (found == states.end()) {
-    states.emplace(std::move(key), Remember(std::nullopt, attempt.right, attempt.at));
+    states.emplace(FormKey{attempt.verb, attempt.tense, attempt.person},
+                   Remember(std::nullopt, attempt.right, attempt.at));
   } else {
     found->second = Remember(found->second, attempt.right, attempt.at);
   }

@@ -35,17 +35,37 @@ struct FormKey {
   bool operator==(const FormKey&) const = default;
 };
 
+// A form named without owning its verb's text, to look a form up without a copy.
+struct FormKeyView {
+  std::u16string_view verb;
+  int tense = 0;
+  int person = 0;
+};
+
 struct FormKeyHash {
+  using is_transparent = void;
   std::size_t operator()(const FormKey& key) const noexcept;
+  std::size_t operator()(const FormKeyView& key) const noexcept;
+};
+
+struct FormKeyEqual {
+  using is_transparent = void;
+  template <typename A, typename B>
+  bool operator()(const A& a, const B& b) const noexcept {
+    return a.tense == b.tense && a.person == b.person &&
+           std::u16string_view(a.verb) == std::u16string_view(b.verb);
+  }
 };
 
 // What the learner remembers of one form after their answers to it so far.
 struct MemoryState {
-  double stability = 0;   // days until R falls to 0.9
-  double difficulty = 0;  // 1 (easy) to 10 (hard)
-  TimePoint lastReview;   // the last answer, UTC
-  int reviews = 0;        // answers given, right or wrong
-  int lapses = 0;         // wrong answers after the first answer
+  double stability = 0;     // days until R falls to 0.9
+  double difficulty = 0;    // 1 (easy) to 10 (hard)
+  TimePoint lastReview{};   // the last answer, UTC
+  int reviews = 0;          // answers given, right or wrong
+  int lapses = 0;           // wrong answers after the first answer
+  TimePoint firstReview{};  // the first answer, UTC
+  bool firstRight = false;  // whether the first answer was right
   bool operator==(const MemoryState&) const = default;
 };
 
@@ -85,7 +105,7 @@ struct Attempt {
   DiagnosisKind diagnosis = DiagnosisKind::None;
 };
 
-using MemoryStates = std::unordered_map<FormKey, MemoryState, FormKeyHash>;
+using MemoryStates = std::unordered_map<FormKey, MemoryState, FormKeyHash, FormKeyEqual>;
 
 // Adds one answer to the states.
 void RememberAttempt(MemoryStates& states, const Attempt& attempt);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/conjugate.h"
 #include "quiz/quiz.h"
@@ -12,6 +13,8 @@ namespace verbatelle {
 namespace {
 
 constexpr int TenseCodes = 22;
+constexpr double MillisecondsPerDay = 86'400'000.0;
+constexpr double MinimumStability = 0.001;
 
 // ---- Regular forms -----------------------------------------------------------------------------
 
@@ -79,59 +82,86 @@ const std::u16string& ModelAnswer(const Model& model, int tense, int person) {
 
 // ---- Choosing ----------------------------------------------------------------------------------
 
-MemoryState AsScheduled(const RevisionMemory& memory, const FormKey& form, MemoryState state,
-                        const RevisionSettings& settings) {
-  if (settings.repeatedMistakesSooner && memory.SameMistakes(form) >= 2) state.stability /= 2;
-  return state;
-}
-
 bool Known(const RuleMemory& rule, const RevisionSettings& settings) {
   return rule.rightInARow >= std::max(1, settings.rightFirstAnswersForRule);
 }
 
-const MemoryState* RuleState(const RevisionMemory& memory, const FormKey& form,
+// The state of the form's rule while the learner shows it known; null otherwise.
+const MemoryState* KnownRule(const RevisionMemory& memory, const std::optional<RegularRule>& rule,
                              const RevisionSettings& settings) {
-  if (!settings.shareRules) return nullptr;
-  const std::optional<RegularRule> rule = memory.RuleOf(form);
-  if (!rule) return nullptr;
+  if (!settings.shareRules || !rule) return nullptr;
   const auto found = memory.Rules().find(*rule);
   if (found == memory.Rules().end() || !Known(found->second, settings)) return nullptr;
   return &found->second.state;
 }
 
-// R of a practised form: its own, or its rule's when that is higher.
-double FormRetrievability(const RevisionMemory& memory, const FormKey& form,
-                          const MemoryState& state, TimePoint now,
-                          const RevisionSettings& settings) {
-  double r = Retrievability(AsScheduled(memory, form, state, settings), now);
-  if (const MemoryState* rule = RuleState(memory, form, settings)) {
-    r = std::max(r, Retrievability(*rule, now));
-  }
-  return r;
+// The form's own state as scheduled: a form missed again and again for the same reason comes
+// back sooner, if asked.
+MemoryState AsScheduled(const FormMemory& form, const RevisionSettings& settings) {
+  MemoryState state = form.state;
+  if (settings.repeatedMistakesSooner && form.sameMistakes >= 2) state.stability /= 2;
+  return state;
 }
 
-TimePoint FormDueAt(const RevisionMemory& memory, const FormKey& form, const MemoryState& state,
-                    const RevisionSettings& settings) {
-  TimePoint due = DueAt(AsScheduled(memory, form, state, settings), settings.retention);
-  if (const MemoryState* rule = RuleState(memory, form, settings)) {
-    due = std::max(due, DueAt(*rule, settings.retention));
-  }
-  return due;
+// How far a form has gone into its memory: the days since its last answer over its stability.
+// R falls as this grows, whatever the stability, so comparing ages compares R without computing
+// it, and a form is due once its age passes the retention's.
+double Age(const MemoryState& state, TimePoint now) {
+  const double days = std::max<double>(0, (now - state.lastReview).count()) / MillisecondsPerDay;
+  return days / std::max(state.stability, MinimumStability);
 }
 
 struct Candidate {
-  double r;
-  int verb;                  // place in the verb list
-  const FormKey* form;       // a practised form, or
-  const RegularRule* rule;   // a rule whose unasked forms are due
-  const MemoryState* state;  // the form's or the rule's
+  double age;               // of the form, or of its rule when the rule is younger
+  int verb;                 // place in the verb list; -1 for a rule
+  const FormKey* form;      // a practised form, or
+  const RegularRule* rule;  // a rule whose unasked forms are due
+  TimePoint dueAt;          // when the age passes the retention's
 };
 
+// Oldest first: lowest R first.
 bool Sooner(const Candidate& a, const Candidate& b) {
-  if (a.r != b.r) return a.r < b.r;
+  if (a.age != b.age) return a.age > b.age;
   if (a.verb != b.verb) return a.verb < b.verb;
   if (a.form && b.form) return *a.form < *b.form;
   return a.form != nullptr && b.form == nullptr;
+}
+
+TimePoint DueAtAge(const MemoryState& state, double dueAge) {
+  return state.lastReview +
+         std::chrono::milliseconds(std::llround(std::max(state.stability, MinimumStability) *
+                                                dueAge * MillisecondsPerDay));
+}
+
+// Every practised form of the plan and every known rule of its tenses, with their ages now; a
+// practised form is as young as its rule when the learner shows the rule known.
+std::vector<Candidate> Candidates(const RevisionScope& scope, const RevisionMemory& memory,
+                                  TimePoint now, const RevisionSettings& settings,
+                                  bool withDueTimes) {
+  const double dueAge = DaysUntilRetrievability(1, settings.retention);
+  std::vector<Candidate> candidates;
+  candidates.reserve(memory.Forms().size() + memory.Rules().size());
+  for (const auto& [form, kept] : memory.Forms()) {
+    if (!scope.HasTense(form.tense) || !PersonInRange(form.tense, form.person)) continue;
+    const int verb = scope.VerbIndex(form.verb);
+    if (verb < 0) continue;
+    const MemoryState own = AsScheduled(kept, settings);
+    const MemoryState* rule = KnownRule(memory, kept.rule, settings);
+    double age = Age(own, now);
+    if (rule) age = std::min(age, Age(*rule, now));
+    TimePoint due;
+    if (withDueTimes) {
+      due = DueAtAge(own, dueAge);
+      if (rule) due = std::max(due, DueAtAge(*rule, dueAge));
+    }
+    candidates.push_back({age, verb, &form, nullptr, due});
+  }
+  for (const auto& [rule, known] : memory.Rules()) {
+    if (!settings.shareRules || !Known(known, settings) || !scope.HasTense(rule.tense)) continue;
+    candidates.push_back({Age(known.state, now), -1, nullptr, &rule,
+                          withDueTimes ? DueAtAge(known.state, dueAge) : TimePoint()});
+  }
+  return candidates;
 }
 
 class Round {
@@ -150,22 +180,15 @@ class Round {
     forms_.push_back(std::move(form));
   }
 
-  // A form never asked that a known rule covers: not new, asked when its rule falls due.
-  bool Covered(const FormKey& form) const { return RuleState(memory_, form, settings_) != nullptr; }
-
-  bool Unasked(const FormKey& form) const {
-    return !memory_.Forms().contains(form) &&
-           settings_.formExists(form.verb, form.tense, form.person);
-  }
-
   // The first form never asked of `rule` whose verb is free, in the verb list's order.
   std::optional<std::pair<FormKey, int>> UnaskedFormOf(const RegularRule& rule) const {
     for (std::size_t verb = 0; verb < scope_.Verbs().size(); ++verb) {
       if (usedVerbs_[verb]) continue;
       for (int person = 0; person < PersonCount(rule.tense); ++person) {
-        FormKey form{scope_.Verbs()[verb], rule.tense, person};
+        const FormKeyView form{scope_.Verbs()[verb], rule.tense, person};
         if (memory_.RuleOf(form) == rule && Unasked(form)) {
-          return std::pair{std::move(form), static_cast<int>(verb)};
+          return std::pair{FormKey{scope_.Verbs()[verb], rule.tense, person},
+                           static_cast<int>(verb)};
         }
       }
     }
@@ -187,11 +210,22 @@ class Round {
   std::vector<FormKey> Forms() && { return std::move(forms_); }
 
  private:
+  bool Unasked(const FormKeyView& form) const {
+    return !memory_.Forms().contains(form) &&
+           settings_.formExists(form.verb, form.tense, form.person);
+  }
+
+  // A form never asked whose rule the learner shows known is not new: it is asked when the rule
+  // falls due.
+  bool Covered(const FormKeyView& form) const {
+    return KnownRule(memory_, memory_.RuleOf(form), settings_) != nullptr;
+  }
+
   std::optional<FormKey> FirstNewForm(std::size_t verb) const {
     for (int tense : scope_.Tenses()) {
       for (int person = 0; person < PersonCount(tense); ++person) {
-        FormKey form{scope_.Verbs()[verb], tense, person};
-        if (Unasked(form) && !Covered(form)) return form;
+        const FormKeyView form{scope_.Verbs()[verb], tense, person};
+        if (Unasked(form) && !Covered(form)) return FormKey{scope_.Verbs()[verb], tense, person};
       }
     }
     return std::nullopt;
@@ -203,26 +237,6 @@ class Round {
   std::vector<bool> usedVerbs_;
   std::vector<FormKey> forms_;
 };
-
-// Every practised form of the plan and every rule of its tenses, with their R now.
-std::vector<Candidate> Candidates(const RevisionScope& scope, const RevisionMemory& memory,
-                                  TimePoint now, const RevisionSettings& settings) {
-  std::vector<Candidate> candidates;
-  candidates.reserve(memory.Forms().size() + memory.Rules().size());
-  for (const auto& [form, state] : memory.Forms()) {
-    const int verb = scope.VerbIndex(form.verb);
-    if (verb < 0 || !scope.Contains(form)) continue;
-    candidates.push_back(
-        {FormRetrievability(memory, form, state, now, settings), verb, &form, nullptr, &state});
-  }
-  if (settings.shareRules) {
-    for (const auto& [rule, known] : memory.Rules()) {
-      if (!Known(known, settings) || !scope.HasTense(rule.tense)) continue;
-      candidates.push_back({Retrievability(known.state, now), -1, nullptr, &rule, &known.state});
-    }
-  }
-  return candidates;
-}
 
 }  // namespace
 
@@ -276,43 +290,67 @@ std::optional<RegularRule> RegularRuleOf(std::u16string_view verb, int tense, in
 // ---- The memory --------------------------------------------------------------------------------
 
 RevisionMemory::RevisionMemory(std::span<const Attempt> attempts) {
+  forms_.reserve(attempts.size() / 2);
   for (const Attempt& attempt : attempts) Add(attempt);
 }
 
+RevisionMemory::RevisionMemory(const MemoryStates& states) {
+  forms_.reserve(states.size());
+  std::vector<std::pair<TimePoint, const FormMemory*>> firstAnswers;
+  for (const auto& [form, state] : states) {
+    const auto [kept, added] = forms_.emplace(
+        form,
+        FormMemory{.state = state, .rule = RegularRuleOf(form.verb, form.tense, form.person)});
+    if (kept->second.rule) firstAnswers.emplace_back(state.firstReview, &kept->second);
+  }
+  std::sort(firstAnswers.begin(), firstAnswers.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [at, form] : firstAnswers)
+    AddFirstAnswer(*form->rule, form->state.firstRight, at);
+}
+
 void RevisionMemory::Add(const Attempt& attempt) {
-  FormKey form{attempt.verb, attempt.tense, attempt.person};
-  const bool first = !forms_.contains(form);
-  RememberAttempt(forms_, attempt);
-  if (first) {
-    if (const std::optional<RegularRule> rule = RuleOf(form)) {
-      const auto found = rules_.find(*rule);
-      const std::optional<MemoryState> before =
-          found == rules_.end() ? std::nullopt : std::optional(found->second.state);
-      const int rightInARow = found == rules_.end() ? 0 : found->second.rightInARow;
-      rules_[*rule] = {Remember(before, attempt.right, attempt.at),
-                       attempt.right ? rightInARow + 1 : 0};
-    }
+  const FormKeyView key{attempt.verb, attempt.tense, attempt.person};
+  auto found = forms_.find(key);
+  if (found == forms_.end()) {
+    found = forms_
+                .emplace(FormKey{attempt.verb, attempt.tense, attempt.person},
+                         FormMemory{.state = Remember(std::nullopt, attempt.right, attempt.at),
+                                    .rule = RuleOf(key)})
+                .first;
+    if (found->second.rule) AddFirstAnswer(*found->second.rule, attempt.right, attempt.at);
+  } else {
+    found->second.state = Remember(found->second.state, attempt.right, attempt.at);
   }
+  FormMemory& form = found->second;
   if (!attempt.right) {
-    Mistakes& mistakes = mistakes_[form];
     const bool again =
-        attempt.diagnosis != DiagnosisKind::None && attempt.diagnosis == mistakes.kind;
-    mistakes = {attempt.diagnosis, again ? mistakes.count + 1 : 1};
+        attempt.diagnosis != DiagnosisKind::None && attempt.diagnosis == form.mistake;
+    form.sameMistakes = again ? form.sameMistakes + 1 : 1;
+    form.mistake = attempt.diagnosis;
   }
 }
 
-std::optional<RegularRule> RevisionMemory::RuleOf(const FormKey& form) const {
-  const auto found = ruleOf_.find(form);
-  if (found != ruleOf_.end()) return found->second;
-  const std::optional<RegularRule> rule = RegularRuleOf(form.verb, form.tense, form.person);
-  ruleOf_.emplace(form, rule);
-  return rule;
+void RevisionMemory::AddFirstAnswer(const RegularRule& rule, bool right, TimePoint at) {
+  const auto found = rules_.find(rule);
+  if (found == rules_.end()) {
+    rules_.emplace(rule, RuleMemory{Remember(std::nullopt, right, at), right ? 1 : 0});
+  } else {
+    found->second = {Remember(found->second.state, right, at),
+                     right ? found->second.rightInARow + 1 : 0};
+  }
 }
 
-int RevisionMemory::SameMistakes(const FormKey& form) const {
-  const auto found = mistakes_.find(form);
-  if (found == mistakes_.end() || found->second.kind == DiagnosisKind::None) return 0;
-  return found->second.count;
+std::optional<RegularRule> RevisionMemory::RuleOf(const FormKeyView& form) const {
+  if (const auto practised = forms_.find(form); practised != forms_.end()) {
+    return practised->second.rule;
+  }
+  if (const auto found = unaskedRules_.find(form); found != unaskedRules_.end()) {
+    return found->second;
+  }
+  const std::optional<RegularRule> rule = RegularRuleOf(form.verb, form.tense, form.person);
+  unaskedRules_.emplace(FormKey{std::u16string(form.verb), form.tense, form.person}, rule);
+  return rule;
 }
 
 // ---- The round ---------------------------------------------------------------------------------
@@ -320,24 +358,29 @@ int RevisionMemory::SameMistakes(const FormKey& form) const {
 std::vector<FormKey> ChooseRevision(const RevisionScope& scope, const RevisionMemory& memory,
                                     TimePoint now, const RevisionSettings& settings) {
   Round round(scope, memory, settings);
-  std::vector<Candidate> candidates = Candidates(scope, memory, now, settings);
-  std::sort(candidates.begin(), candidates.end(), Sooner);
+  std::vector<Candidate> candidates = Candidates(scope, memory, now, settings, false);
+  const double dueAge = DaysUntilRetrievability(1, settings.retention);
+  const auto ahead =
+      std::partition(candidates.begin(), candidates.end(),
+                     [&](const Candidate& candidate) { return candidate.age > dueAge; });
+  std::sort(candidates.begin(), ahead, Sooner);
 
   // The forms due, and one unasked form for each rule due.
-  for (const Candidate& candidate : candidates) {
-    if (round.Full() || candidate.r >= settings.retention) break;
-    if (candidate.form) {
-      if (!round.VerbUsed(candidate.verb)) round.Take(*candidate.form, candidate.verb);
-    } else if (auto unasked = round.UnaskedFormOf(*candidate.rule)) {
+  for (auto candidate = candidates.begin(); candidate != ahead && !round.Full(); ++candidate) {
+    if (candidate->form) {
+      if (!round.VerbUsed(candidate->verb)) round.Take(*candidate->form, candidate->verb);
+    } else if (auto unasked = round.UnaskedFormOf(*candidate->rule)) {
       round.Take(std::move(unasked->first), unasked->second);
     }
   }
   round.TakeNewForms(settings.newForms);
   // Ahead of time, the practised forms of lowest R.
-  for (const Candidate& candidate : candidates) {
-    if (round.Full()) break;
-    if (candidate.form && candidate.r >= settings.retention && !round.VerbUsed(candidate.verb)) {
-      round.Take(*candidate.form, candidate.verb);
+  if (!round.Full()) {
+    std::sort(ahead, candidates.end(), Sooner);
+    for (auto candidate = ahead; candidate != candidates.end() && !round.Full(); ++candidate) {
+      if (candidate->form && !round.VerbUsed(candidate->verb)) {
+        round.Take(*candidate->form, candidate->verb);
+      }
     }
   }
   round.TakeNewForms(settings.questionCount);
@@ -347,17 +390,15 @@ std::vector<FormKey> ChooseRevision(const RevisionScope& scope, const RevisionMe
 RevisionOutlook LookAhead(const RevisionScope& scope, const RevisionMemory& memory, TimePoint now,
                           const RevisionSettings& settings) {
   RevisionOutlook outlook;
+  const double dueAge = DaysUntilRetrievability(1, settings.retention);
   const Round none(scope, memory, settings);
-  for (const Candidate& candidate : Candidates(scope, memory, now, settings)) {
+  for (const Candidate& candidate : Candidates(scope, memory, now, settings, true)) {
     if (candidate.rule && !none.UnaskedFormOf(*candidate.rule)) continue;
-    if (candidate.r < settings.retention) {
+    if (candidate.age > dueAge) {
       ++outlook.dueNow;
-      continue;
+    } else if (!outlook.nextDue || candidate.dueAt < *outlook.nextDue) {
+      outlook.nextDue = candidate.dueAt;
     }
-    const TimePoint due = candidate.form
-                              ? FormDueAt(memory, *candidate.form, *candidate.state, settings)
-                              : DueAt(*candidate.state, settings.retention);
-    if (!outlook.nextDue || due < *outlook.nextDue) outlook.nextDue = due;
   }
   return outlook;
 }

@@ -101,35 +101,41 @@ struct RevisionSettings {
   FormExistsFunction formExists = &EngineGivesForm;
 };
 
-// A learner's memory as « Ma révision » reads it, rebuilt from their answers.
+// What « Ma révision » keeps of one practised form.
+struct FormMemory {
+  MemoryState state;
+  std::optional<RegularRule> rule;              // the rule that gives it, for a regular form
+  DiagnosisKind mistake = DiagnosisKind::None;  // why it was last missed
+  // Misses in a row for that same reason (right answers between them do not break the run).
+  int sameMistakes = 0;
+};
+using FormMemories = std::unordered_map<FormKey, FormMemory, FormKeyHash, FormKeyEqual>;
+
+// A learner's memory as « Ma révision » reads it.
 class RevisionMemory {
  public:
   RevisionMemory() = default;
   // From a learner's answers, in time order.
   explicit RevisionMemory(std::span<const Attempt> attempts);
+  // From the forms' states alone (as a store keeps them), without their mistakes' reasons.
+  explicit RevisionMemory(const MemoryStates& states);
 
   // One more answer, later than those before.
   void Add(const Attempt& attempt);
 
-  // Each form's own state.
-  const MemoryStates& Forms() const { return forms_; }
+  const FormMemories& Forms() const { return forms_; }
   // Each rule's state, from the first answers on its forms.
   const RuleStates& Rules() const { return rules_; }
-  // The form's rule, remembered once looked up.
-  std::optional<RegularRule> RuleOf(const FormKey& form) const;
-  // How many times in a row the form was missed for the same reason (its misses of another kind
-  // or of no kind found start the count again; right answers between them do not).
-  int SameMistakes(const FormKey& form) const;
+  // The form's rule: a practised form's as kept, another's looked up once and remembered.
+  std::optional<RegularRule> RuleOf(const FormKeyView& form) const;
 
  private:
-  struct Mistakes {
-    DiagnosisKind kind = DiagnosisKind::None;
-    int count = 0;
-  };
-  MemoryStates forms_;
+  void AddFirstAnswer(const RegularRule& rule, bool right, TimePoint at);
+
+  FormMemories forms_;
   RuleStates rules_;
-  std::unordered_map<FormKey, Mistakes, FormKeyHash> mistakes_;
-  mutable std::unordered_map<FormKey, std::optional<RegularRule>, FormKeyHash> ruleOf_;
+  mutable std::unordered_map<FormKey, std::optional<RegularRule>, FormKeyHash, FormKeyEqual>
+      unaskedRules_;
 };
 
 // The forms of the next round, in the order they are asked; fewer than questionCount only when the

@@ -166,7 +166,7 @@ TEST_F(RevisionChoiceTest, TellsHowManyFormsAreDueAndWhenTheNextFallsDue) {
   const RevisionMemory memory(attempts);
   const RevisionOutlook now = LookAhead(scope, memory, Start + days(1));
   EXPECT_EQ(now.dueNow, 2);
-  const MemoryState& faire = memory.Forms().at({u"faire", 0, 0});
+  const MemoryState& faire = memory.Forms().at({u"faire", 0, 0}).state;
   EXPECT_EQ(now.nextDue, DueAt(faire, 0.9));
   EXPECT_EQ(ChooseRevision(scope, memory, Start + days(1), settings).front().verb, u"être");
   EXPECT_EQ(LookAhead(scope, memory, Start + days(30)).dueNow, 4);
@@ -186,9 +186,8 @@ TEST_F(RevisionChoiceTest, AFormMissedTwiceForTheSameReasonComesBackSooner) {
       Answered(u"dire", 0, 4, false, Start + days(3), DiagnosisKind::Accents),
   };
   const RevisionMemory memory(attempts);
-  EXPECT_EQ(memory.SameMistakes({u"faire", 0, 4}), 2);
-  EXPECT_EQ(memory.SameMistakes({u"dire", 0, 4}), 1);
-  EXPECT_EQ(memory.SameMistakes({u"voir", 0, 4}), 0);
+  EXPECT_EQ(memory.Forms().at({u"faire", 0, 4}).sameMistakes, 2);
+  EXPECT_EQ(memory.Forms().at({u"dire", 0, 4}).sameMistakes, 1);
 
   const TimePoint later = Start + days(3) + hours(12);
   RevisionSettings sooner{.questionCount = 2, .newForms = 0, .repeatedMistakesSooner = true};
@@ -252,6 +251,29 @@ TEST_F(RevisionRuleTest, AKnownRuleFallsDueAndAsksAnUnaskedForm) {
   EXPECT_EQ(LookAhead(scope, memory, due, settings).dueNow, 3) << "the rule and its two forms";
   EXPECT_EQ(Named(ChooseRevision(scope, memory, due, settings).front()), "parler 0 1")
       << "the rule's first unasked form";
+}
+
+TEST_F(RevisionRuleTest, TheFormsStatesAloneGiveTheSameMemoryAsTheAnswers) {
+  const std::vector<Attempt> attempts = {
+      Answered(u"parler", 0, 0, true, Start),
+      Answered(u"chanter", 0, 1, false, Start + minutes(1)),
+      Answered(u"parler", 0, 0, false, Start + days(1)),
+      Answered(u"donner", 0, 2, true, Start + days(2)),
+      Answered(u"chanter", 0, 3, true, Start + days(3)),
+      Answered(u"être", 0, 0, true, Start + days(3)),
+  };
+  const RevisionMemory fromAnswers(attempts);
+  const RevisionMemory fromStates(RebuildMemory(attempts));
+  ASSERT_EQ(fromStates.Forms().size(), fromAnswers.Forms().size());
+  for (const auto& [form, kept] : fromAnswers.Forms()) {
+    EXPECT_EQ(fromStates.Forms().at(form).state, kept.state) << Named(form);
+    EXPECT_EQ(fromStates.Forms().at(form).rule, kept.rule) << Named(form);
+  }
+  const RuleMemory& rule = fromAnswers.Rules().at({RegularModel::Aimer, Tense::Present});
+  EXPECT_EQ(rule.rightInARow, 2) << "donner and chanter's nous, after chanter's tu";
+  EXPECT_EQ(rule.state.reviews, 4);
+  EXPECT_EQ(fromStates.Rules().at({RegularModel::Aimer, Tense::Present}).state, rule.state);
+  EXPECT_EQ(fromStates.Rules().at({RegularModel::Aimer, Tense::Present}).rightInARow, 2);
 }
 
 }  // namespace
