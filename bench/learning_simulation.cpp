@@ -414,7 +414,7 @@ int Main(int argc, char** argv) {
   const bool tune = argc > 1 && std::strcmp(argv[1], "--tune") == 0;
   const LearnerParameters modelA{};
   const LearnerParameters modelB{.sharedRules = true};
-  const RevisionSettings tuned{.retention = 0.95};
+  const RevisionSettings tuned{};  // « Ma révision »'s own defaults
 
   int regularForms = 0;
   for (const SetForm& form : Forms()) {

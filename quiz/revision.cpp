@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/conjugate.h"
 #include "quiz/quiz.h"
@@ -243,12 +244,19 @@ class Round {
 // ---- The scope ---------------------------------------------------------------------------------
 
 RevisionScope::RevisionScope(std::vector<int> tenses, std::vector<std::u16string> verbs)
-    : tenses_(std::move(tenses)), verbs_(std::move(verbs)), hasTense_(TenseCodes, false) {
-  std::erase_if(tenses_, [](int tense) { return tense < 0 || tense >= TenseCodes; });
-  for (int tense : tenses_) hasTense_[tense] = true;
-  for (std::size_t i = 0; i < verbs_.size(); ++i) {
-    verbIndex_.emplace(verbs_[i], static_cast<int>(i));  // the first place of a verb listed twice
+    : hasTense_(TenseCodes, false) {
+  // A tense or verb listed twice keeps its first place.
+  for (int tense : tenses) {
+    if (tense < 0 || tense >= TenseCodes || hasTense_[tense]) continue;
+    hasTense_[tense] = true;
+    tenses_.push_back(tense);
   }
+  std::unordered_set<std::u16string> seen;
+  for (std::u16string& verb : verbs) {
+    if (seen.insert(verb).second) verbs_.push_back(std::move(verb));
+  }
+  for (std::size_t i = 0; i < verbs_.size(); ++i)
+    verbIndex_.emplace(verbs_[i], static_cast<int>(i));
 }
 
 int RevisionScope::VerbIndex(std::u16string_view verb) const {

@@ -88,7 +88,7 @@ std::optional<RegularRule> RegularRuleOf(std::u16string_view verb, int tense, in
 struct RevisionSettings {
   int questionCount = 20;
   // A form is due when R falls below this.
-  double retention = 0.9;
+  double retention = 0.94;
   // New forms in a round, when there are forms due or to revise ahead.
   int newForms = 5;
   // Whether first answers on regular forms speak for their rule (see above), and how many right

@@ -78,8 +78,10 @@ TEST(RegularRuleTest, AFormIsRegularWhenItsGroupsModelGivesItOnTheVerbsStem) {
 }
 
 TEST(RevisionScopeTest, HoldsThePlansVerbsTensesAndTheirPersons) {
-  const RevisionScope scope({Tense::Present, Tense::Imperative, 42}, {u"aimer", u"finir"});
+  const RevisionScope scope({Tense::Present, Tense::Imperative, 42, Tense::Present, -1},
+                            {u"aimer", u"finir", u"aimer"});
   EXPECT_EQ(scope.Tenses(), (std::vector<int>{Tense::Present, Tense::Imperative}));
+  EXPECT_EQ(scope.Verbs(), (std::vector<std::u16string>{u"aimer", u"finir"}));
   EXPECT_EQ(scope.VerbIndex(u"finir"), 1);
   EXPECT_EQ(scope.VerbIndex(u"venir"), -1);
   EXPECT_TRUE(scope.Contains({u"aimer", Tense::Present, Person::Ils}));
@@ -98,7 +100,7 @@ class RevisionChoiceTest : public ::testing::Test {
  protected:
   RevisionScope scope{{Tense::Present, Tense::Future},
                       {u"être", u"avoir", u"aller", u"faire", u"dire", u"venir", u"voir"}};
-  RevisionSettings settings{.questionCount = 4, .newForms = 1};
+  RevisionSettings settings{.questionCount = 4, .retention = 0.9, .newForms = 1};
 };
 
 TEST_F(RevisionChoiceTest, AFreshLearnerGetsNewFormsInTheVerbListsOrder) {
@@ -154,8 +156,8 @@ TEST_F(RevisionChoiceTest, LeavesOutFormsOutsideThePlanAndFormsTheEngineLacks) {
 }
 
 TEST_F(RevisionChoiceTest, TellsHowManyFormsAreDueAndWhenTheNextFallsDue) {
-  EXPECT_EQ(LookAhead(scope, RevisionMemory(), Start).dueNow, 0);
-  EXPECT_FALSE(LookAhead(scope, RevisionMemory(), Start).nextDue);
+  EXPECT_EQ(LookAhead(scope, RevisionMemory(), Start, settings).dueNow, 0);
+  EXPECT_FALSE(LookAhead(scope, RevisionMemory(), Start, settings).nextDue);
 
   const std::vector<Attempt> attempts = {
       Answered(u"être", 0, 0, false, Start),
@@ -164,13 +166,13 @@ TEST_F(RevisionChoiceTest, TellsHowManyFormsAreDueAndWhenTheNextFallsDue) {
       Answered(u"dire", 0, 0, true, Start + days(1)),
   };
   const RevisionMemory memory(attempts);
-  const RevisionOutlook now = LookAhead(scope, memory, Start + days(1));
+  const RevisionOutlook now = LookAhead(scope, memory, Start + days(1), settings);
   EXPECT_EQ(now.dueNow, 2);
   const MemoryState& faire = memory.Forms().at({u"faire", 0, 0}).state;
   EXPECT_EQ(now.nextDue, DueAt(faire, 0.9));
   EXPECT_EQ(ChooseRevision(scope, memory, Start + days(1), settings).front().verb, u"être");
-  EXPECT_EQ(LookAhead(scope, memory, Start + days(30)).dueNow, 4);
-  EXPECT_FALSE(LookAhead(scope, memory, Start + days(30)).nextDue);
+  EXPECT_EQ(LookAhead(scope, memory, Start + days(30), settings).dueNow, 4);
+  EXPECT_FALSE(LookAhead(scope, memory, Start + days(30), settings).nextDue);
   EXPECT_EQ(LookAhead(scope, memory, Start + days(1), {.retention = 0.5}).dueNow, 0)
       << "a lower retention aimed at";
 }
@@ -190,7 +192,8 @@ TEST_F(RevisionChoiceTest, AFormMissedTwiceForTheSameReasonComesBackSooner) {
   EXPECT_EQ(memory.Forms().at({u"dire", 0, 4}).sameMistakes, 1);
 
   const TimePoint later = Start + days(3) + hours(12);
-  RevisionSettings sooner{.questionCount = 2, .newForms = 0, .repeatedMistakesSooner = true};
+  RevisionSettings sooner{
+      .questionCount = 2, .retention = 0.9, .newForms = 0, .repeatedMistakesSooner = true};
   EXPECT_EQ(LookAhead(scope, memory, later, sooner).dueNow, 1);
   EXPECT_EQ(ChooseRevision(scope, memory, later, sooner).front().verb, u"faire");
   sooner.repeatedMistakesSooner = false;
@@ -201,7 +204,7 @@ TEST_F(RevisionChoiceTest, AFormMissedTwiceForTheSameReasonComesBackSooner) {
 class RevisionRuleTest : public ::testing::Test {
  protected:
   RevisionScope scope{{Tense::Present}, {u"être", u"parler", u"chanter", u"aller", u"donner"}};
-  RevisionSettings settings{.questionCount = 3, .newForms = 3};
+  RevisionSettings settings{.questionCount = 3, .retention = 0.9, .newForms = 3};
 };
 
 TEST_F(RevisionRuleTest, TwoRightFirstAnswersInARowShowTheRuleKnown) {
