@@ -1,0 +1,414 @@
+#include "quiz/revision.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_set>
+
+#include "engine/conjugate.h"
+#include "quiz/quiz.h"
+#include "quiz/tenses.h"
+
+namespace verbatelle {
+
+namespace {
+
+constexpr int TenseCodes = 22;
+constexpr double MillisecondsPerDay = 86'400'000.0;
+constexpr double MinimumStability = 0.001;
+
+// ---- Regular forms -----------------------------------------------------------------------------
+
+struct Model {
+  RegularModel model;
+  std::u16string_view verb;
+  std::u16string_view stem;
+};
+
+constexpr std::array<Model, 3> Models = {{
+    {RegularModel::Aimer, u"aimer", u"aim"},
+    {RegularModel::Finir, u"finir", u"fin"},
+    {RegularModel::Rendre, u"rendre", u"rend"},
+}};
+
+bool EndsWith(std::u16string_view word, std::u16string_view ending) {
+  return word.size() > ending.size() && word.substr(word.size() - ending.size()) == ending;
+}
+
+// The model a verb would follow if it were regular, by its ending and group.
+const Model* ModelFor(std::u16string_view verb) {
+  if (EndsWith(verb, u"er") && VerbGroup(verb, true) == 1) return &Models[0];
+  if (EndsWith(verb, u"ir") && VerbGroup(verb, true) == 2) return &Models[1];
+  if (EndsWith(verb, u"dre")) return &Models[2];
+  return nullptr;
+}
+
+// The model's answer with its stem replaced by `stem`, form by form, marks kept; empty when a form
+// does not start with the model's stem.
+std::u16string OnStem(std::u16string_view answer, std::u16string_view modelStem,
+                      std::u16string_view stem) {
+  std::u16string result;
+  while (!answer.empty()) {
+    const std::size_t slash = answer.find(u'/');
+    std::u16string_view form = answer.substr(0, slash);
+    std::size_t marks = 0;
+    while (marks < form.size() && (form[marks] == u'?' || form[marks] == u'!')) ++marks;
+    if (form.substr(marks).substr(0, modelStem.size()) != modelStem) return {};
+    result += form.substr(0, marks);
+    result += stem;
+    result += form.substr(marks + modelStem.size());
+    if (slash == std::u16string_view::npos) break;
+    result += u'/';
+    answer.remove_prefix(slash + 1);
+  }
+  return result;
+}
+
+// Each model's answers, once.
+const std::u16string& ModelAnswer(const Model& model, int tense, int person) {
+  static const auto answers = [] {
+    std::array<std::array<std::array<std::u16string, 6>, TenseCodes>, Models.size()> table;
+    for (std::size_t m = 0; m < Models.size(); ++m) {
+      for (int tense = 0; tense < TenseCodes; ++tense) {
+        if (!IsSimpleTense(tense)) continue;
+        for (int person = 0; person < PersonCount(tense); ++person) {
+          table[m][tense][person] = Conjugate(Models[m].verb, tense, person, true);
+        }
+      }
+    }
+    return table;
+  }();
+  return answers[static_cast<std::size_t>(model.model)][tense][person];
+}
+
+// ---- Choosing ----------------------------------------------------------------------------------
+
+bool Known(const RuleMemory& rule, const RevisionSettings& settings) {
+  return rule.rightInARow >= std::max(1, settings.rightFirstAnswersForRule);
+}
+
+// The state of the form's rule while the learner shows it known; null otherwise.
+const MemoryState* KnownRule(const RevisionMemory& memory, const std::optional<RegularRule>& rule,
+                             const RevisionSettings& settings) {
+  if (!settings.shareRules || !rule) return nullptr;
+  const auto found = memory.Rules().find(*rule);
+  if (found == memory.Rules().end() || !Known(found->second, settings)) return nullptr;
+  return &found->second.state;
+}
+
+// The form's own state as scheduled: a form missed again and again for the same reason comes
+// back sooner, if asked.
+MemoryState AsScheduled(const FormMemory& form, const RevisionSettings& settings) {
+  MemoryState state = form.state;
+  if (settings.repeatedMistakesSooner && form.sameMistakes >= 2) state.stability /= 2;
+  return state;
+}
+
+// How far a form has gone into its memory: the days since its last answer over its stability.
+// R falls as this grows, whatever the stability, so comparing ages compares R without computing
+// it, and a form is due once its age passes the retention's.
+double Age(const MemoryState& state, TimePoint now) {
+  const double days = std::max<double>(0, (now - state.lastReview).count()) / MillisecondsPerDay;
+  return days / std::max(state.stability, MinimumStability);
+}
+
+struct Candidate {
+  double age;               // of the form, or of its rule when the rule is younger
+  int verb;                 // place in the verb list; -1 for a rule
+  const FormKey* form;      // a practised form, or
+  const RegularRule* rule;  // a rule whose unasked forms are due
+  TimePoint dueAt;          // when the age passes the retention's
+};
+
+// Oldest first: lowest R first.
+bool Sooner(const Candidate& a, const Candidate& b) {
+  if (a.age != b.age) return a.age > b.age;
+  if (a.verb != b.verb) return a.verb < b.verb;
+  if (a.form && b.form) return *a.form < *b.form;
+  return a.form != nullptr && b.form == nullptr;
+}
+
+TimePoint DueAtAge(const MemoryState& state, double dueAge) {
+  return state.lastReview +
+         std::chrono::milliseconds(std::llround(std::max(state.stability, MinimumStability) *
+                                                dueAge * MillisecondsPerDay));
+}
+
+// Every practised form of the plan and every known rule of its tenses, with their ages now; a
+// practised form is as young as its rule when the learner shows the rule known.
+std::vector<Candidate> Candidates(const RevisionScope& scope, const RevisionMemory& memory,
+                                  TimePoint now, const RevisionSettings& settings,
+                                  bool withDueTimes) {
+  const double dueAge = DaysUntilRetrievability(1, settings.retention);
+  std::vector<Candidate> candidates;
+  candidates.reserve(memory.Forms().size() + memory.Rules().size());
+  for (const auto& [form, kept] : memory.Forms()) {
+    if (!scope.HasTense(form.tense) || !PersonInRange(form.tense, form.person)) continue;
+    const int verb = scope.VerbIndex(form.verb);
+    if (verb < 0) continue;
+    const MemoryState own = AsScheduled(kept, settings);
+    const MemoryState* rule = KnownRule(memory, kept.rule, settings);
+    double age = Age(own, now);
+    if (rule) age = std::min(age, Age(*rule, now));
+    TimePoint due;
+    if (withDueTimes) {
+      due = DueAtAge(own, dueAge);
+      if (rule) due = std::max(due, DueAtAge(*rule, dueAge));
+    }
+    candidates.push_back({age, verb, &form, nullptr, due});
+  }
+  for (const auto& [rule, known] : memory.Rules()) {
+    if (!settings.shareRules || !Known(known, settings) || !scope.HasTense(rule.tense)) continue;
+    candidates.push_back({Age(known.state, now), -1, nullptr, &rule,
+                          withDueTimes ? DueAtAge(known.state, dueAge) : TimePoint()});
+  }
+  return candidates;
+}
+
+class Round {
+ public:
+  Round(const RevisionScope& scope, const RevisionMemory& memory, const RevisionSettings& settings)
+      : scope_(scope),
+        memory_(memory),
+        settings_(settings),
+        usedVerbs_(scope.Verbs().size(), false) {}
+
+  bool Full() const { return static_cast<int>(forms_.size()) >= settings_.questionCount; }
+  bool VerbUsed(int verb) const { return usedVerbs_[verb]; }
+
+  void Take(FormKey form, int verb) {
+    usedVerbs_[verb] = true;
+    forms_.push_back(std::move(form));
+  }
+
+  // The first form never asked of `rule` whose verb is free, in the verb list's order.
+  std::optional<std::pair<FormKey, int>> UnaskedFormOf(const RegularRule& rule) const {
+    for (std::size_t verb = 0; verb < scope_.Verbs().size(); ++verb) {
+      if (usedVerbs_[verb]) continue;
+      for (int person = 0; person < PersonCount(rule.tense); ++person) {
+        const FormKeyView form{scope_.Verbs()[verb], rule.tense, person};
+        if (memory_.RuleOf(form) == rule && Unasked(form)) {
+          return std::pair{FormKey{scope_.Verbs()[verb], rule.tense, person},
+                           static_cast<int>(verb)};
+        }
+      }
+    }
+    return std::nullopt;
+  }
+
+  // New forms in the verb list's order, one per verb, up to `count`.
+  void TakeNewForms(int count) {
+    int taken = 0;
+    for (std::size_t verb = 0; verb < scope_.Verbs().size() && taken < count && !Full(); ++verb) {
+      if (usedVerbs_[verb]) continue;
+      if (std::optional<FormKey> form = FirstNewForm(verb)) {
+        Take(std::move(*form), static_cast<int>(verb));
+        ++taken;
+      }
+    }
+  }
+
+  std::vector<FormKey> Forms() && { return std::move(forms_); }
+
+ private:
+  bool Unasked(const FormKeyView& form) const {
+    return !memory_.Forms().contains(form) &&
+           settings_.formExists(form.verb, form.tense, form.person);
+  }
+
+  // A form never asked whose rule the learner shows known is not new: it is asked when the rule
+  // falls due.
+  bool Covered(const FormKeyView& form) const {
+    return KnownRule(memory_, memory_.RuleOf(form), settings_) != nullptr;
+  }
+
+  std::optional<FormKey> FirstNewForm(std::size_t verb) const {
+    for (int tense : scope_.Tenses()) {
+      for (int person = 0; person < PersonCount(tense); ++person) {
+        const FormKeyView form{scope_.Verbs()[verb], tense, person};
+        if (Unasked(form) && !Covered(form)) return FormKey{scope_.Verbs()[verb], tense, person};
+      }
+    }
+    return std::nullopt;
+  }
+
+  const RevisionScope& scope_;
+  const RevisionMemory& memory_;
+  const RevisionSettings& settings_;
+  std::vector<bool> usedVerbs_;
+  std::vector<FormKey> forms_;
+};
+
+}  // namespace
+
+// ---- The scope ---------------------------------------------------------------------------------
+
+RevisionScope::RevisionScope(std::vector<int> tenses, std::vector<std::u16string> verbs)
+    : hasTense_(TenseCodes, false) {
+  // A tense or verb listed twice keeps its first place.
+  for (int tense : tenses) {
+    if (tense < 0 || tense >= TenseCodes || hasTense_[tense]) continue;
+    hasTense_[tense] = true;
+    tenses_.push_back(tense);
+  }
+  std::unordered_set<std::u16string> seen;
+  for (std::u16string& verb : verbs) {
+    if (seen.insert(verb).second) verbs_.push_back(std::move(verb));
+  }
+  for (std::size_t i = 0; i < verbs_.size(); ++i)
+    verbIndex_.emplace(verbs_[i], static_cast<int>(i));
+}
+
+int RevisionScope::VerbIndex(std::u16string_view verb) const {
+  const auto found = verbIndex_.find(verb);
+  return found == verbIndex_.end() ? -1 : found->second;
+}
+
+bool RevisionScope::HasTense(int tense) const {
+  return tense >= 0 && tense < TenseCodes && hasTense_[tense];
+}
+
+bool RevisionScope::Contains(const FormKey& form) const {
+  return HasTense(form.tense) && PersonInRange(form.tense, form.person) &&
+         VerbIndex(form.verb) >= 0;
+}
+
+RevisionScope DefaultRevisionScope() {
+  std::vector<int> tenses;
+  for (const QuizTense& tense : QuizTenses()) tenses.push_back(tense.tense);
+  return RevisionScope(std::move(tenses), {VerbPool().begin(), VerbPool().end()});
+}
+
+bool EngineGivesForm(std::u16string_view verb, int tense, int person) {
+  return !Conjugate(verb, tense, person, true).empty();
+}
+
+std::optional<RegularRule> RegularRuleOf(std::u16string_view verb, int tense, int person) {
+  if (tense < 0 || tense >= TenseCodes || !IsSimpleTense(tense) || !PersonInRange(tense, person)) {
+    return std::nullopt;
+  }
+  const Model* model = ModelFor(verb);
+  if (model == nullptr) return std::nullopt;
+  const std::u16string_view stem = verb.substr(0, verb.size() - 2);
+  const std::u16string expected = OnStem(ModelAnswer(*model, tense, person), model->stem, stem);
+  if (expected.empty() || Conjugate(verb, tense, person, true) != expected) return std::nullopt;
+  return RegularRule{model->model, tense};
+}
+
+// ---- The memory --------------------------------------------------------------------------------
+
+RevisionMemory::RevisionMemory(std::span<const Attempt> attempts) {
+  forms_.reserve(attempts.size() / 2);
+  for (const Attempt& attempt : attempts) Add(attempt);
+}
+
+RevisionMemory::RevisionMemory(const MemoryStates& states) {
+  forms_.reserve(states.size());
+  std::vector<std::pair<TimePoint, const FormMemory*>> firstAnswers;
+  for (const auto& [form, state] : states) {
+    const auto [kept, added] = forms_.emplace(
+        form,
+        FormMemory{.state = state, .rule = RegularRuleOf(form.verb, form.tense, form.person)});
+    if (kept->second.rule) firstAnswers.emplace_back(state.firstReview, &kept->second);
+  }
+  std::sort(firstAnswers.begin(), firstAnswers.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [at, form] : firstAnswers)
+    AddFirstAnswer(*form->rule, form->state.firstRight, at);
+}
+
+void RevisionMemory::Add(const Attempt& attempt) {
+  const FormKeyView key{attempt.verb, attempt.tense, attempt.person};
+  auto found = forms_.find(key);
+  if (found == forms_.end()) {
+    found = forms_
+                .emplace(FormKey{attempt.verb, attempt.tense, attempt.person},
+                         FormMemory{.state = Remember(std::nullopt, attempt.right, attempt.at),
+                                    .rule = RuleOf(key)})
+                .first;
+    if (found->second.rule) AddFirstAnswer(*found->second.rule, attempt.right, attempt.at);
+  } else {
+    found->second.state = Remember(found->second.state, attempt.right, attempt.at);
+  }
+  FormMemory& form = found->second;
+  if (!attempt.right) {
+    const bool again =
+        attempt.diagnosis != DiagnosisKind::None && attempt.diagnosis == form.mistake;
+    form.sameMistakes = again ? form.sameMistakes + 1 : 1;
+    form.mistake = attempt.diagnosis;
+  }
+}
+
+void RevisionMemory::AddFirstAnswer(const RegularRule& rule, bool right, TimePoint at) {
+  const auto found = rules_.find(rule);
+  if (found == rules_.end()) {
+    rules_.emplace(rule, RuleMemory{Remember(std::nullopt, right, at), right ? 1 : 0});
+  } else {
+    found->second = {Remember(found->second.state, right, at),
+                     right ? found->second.rightInARow + 1 : 0};
+  }
+}
+
+std::optional<RegularRule> RevisionMemory::RuleOf(const FormKeyView& form) const {
+  if (const auto practised = forms_.find(form); practised != forms_.end()) {
+    return practised->second.rule;
+  }
+  if (const auto found = unaskedRules_.find(form); found != unaskedRules_.end()) {
+    return found->second;
+  }
+  const std::optional<RegularRule> rule = RegularRuleOf(form.verb, form.tense, form.person);
+  unaskedRules_.emplace(FormKey{std::u16string(form.verb), form.tense, form.person}, rule);
+  return rule;
+}
+
+// ---- The round ---------------------------------------------------------------------------------
+
+std::vector<FormKey> ChooseRevision(const RevisionScope& scope, const RevisionMemory& memory,
+                                    TimePoint now, const RevisionSettings& settings) {
+  Round round(scope, memory, settings);
+  std::vector<Candidate> candidates = Candidates(scope, memory, now, settings, false);
+  const double dueAge = DaysUntilRetrievability(1, settings.retention);
+  const auto ahead =
+      std::partition(candidates.begin(), candidates.end(),
+                     [&](const Candidate& candidate) { return candidate.age > dueAge; });
+  std::sort(candidates.begin(), ahead, Sooner);
+
+  // The forms due, and one unasked form for each rule due.
+  for (auto candidate = candidates.begin(); candidate != ahead && !round.Full(); ++candidate) {
+    if (candidate->form) {
+      if (!round.VerbUsed(candidate->verb)) round.Take(*candidate->form, candidate->verb);
+    } else if (auto unasked = round.UnaskedFormOf(*candidate->rule)) {
+      round.Take(std::move(unasked->first), unasked->second);
+    }
+  }
+  round.TakeNewForms(settings.newForms);
+  // Ahead of time, the practised forms of lowest R.
+  if (!round.Full()) {
+    std::sort(ahead, candidates.end(), Sooner);
+    for (auto candidate = ahead; candidate != candidates.end() && !round.Full(); ++candidate) {
+      if (candidate->form && !round.VerbUsed(candidate->verb)) {
+        round.Take(*candidate->form, candidate->verb);
+      }
+    }
+  }
+  round.TakeNewForms(settings.questionCount);
+  return std::move(round).Forms();
+}
+
+RevisionOutlook LookAhead(const RevisionScope& scope, const RevisionMemory& memory, TimePoint now,
+                          const RevisionSettings& settings) {
+  RevisionOutlook outlook;
+  const double dueAge = DaysUntilRetrievability(1, settings.retention);
+  const Round none(scope, memory, settings);
+  for (const Candidate& candidate : Candidates(scope, memory, now, settings, true)) {
+    if (candidate.rule && !none.UnaskedFormOf(*candidate.rule)) continue;
+    if (candidate.age > dueAge) {
+      ++outlook.dueNow;
+    } else if (!outlook.nextDue || candidate.dueAt < *outlook.nextDue) {
+      outlook.nextDue = candidate.dueAt;
+    }
+  }
+  return outlook;
+}
+
+}  // namespace verbatelle

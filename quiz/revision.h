@@ -1,0 +1,155 @@
+// « Ma révision »: a round of the forms the learner is about to forget.
+//
+// The forms of a round, in this order, never two of the same verb:
+//   1. the forms due: practised forms whose chance of a right answer R (memory.h) has fallen below
+//      the retention aimed at, lowest R first;
+//   2. a few new forms, in the order of the verb list (then of its tenses and persons);
+//   3. if the round is still short, the practised forms of lowest R anyway (revision ahead);
+//   4. if it is still short (a learner with few forms practised), more new forms.
+//
+// A regular form, one that the model of its group gives (aimer, finir, rendre on the verb's own
+// stem), may also be known through its rule: a right FIRST answer on a regular form is evidence
+// that the learner knows how the model conjugates that tense, and a wrong one that they do not.
+// These first answers give each rule (a model in a tense) a memory state of its own. While the
+// last of them were right (two in a row, as tuned), a practised regular form is as well known as
+// the better of itself and its rule, and a form never asked of that rule is not new: when the rule
+// falls due, one of them is asked for it. A learner who learns forms one by one gets their first
+// answers wrong, their rules are not shown known, and their forms are scheduled one by one.
+//
+// Pure and Qt-free; time comes in as an argument.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "quiz/memory.h"
+
+namespace verbatelle {
+
+// The forms a learner's plan covers: its tenses × its verbs × each tense's persons.
+class RevisionScope {
+ public:
+  RevisionScope(std::vector<int> tenses, std::vector<std::u16string> verbs);
+
+  const std::vector<int>& Tenses() const { return tenses_; }
+  const std::vector<std::u16string>& Verbs() const { return verbs_; }
+  // The verb's place in the list; -1 for a verb the plan does not hold.
+  int VerbIndex(std::u16string_view verb) const;
+  bool HasTense(int tense) const;
+  // The verb, a tense of the plan, and a person of that tense.
+  bool Contains(const FormKey& form) const;
+
+ private:
+  std::vector<int> tenses_;
+  std::vector<std::u16string> verbs_;
+  std::unordered_map<std::u16string_view, int> verbIndex_;
+  std::vector<bool> hasTense_;
+};
+
+// The plan of a learner who has chosen none: the eight simple tenses of the quiz and the pool.
+RevisionScope DefaultRevisionScope();
+
+// Whether a form can be asked: the engine gives it (a defective or impersonal verb lacks some).
+using FormExistsFunction = bool (*)(std::u16string_view verb, int tense, int person);
+bool EngineGivesForm(std::u16string_view verb, int tense, int person);
+
+// The regular models, each named by its verb: aimer (-er), finir (-ir, -issons), rendre (-dre).
+enum class RegularModel { Aimer, Finir, Rendre };
+
+// A model in a tense, as one rule the learner knows or not.
+struct RegularRule {
+  RegularModel model = RegularModel::Aimer;
+  int tense = 0;
+  bool operator==(const RegularRule&) const = default;
+};
+
+struct RegularRuleHash {
+  std::size_t operator()(const RegularRule& rule) const noexcept {
+    return static_cast<std::size_t>(rule.model) * 32 + static_cast<std::size_t>(rule.tense);
+  }
+};
+
+// What the first answers on a rule's forms show.
+struct RuleMemory {
+  MemoryState state;
+  int rightInARow = 0;  // right first answers since the last wrong one
+};
+using RuleStates = std::unordered_map<RegularRule, RuleMemory, RegularRuleHash>;
+
+// The rule whose model gives this form on the verb's stem, for the simple tenses; none for an
+// irregular form, a compound tense or a verb outside the three models.
+std::optional<RegularRule> RegularRuleOf(std::u16string_view verb, int tense, int person);
+
+// How « Ma révision » chooses; the defaults are tuned with the learning simulation.
+struct RevisionSettings {
+  int questionCount = 20;
+  // A form is due when R falls below this.
+  double retention = 0.94;
+  // New forms in a round, when there are forms due or to revise ahead.
+  int newForms = 5;
+  // Whether first answers on regular forms speak for their rule (see above), and how many right
+  // ones in a row show it known.
+  bool shareRules = true;
+  int rightFirstAnswersForRule = 2;
+  // Whether a form missed again and again for the same reason comes back sooner: it is
+  // scheduled with its stability halved.
+  bool repeatedMistakesSooner = false;
+  FormExistsFunction formExists = &EngineGivesForm;
+};
+
+// What « Ma révision » keeps of one practised form.
+struct FormMemory {
+  MemoryState state;
+  std::optional<RegularRule> rule;              // the rule that gives it, for a regular form
+  DiagnosisKind mistake = DiagnosisKind::None;  // why it was last missed
+  // Misses in a row for that same reason (right answers between them do not break the run).
+  int sameMistakes = 0;
+};
+using FormMemories = std::unordered_map<FormKey, FormMemory, FormKeyHash, FormKeyEqual>;
+
+// A learner's memory as « Ma révision » reads it.
+class RevisionMemory {
+ public:
+  RevisionMemory() = default;
+  // From a learner's answers, in time order.
+  explicit RevisionMemory(std::span<const Attempt> attempts);
+  // From the forms' states alone (as a store keeps them), without their mistakes' reasons.
+  explicit RevisionMemory(const MemoryStates& states);
+
+  // One more answer, later than those before.
+  void Add(const Attempt& attempt);
+
+  const FormMemories& Forms() const { return forms_; }
+  // Each rule's state, from the first answers on its forms.
+  const RuleStates& Rules() const { return rules_; }
+  // The form's rule: a practised form's as kept, another's looked up once and remembered.
+  std::optional<RegularRule> RuleOf(const FormKeyView& form) const;
+
+ private:
+  void AddFirstAnswer(const RegularRule& rule, bool right, TimePoint at);
+
+  FormMemories forms_;
+  RuleStates rules_;
+  mutable std::unordered_map<FormKey, std::optional<RegularRule>, FormKeyHash, FormKeyEqual>
+      unaskedRules_;
+};
+
+// The forms of the next round, in the order they are asked; fewer than questionCount only when the
+// plan holds fewer verbs or forms.
+std::vector<FormKey> ChooseRevision(const RevisionScope& scope, const RevisionMemory& memory,
+                                    TimePoint now, const RevisionSettings& settings = {});
+
+// What the start screen and a round's end tell: how many questions are due now (a form, or a rule
+// for all its unasked forms), and when the next form not yet due falls due.
+struct RevisionOutlook {
+  int dueNow = 0;
+  std::optional<TimePoint> nextDue;  // none when nothing practised remains to fall due
+};
+RevisionOutlook LookAhead(const RevisionScope& scope, const RevisionMemory& memory, TimePoint now,
+                          const RevisionSettings& settings = {});
+
+}  // namespace verbatelle

@@ -1,0 +1,283 @@
+// « Ma révision »'s choice of forms: the due forms first, then a few new ones, then ahead of time;
+// never a verb twice; regular forms known through their rule; the count and the next due time.
+#include "quiz/revision.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/conjugate.h"
+
+namespace verbatelle {
+namespace {
+
+using std::chrono::days;
+using std::chrono::hours;
+using std::chrono::minutes;
+
+const TimePoint Start{std::chrono::milliseconds(1'767'225'600'000)};  // 2026-01-01 00:00 UTC
+
+std::string Named(const FormKey& form) {
+  return ToUtf8(form.verb) + " " + std::to_string(form.tense) + " " + std::to_string(form.person);
+}
+
+std::vector<std::string> Named(const std::vector<FormKey>& forms) {
+  std::vector<std::string> names;
+  for (const FormKey& form : forms) names.push_back(Named(form));
+  return names;
+}
+
+Attempt Answered(std::u16string verb, int tense, int person, bool right, TimePoint at,
+                 DiagnosisKind diagnosis = DiagnosisKind::None) {
+  return {std::move(verb), tense, person, right, at, diagnosis};
+}
+
+TEST(RegularRuleTest, AFormIsRegularWhenItsGroupsModelGivesItOnTheVerbsStem) {
+  struct Row {
+    const char* what;
+    std::u16string verb;
+    int tense, person;
+    std::optional<RegularRule> rule;
+  };
+  const RegularRule aimerPresent{RegularModel::Aimer, Tense::Present};
+  const Row rows[] = {
+      {"an -er verb like aimer", u"chanter", Tense::Present, Person::Nous, aimerPresent},
+      {"the model itself", u"aimer", Tense::Present, Person::Je, aimerPresent},
+      {"an -er verb in the futur", u"parler", Tense::Future, Person::Ils,
+       RegularRule{RegularModel::Aimer, Tense::Future}},
+      {"the impératif", u"parler", Tense::Imperative, 1,
+       RegularRule{RegularModel::Aimer, Tense::Imperative}},
+      {"manger keeps its e before o", u"manger", Tense::Present, Person::Nous, std::nullopt},
+      {"appeler doubles its l before a mute e", u"appeler", Tense::Present, Person::Je,
+       std::nullopt},
+      {"appeler's nous form is the model's", u"appeler", Tense::Present, Person::Nous,
+       aimerPresent},
+      {"aller is no -er verb of the first group", u"aller", Tense::Imperfect, Person::Je,
+       std::nullopt},
+      {"choisir like finir", u"choisir", Tense::Subjunctive, Person::Vous,
+       RegularRule{RegularModel::Finir, Tense::Subjunctive}},
+      {"courir is not like finir", u"courir", Tense::Present, Person::Nous, std::nullopt},
+      {"vendre like rendre", u"vendre", Tense::SimplePast, Person::Il,
+       RegularRule{RegularModel::Rendre, Tense::SimplePast}},
+      {"prendre's singular is the model's", u"prendre", Tense::Present, Person::Je,
+       RegularRule{RegularModel::Rendre, Tense::Present}},
+      {"prendre's plural is its own", u"prendre", Tense::Present, Person::Nous, std::nullopt},
+      {"a compound tense has no rule", u"parler", Tense::Present + 1, Person::Je, std::nullopt},
+      {"être", u"être", Tense::Present, Person::Je, std::nullopt},
+      {"no verb", u"", Tense::Present, Person::Je, std::nullopt},
+      {"a person out of range", u"parler", Tense::Imperative, 3, std::nullopt},
+      {"a tense out of range", u"parler", 99, 0, std::nullopt},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(RegularRuleOf(row.verb, row.tense, row.person), row.rule) << row.what;
+  }
+}
+
+TEST(RevisionScopeTest, HoldsThePlansVerbsTensesAndTheirPersons) {
+  const RevisionScope scope({Tense::Present, Tense::Imperative, 42, Tense::Present, -1},
+                            {u"aimer", u"finir", u"aimer"});
+  EXPECT_EQ(scope.Tenses(), (std::vector<int>{Tense::Present, Tense::Imperative}));
+  EXPECT_EQ(scope.Verbs(), (std::vector<std::u16string>{u"aimer", u"finir"}));
+  EXPECT_EQ(scope.VerbIndex(u"finir"), 1);
+  EXPECT_EQ(scope.VerbIndex(u"venir"), -1);
+  EXPECT_TRUE(scope.Contains({u"aimer", Tense::Present, Person::Ils}));
+  EXPECT_TRUE(scope.Contains({u"aimer", Tense::Imperative, 2}));
+  EXPECT_FALSE(scope.Contains({u"aimer", Tense::Imperative, 3}));
+  EXPECT_FALSE(scope.Contains({u"aimer", Tense::Future, 0}));
+  EXPECT_FALSE(scope.Contains({u"venir", Tense::Present, 0}));
+
+  const RevisionScope all = DefaultRevisionScope();
+  EXPECT_EQ(all.Tenses().size(), 8u);
+  EXPECT_EQ(all.Verbs().size(), 448u);
+}
+
+// Irregular verbs only, so that every form is scheduled on its own.
+class RevisionChoiceTest : public ::testing::Test {
+ protected:
+  RevisionScope scope{{Tense::Present, Tense::Future},
+                      {u"être", u"avoir", u"aller", u"faire", u"dire", u"venir", u"voir"}};
+  RevisionSettings settings{.questionCount = 4, .retention = 0.9, .newForms = 1};
+};
+
+TEST_F(RevisionChoiceTest, AFreshLearnerGetsNewFormsInTheVerbListsOrder) {
+  EXPECT_EQ(Named(ChooseRevision(scope, RevisionMemory(), Start, settings)),
+            (std::vector<std::string>{"être 0 0", "avoir 0 0", "aller 0 0", "faire 0 0"}));
+}
+
+TEST_F(RevisionChoiceTest, DueFormsComeFirstLowestRFirstThenNewThenAheadOfTime) {
+  const std::vector<Attempt> attempts = {
+      Answered(u"être", 0, 0, true, Start),             // S 2.3: due after about 2 days
+      Answered(u"avoir", 0, 0, false, Start),           // S 0.2: due soonest
+      Answered(u"aller", 0, 0, true, Start + days(2)),  // answered later: not due yet
+      Answered(u"faire", 0, 0, true, Start),            // due, but after être by the verb list
+  };
+  const RevisionMemory memory(attempts);
+  EXPECT_EQ(Named(ChooseRevision(scope, memory, Start + days(3), settings)),
+            (std::vector<std::string>{"avoir 0 0", "être 0 0", "faire 0 0", "aller 0 1"}))
+      << "aller's first new form";
+  settings = {.questionCount = 5, .newForms = 0};
+  EXPECT_EQ(
+      Named(ChooseRevision(scope, memory, Start + days(3), settings)),
+      (std::vector<std::string>{"avoir 0 0", "être 0 0", "faire 0 0", "aller 0 0", "dire 0 0"}))
+      << "aller ahead of time before more new forms";
+}
+
+TEST_F(RevisionChoiceTest, NeverAsksAVerbTwice) {
+  std::vector<Attempt> attempts;
+  for (int person = 0; person < 6; ++person) {
+    attempts.push_back(Answered(u"être", 0, person, false, Start));
+    attempts.push_back(Answered(u"avoir", 6, person, false, Start));
+  }
+  const std::vector<FormKey> round =
+      ChooseRevision(scope, RevisionMemory(attempts), Start + days(2), {.questionCount = 20});
+  std::set<std::u16string> verbs;
+  for (const FormKey& form : round) EXPECT_TRUE(verbs.insert(form.verb).second) << Named(form);
+  EXPECT_EQ(round.size(), 7u) << "one form for each of the seven verbs";
+  EXPECT_EQ(round[0].verb, u"être");
+  EXPECT_EQ(round[0].tense, 0);
+  EXPECT_EQ(round[1].verb, u"avoir");
+  EXPECT_EQ(round[1].tense, 6);
+}
+
+TEST_F(RevisionChoiceTest, LeavesOutFormsOutsideThePlanAndFormsTheEngineLacks) {
+  const RevisionMemory memory(std::vector<Attempt>{
+      Answered(u"pouvoir", 0, 0, false, Start),             // a verb outside the plan
+      Answered(u"être", Tense::Imperfect, 0, false, Start)  // a tense outside the plan
+  });
+  RevisionScope weather({Tense::Present}, {u"pleuvoir", u"être"});
+  const auto round = ChooseRevision(weather, memory, Start + days(5), {.questionCount = 20});
+  EXPECT_EQ(Named(round), (std::vector<std::string>{"pleuvoir 0 2", "être 0 0"}))
+      << "pleuvoir has only its il and ils forms";
+  EXPECT_TRUE(ChooseRevision(RevisionScope({}, {}), memory, Start).empty());
+}
+
+TEST_F(RevisionChoiceTest, TellsHowManyFormsAreDueAndWhenTheNextFallsDue) {
+  EXPECT_EQ(LookAhead(scope, RevisionMemory(), Start, settings).dueNow, 0);
+  EXPECT_FALSE(LookAhead(scope, RevisionMemory(), Start, settings).nextDue);
+
+  const std::vector<Attempt> attempts = {
+      Answered(u"être", 0, 0, false, Start),
+      Answered(u"avoir", 0, 0, false, Start),
+      Answered(u"faire", 0, 0, true, Start),
+      Answered(u"dire", 0, 0, true, Start + days(1)),
+  };
+  const RevisionMemory memory(attempts);
+  const RevisionOutlook now = LookAhead(scope, memory, Start + days(1), settings);
+  EXPECT_EQ(now.dueNow, 2);
+  const MemoryState& faire = memory.Forms().at({u"faire", 0, 0}).state;
+  EXPECT_EQ(now.nextDue, DueAt(faire, 0.9));
+  EXPECT_EQ(ChooseRevision(scope, memory, Start + days(1), settings).front().verb, u"être");
+  EXPECT_EQ(LookAhead(scope, memory, Start + days(30), settings).dueNow, 4);
+  EXPECT_FALSE(LookAhead(scope, memory, Start + days(30), settings).nextDue);
+  EXPECT_EQ(LookAhead(scope, memory, Start + days(1), {.retention = 0.5}).dueNow, 0)
+      << "a lower retention aimed at";
+}
+
+TEST_F(RevisionChoiceTest, AFormMissedTwiceForTheSameReasonComesBackSooner) {
+  const DiagnosisKind regular = DiagnosisKind::RegularPattern;
+  std::vector<Attempt> attempts = {
+      Answered(u"faire", 0, 4, false, Start, regular),
+      Answered(u"faire", 0, 4, true, Start + days(1)),
+      Answered(u"faire", 0, 4, false, Start + days(3), regular),
+      Answered(u"dire", 0, 4, false, Start, regular),
+      Answered(u"dire", 0, 4, true, Start + days(1)),
+      Answered(u"dire", 0, 4, false, Start + days(3), DiagnosisKind::Accents),
+  };
+  const RevisionMemory memory(attempts);
+  EXPECT_EQ(memory.Forms().at({u"faire", 0, 4}).sameMistakes, 2);
+  EXPECT_EQ(memory.Forms().at({u"dire", 0, 4}).sameMistakes, 1);
+
+  const TimePoint later = Start + days(3) + hours(12);
+  RevisionSettings sooner{
+      .questionCount = 2, .retention = 0.9, .newForms = 0, .repeatedMistakesSooner = true};
+  EXPECT_EQ(LookAhead(scope, memory, later, sooner).dueNow, 1);
+  EXPECT_EQ(ChooseRevision(scope, memory, later, sooner).front().verb, u"faire");
+  sooner.repeatedMistakesSooner = false;
+  EXPECT_EQ(LookAhead(scope, memory, later, sooner).dueNow, 0);
+}
+
+// Regular verbs: a right first answer speaks for the rule.
+class RevisionRuleTest : public ::testing::Test {
+ protected:
+  RevisionScope scope{{Tense::Present}, {u"être", u"parler", u"chanter", u"aller", u"donner"}};
+  RevisionSettings settings{.questionCount = 3, .retention = 0.9, .newForms = 3};
+};
+
+TEST_F(RevisionRuleTest, TwoRightFirstAnswersInARowShowTheRuleKnown) {
+  const std::vector<Attempt> one = {Answered(u"parler", 0, 0, true, Start)};
+  const TimePoint soon = Start + minutes(10);
+  EXPECT_EQ(Named(ChooseRevision(scope, RevisionMemory(one), soon, settings)),
+            (std::vector<std::string>{"être 0 0", "parler 0 1", "chanter 0 0"}))
+      << "one right answer may be a guess: the rule's forms are still new";
+
+  std::vector<Attempt> two = one;
+  two.push_back(Answered(u"chanter", 0, 0, true, Start + minutes(1)));
+  const RevisionMemory memory(two);
+  ASSERT_EQ(memory.Rules().size(), 1u);
+  EXPECT_EQ(memory.Rules().begin()->second.rightInARow, 2);
+  EXPECT_EQ(Named(ChooseRevision(scope, memory, soon, settings)),
+            (std::vector<std::string>{"être 0 0", "aller 0 0", "parler 0 0"}))
+      << "the other forms of parler, chanter and donner are known through the rule: no new "
+         "form is left, and parler's je comes ahead of time";
+
+  settings.shareRules = false;
+  EXPECT_EQ(Named(ChooseRevision(scope, memory, soon, settings)),
+            (std::vector<std::string>{"être 0 0", "parler 0 1", "chanter 0 1"}));
+}
+
+TEST_F(RevisionRuleTest, AWrongFirstAnswerLeavesTheRuleWeakAndItsFormsAreAskedOneByOne) {
+  const RevisionMemory memory(std::vector<Attempt>{Answered(u"parler", 0, 0, false, Start)});
+  const TimePoint later = Start + days(1);
+  EXPECT_EQ(memory.Rules().at({RegularModel::Aimer, Tense::Present}).rightInARow, 0);
+  EXPECT_EQ(LookAhead(scope, memory, later, settings).dueNow, 1) << "parler je; no rule";
+  EXPECT_EQ(Named(ChooseRevision(scope, memory, later, settings)),
+            (std::vector<std::string>{"parler 0 0", "être 0 0", "chanter 0 0"}))
+      << "chanter is new";
+}
+
+TEST_F(RevisionRuleTest, AKnownRuleFallsDueAndAsksAnUnaskedForm) {
+  std::vector<Attempt> attempts = {Answered(u"parler", 0, 0, true, Start),
+                                   Answered(u"chanter", 0, 1, true, Start + days(3))};
+  const RevisionMemory memory(attempts);
+  const RegularRule rule{RegularModel::Aimer, Tense::Present};
+  const MemoryState& state = memory.Rules().at(rule).state;
+  EXPECT_EQ(state.reviews, 2);
+  const RevisionOutlook outlook = LookAhead(scope, memory, Start + days(3), settings);
+  EXPECT_EQ(outlook.dueNow, 0);
+  EXPECT_EQ(outlook.nextDue, DueAt(state, 0.9))
+      << "the rule falls due first: its practised forms are known at least as well";
+  const TimePoint due = DueAt(state, 0.9) + hours(1);
+  EXPECT_EQ(LookAhead(scope, memory, due, settings).dueNow, 3) << "the rule and its two forms";
+  EXPECT_EQ(Named(ChooseRevision(scope, memory, due, settings).front()), "parler 0 1")
+      << "the rule's first unasked form";
+}
+
+TEST_F(RevisionRuleTest, TheFormsStatesAloneGiveTheSameMemoryAsTheAnswers) {
+  const std::vector<Attempt> attempts = {
+      Answered(u"parler", 0, 0, true, Start),
+      Answered(u"chanter", 0, 1, false, Start + minutes(1)),
+      Answered(u"parler", 0, 0, false, Start + days(1)),
+      Answered(u"donner", 0, 2, true, Start + days(2)),
+      Answered(u"chanter", 0, 3, true, Start + days(3)),
+      Answered(u"être", 0, 0, true, Start + days(3)),
+  };
+  const RevisionMemory fromAnswers(attempts);
+  const RevisionMemory fromStates(RebuildMemory(attempts));
+  ASSERT_EQ(fromStates.Forms().size(), fromAnswers.Forms().size());
+  for (const auto& [form, kept] : fromAnswers.Forms()) {
+    EXPECT_EQ(fromStates.Forms().at(form).state, kept.state) << Named(form);
+    EXPECT_EQ(fromStates.Forms().at(form).rule, kept.rule) << Named(form);
+  }
+  const RuleMemory& rule = fromAnswers.Rules().at({RegularModel::Aimer, Tense::Present});
+  EXPECT_EQ(rule.rightInARow, 2) << "donner and chanter's nous, after chanter's tu";
+  EXPECT_EQ(rule.state.reviews, 4);
+  EXPECT_EQ(fromStates.Rules().at({RegularModel::Aimer, Tense::Present}).state, rule.state);
+  EXPECT_EQ(fromStates.Rules().at({RegularModel::Aimer, Tense::Present}).rightInARow, 2);
+}
+
+}  // namespace
+}  // namespace verbatelle
