@@ -162,65 +162,52 @@ bool ProgressStore::Impl::TryOpen() {
   return Connect();
 }
 
-bool ProgressStore::Impl::Connect() {
+namespace {
+
+enum class Opening { Open, Damaged, Newer, Unusable };
+
+// Opens the connection named `name` on `path` and brings the store to the current version.
+Opening OpenAndMigrate(const QString& name, const QString& path, const StoreOptions& options) {
+  QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+  db.setDatabaseName(path);
+  QString connectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=200");
+  if (options.readOnly) connectOptions += QStringLiteral(";QSQLITE_OPEN_READONLY");
+  db.setConnectOptions(connectOptions);
+  if (!db.open()) return IsDamage(db.lastError()) ? Opening::Damaged : Opening::Unusable;
+  // Read before anything is written: a newer program's file stays exactly as it is.
   {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-    db.setDatabaseName(filePath);
-    QString connectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=200");
-    if (options.readOnly) connectOptions += QStringLiteral(";QSQLITE_OPEN_READONLY");
-    db.setConnectOptions(connectOptions);
-    if (!db.open()) {
-      const QSqlError error = db.lastError();
-      Disconnect();
-      if (IsDamage(error)) return SetAsideAndStartAgain();
-      Hold();
-      return false;
-    }
-    QSqlError error;
-    // Read before anything is written: a newer program's file stays exactly as it is.
     QSqlQuery version(db);
-    if (!version.exec(QStringLiteral("PRAGMA user_version")) || !version.next()) {
-      error = version.lastError();
-      version.finish();
-      Disconnect();
-      if (IsDamage(error)) return SetAsideAndStartAgain();
-      Hold();
-      return false;
-    }
-    const int found = version.value(0).toInt();
-    version.finish();
-    if (found > progress::kSchemaVersion) {
-      Disconnect();
-      KeepNothing(StoreMessage::Newer, filePath);
-      return false;
-    }
-    Run(db, QStringLiteral("PRAGMA journal_mode = WAL"));
-    Run(db, QStringLiteral("PRAGMA synchronous = FULL"));
-    if (options.maxPageCount > 0)
-      Run(db, QStringLiteral("PRAGMA max_page_count = %1").arg(options.maxPageCount));
-    QString why;
-    switch (progress::Migrate(db, &why)) {
-      case progress::MigrationResult::Current: break;
-      case progress::MigrationResult::Newer:
-        Disconnect();
-        KeepNothing(StoreMessage::Newer, filePath);
-        return false;
-      case progress::MigrationResult::Failed: {
-        // A damaged file fails on its first page; anything else (a full disk, a read-only
-        // file) leaves the store as it was, and answers are held until it can be written.
-        QSqlQuery check(db);
-        const bool damaged =
-            !check.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && IsDamage(check.lastError());
-        check.finish();
-        if (damaged) {
-          Disconnect();
-          return SetAsideAndStartAgain();
-        }
-        Disconnect();
-        Hold();
-        return false;
-      }
-    }
+    if (!version.exec(QStringLiteral("PRAGMA user_version")) || !version.next())
+      return IsDamage(version.lastError()) ? Opening::Damaged : Opening::Unusable;
+    if (version.value(0).toInt() > progress::kSchemaVersion) return Opening::Newer;
+  }
+  Run(db, QStringLiteral("PRAGMA journal_mode = WAL"));
+  Run(db, QStringLiteral("PRAGMA synchronous = FULL"));
+  if (options.maxPageCount > 0)
+    Run(db, QStringLiteral("PRAGMA max_page_count = %1").arg(options.maxPageCount));
+  switch (progress::Migrate(db)) {
+    case progress::MigrationResult::Current: return Opening::Open;
+    case progress::MigrationResult::Newer: return Opening::Newer;
+    case progress::MigrationResult::Failed: break;
+  }
+  // A damaged file fails on its first pages; anything else (a full disk, a read-only file)
+  // leaves the store as it was, and answers are held until it can be written.
+  QSqlQuery check(db);
+  const bool damaged = !check.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) &&
+                       IsDamage(check.lastError());
+  return damaged ? Opening::Damaged : Opening::Unusable;
+}
+
+}  // namespace
+
+bool ProgressStore::Impl::Connect() {
+  const Opening opening = OpenAndMigrate(connectionName, filePath, options);
+  if (opening != Opening::Open) Disconnect();
+  switch (opening) {
+    case Opening::Open: break;
+    case Opening::Damaged: return SetAsideAndStartAgain();
+    case Opening::Newer: KeepNothing(StoreMessage::Newer, filePath); return false;
+    case Opening::Unusable: Hold(); return false;
   }
   connected = true;
   if (!FormStatesCurrent()) Rebuild();

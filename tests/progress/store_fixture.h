@@ -88,7 +88,7 @@ inline QString Pragma(const QString& path, const QString& pragma) {
 }
 
 class StoreTest : public ::testing::Test {
- protected:
+ public:
   QTemporaryDir temporary;
   SetClock clock;
   QString Folder() const { return temporary.path(); }
@@ -105,6 +105,25 @@ class StoreTest : public ::testing::Test {
     store.Open();
     for (const auto& verb : verbs) store.RecordAnswer(Answer(verb));
     ASSERT_EQ(store.Status(), StoreStatus::Recording);
+  }
+  // A store of `count` answers, written in one transaction to be quick; their states are caught
+  // up when the store next opens.
+  void MakeLargeStore(int count) {
+    MakeStore({u"aimer"});
+    WithDatabase(StorePath(), [count](QSqlDatabase& db) {
+      QSqlQuery query(db);
+      ASSERT_TRUE(query.exec(QStringLiteral("BEGIN")));
+      ASSERT_TRUE(query.prepare(QStringLiteral(
+          "INSERT INTO attempts (answered_at, round_kind, verb, tense, person, typed, verdict, "
+          "diagnosis, ms_to_answer) VALUES ('2026-12-17T09:00:00.000Z', 'quiz', ?, 0, ?, "
+          "'aime', 'right', 'none', 900)")));
+      for (int i = 1; i < count; ++i) {
+        query.addBindValue(QStringLiteral("verbe%1").arg(i % 448));
+        query.addBindValue(i % 6);
+        ASSERT_TRUE(query.exec());
+      }
+      ASSERT_TRUE(query.exec(QStringLiteral("COMMIT")));
+    });
   }
   QStringList FilesMatching(const QString& pattern) const {
     return QDir(Folder()).entryList({pattern}, QDir::Files | QDir::Hidden, QDir::Name);
