@@ -47,26 +47,25 @@ BackupResult ProgressStore::BackUpIfDue() {
       QDateTime::fromMSecsSinceEpoch(impl_->Now().time_since_epoch().count(), Qt::UTC).date();
   const QString target = dir.filePath(progress::BackupName(today));
   if (QFile::exists(target)) return BackupResult::NotDue;
-  bool worthKeeping = false;
   bool sound = false;
+  bool worthKeeping = false;
   {
     QSqlDatabase db = impl_->Database();
     QSqlQuery query(db);
-    worthKeeping = query.exec(QStringLiteral(
+    sound = query.exec(QStringLiteral("PRAGMA integrity_check")) && query.next() &&
+            query.value(0).toString() == QStringLiteral("ok");
+    query.finish();
+    worthKeeping = sound &&
+                   query.exec(QStringLiteral(
                        "SELECT EXISTS (SELECT 1 FROM attempts) OR EXISTS (SELECT 1 FROM rounds)")) &&
                    query.next() && query.value(0).toBool();
-    query.finish();
-    if (worthKeeping) {
-      sound = query.exec(QStringLiteral("PRAGMA integrity_check")) && query.next() &&
-              query.value(0).toString() == QStringLiteral("ok");
-    }
   }
-  if (!worthKeeping) return BackupResult::NothingToSave;
   if (!sound) {
     // The copies of the days before stay; the damaged file is set aside and a new one started.
     impl_->SetAsideAndStartAgain();
     return BackupResult::Failed;
   }
+  if (!worthKeeping) return BackupResult::NothingToSave;
   const QString part = target + QStringLiteral(".part");
   QFile::remove(part);  // a copy an earlier session left unfinished
   bool copied = false;

@@ -215,8 +215,10 @@ bool ProgressStore::Impl::Connect() {
   QSqlError error;
   {
     QSqlDatabase db = Database();
+    // A statement that writes nothing still needs a writable file.
     writing = Run(db, QStringLiteral("BEGIN IMMEDIATE"), {}, &error) &&
-              Run(db, QStringLiteral("ROLLBACK"), {}, &error);
+              Run(db, QStringLiteral("DELETE FROM settings WHERE key = ''"), {}, &error);
+    Run(db, QStringLiteral("ROLLBACK"));
   }
   if (!writing) Failed(error);
   return connected;

@@ -1,5 +1,6 @@
 // The reading side of the store, the learner's settings, export and erasing.
 #include <QDir>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QSqlQuery>
 #include <QUuid>
@@ -226,10 +227,17 @@ bool ExportProgressCsv(const std::filesystem::path& directory, const std::filesy
           QStringLiteral("verbatelle-export-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
       bool read = false;
       bool newer = false;
+      // With no Verbatelle open, the export opens the store as its only user, so SQLite leaves
+      // no file of its own behind; beside a running Verbatelle it only reads.
+      QLockFile lock(QDir(QString::fromStdU16String(directory.u16string()))
+                         .filePath(QStringLiteral("progress.lock")));
+      lock.setStaleLockTime(0);
+      const bool alone = lock.tryLock(0);
       {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+        db.setConnectOptions(alone ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000")
+                                   : QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
         if (db.open()) {
           const int version = progress::SchemaVersion(db);
           newer = version > progress::kSchemaVersion;
