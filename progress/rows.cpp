@@ -1,0 +1,117 @@
+#include "progress/rows.h"
+
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "engine/conjugate.h"
+
+namespace verbatelle::progress {
+
+QString TimeText(TimePoint time) {
+  return QDateTime::fromMSecsSinceEpoch(time.time_since_epoch().count(), Qt::UTC)
+      .toString(Qt::ISODateWithMs);
+}
+
+std::optional<TimePoint> TimeFromText(const QString& text) {
+  const QDateTime time = QDateTime::fromString(text, Qt::ISODateWithMs);
+  if (!time.isValid()) return std::nullopt;
+  return TimePoint(std::chrono::milliseconds(time.toMSecsSinceEpoch()));
+}
+
+std::u16string_view VerdictCode(AnswerVerdict verdict) {
+  switch (verdict) {
+    case AnswerVerdict::Right: return u"right";
+    case AnswerVerdict::Wrong: return u"wrong";
+    case AnswerVerdict::Passed: return u"passed";
+  }
+  return u"wrong";
+}
+
+AnswerVerdict VerdictFromCode(std::u16string_view code) {
+  for (const auto verdict : {AnswerVerdict::Right, AnswerVerdict::Passed}) {
+    if (VerdictCode(verdict) == code) return verdict;
+  }
+  return AnswerVerdict::Wrong;
+}
+
+RoundKind RoundKindFromCode(std::u16string_view code) {
+  for (const auto kind : {RoundKind::Replay, RoundKind::Revision, RoundKind::Plan}) {
+    if (RoundKindCode(kind) == code) return kind;
+  }
+  return RoundKind::Quiz;
+}
+
+bool ReadAttempts(QSqlDatabase& db, const QString& where, const QVariantList& values,
+                  std::vector<Attempt>& out) {
+  QSqlQuery query(db);
+  query.setForwardOnly(true);
+  QString sql = QStringLiteral(
+      "SELECT id, answered_at, round_id, round_kind, verb, tense, person, typed, verdict, "
+      "diagnosis, ms_to_answer FROM attempts");
+  if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+  sql += QStringLiteral(" ORDER BY id");
+  if (!query.prepare(sql)) return false;
+  for (const QVariant& value : values) query.addBindValue(value);
+  if (!query.exec()) return false;
+  while (query.next()) {
+    Attempt attempt;
+    attempt.id = query.value(0).toLongLong();
+    AnswerRecord& record = attempt.record;
+    record.answeredAt = TimeFromText(query.value(1).toString()).value_or(TimePoint{});
+    record.round = query.value(2).toLongLong();
+    record.roundKind = RoundKindFromCode(query.value(3).toString().toStdU16String());
+    record.verb = query.value(4).toString().toStdU16String();
+    record.tense = query.value(5).toInt();
+    record.person = query.value(6).toInt();
+    record.typed = query.value(7).toString().toStdU16String();
+    record.verdict = VerdictFromCode(query.value(8).toString().toStdU16String());
+    record.diagnosis = DiagnosisKindFromCode(query.value(9).toString().toStdU16String());
+    record.millisecondsToAnswer = query.value(10).toLongLong();
+    out.push_back(std::move(attempt));
+  }
+  return query.lastError().type() == QSqlError::NoError;
+}
+
+namespace {
+
+void AddRow(std::string& csv, const std::vector<std::string>& fields) {
+  bool first = true;
+  for (const std::string& field : fields) {
+    if (!first) csv += ',';
+    first = false;
+    if (field.find_first_of(",\"\r\n") == std::string::npos) {
+      csv += field;
+      continue;
+    }
+    csv += '"';
+    for (const char c : field) {
+      if (c == '"') csv += '"';
+      csv += c;
+    }
+    csv += '"';
+  }
+  csv += "\r\n";
+}
+
+}  // namespace
+
+std::string AttemptsCsv(const std::vector<Attempt>& attempts) {
+  std::string csv;
+  AddRow(csv, {"answered_at", "round", "round_kind", "verb", "tense", "tense_name", "person",
+               "typed", "verdict", "diagnosis", "ms_to_answer"});
+  for (const Attempt& attempt : attempts) {
+    const AnswerRecord& record = attempt.record;
+    AddRow(csv, {TimeText(record.answeredAt).toStdString(),
+                 record.round > 0 ? std::to_string(record.round) : std::string(),
+                 ToUtf8(RoundKindCode(record.roundKind)), ToUtf8(record.verb),
+                 std::to_string(record.tense), ToUtf8(TenseName(record.tense)),
+                 std::to_string(record.person), ToUtf8(record.typed),
+                 ToUtf8(VerdictCode(record.verdict)), ToUtf8(DiagnosisKindCode(record.diagnosis)),
+                 std::to_string(record.millisecondsToAnswer)});
+  }
+  return csv;
+}
+
+}  // namespace verbatelle::progress

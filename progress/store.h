@@ -1,0 +1,146 @@
+// The learner's store: every answer kept in SQLite (progress.sqlite), one transaction an answer,
+// committed before RecordAnswer returns. It never loses an answer it can keep and never
+// overwrites a file it cannot read; what goes wrong becomes a French sentence for the learner
+// and the quiz goes on.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "progress/form_state.h"
+#include "progress/messages.h"
+#include "quiz/answer_log.h"
+#include "quiz/clock.h"
+
+namespace verbatelle {
+
+struct StoreOptions {
+  // The folder of progress.sqlite, its lock and its backups; created when missing.
+  std::filesystem::path directory;
+  // The time for the backups' and set-aside files' names; the system's clock when null.
+  Clock* clock = nullptr;
+  // As when the file or the disk cannot be written (tests use it: permissions do not stop root).
+  bool readOnly = false;
+  // As when the disk holds only this many pages of the store (tests use it); 0 for no limit.
+  int maxPageCount = 0;
+};
+
+enum class StoreStatus {
+  Recording,  // every answer is on disk when RecordAnswer returns
+  Holding,    // answers are held in memory until the store can be written again
+  NotKept,    // this session's answers stay in memory only (another copy, a newer file)
+};
+
+// One answer as kept: its place in the log (0 for one still held in memory) and the record.
+struct Attempt {
+  std::int64_t id = 0;
+  AnswerRecord record;
+};
+
+struct RoundRecord {
+  std::int64_t id = 0;
+  RoundKind kind = RoundKind::Quiz;
+  std::u16string plan;
+  int questionCount = 0;
+  TimePoint startedAt;
+  std::optional<TimePoint> endedAt;  // empty while running or when the program stopped
+  int score = 0;
+  bool finished = false;
+};
+
+// A verb, tense and person whose attempts are asked for.
+struct FormOfVerb {
+  std::u16string verb;
+  int tense = 0;
+  int person = 0;
+};
+
+struct VerbList {
+  std::u16string name;
+  std::vector<std::u16string> verbs;
+  bool operator==(const VerbList&) const = default;
+};
+
+enum class BackupResult { Made, NotDue, NothingToSave, Failed };
+
+// The store's file name inside its folder.
+inline constexpr const char* kStoreFileName = "progress.sqlite";
+
+// Where the store lives by default: the application's data folder (QStandardPaths'
+// AppDataLocation).
+std::filesystem::path DefaultDataDirectory();
+
+class ProgressStore final : public AnswerLog {
+ public:
+  explicit ProgressStore(StoreOptions options, FormStateModel model = CountingModel());
+  ~ProgressStore() override;
+  ProgressStore(const ProgressStore&) = delete;
+  ProgressStore& operator=(const ProgressStore&) = delete;
+
+  // Opens the store, starting one when there is none; never fails: a fault becomes a status and
+  // a message.
+  void Open();
+  StoreStatus Status() const;
+  std::filesystem::path FilePath() const;
+
+  std::int64_t BeginRound(const RoundStart& round) override;
+  void RecordAnswer(const AnswerRecord& record) override;
+  void EndRound(std::int64_t round, int score, bool finished, TimePoint endedAt) override;
+
+  // Writes what is held in memory, if the store can take it now; true when nothing is held.
+  bool WriteHeld();
+
+  // The sentences for the learner not yet taken, each said once a session.
+  std::vector<std::u16string> TakeMessages();
+  // Called whenever a sentence is added (the app shows it once the current event is done).
+  void SetMessageListener(std::function<void()> listener);
+
+  // At most once a day, on start-up: checks the store and copies it beside itself
+  // (progress-backup-YYYY-MM-DD.sqlite), keeping 7 daily and 4 weekly copies.
+  BackupResult BackUpIfDue();
+
+  // The reading side. Answers held in memory come after those on disk.
+  std::vector<Attempt> Attempts() const;
+  std::vector<Attempt> Attempts(const std::vector<FormOfVerb>& forms) const;
+  std::vector<FormState> FormStates() const;
+  std::vector<RoundRecord> Rounds() const;
+
+  // The learner's saved plan (as text the quiz reads) and own verb lists.
+  std::optional<std::u16string> SavedPlan() const;
+  bool SavePlan(const std::u16string& plan);
+  std::vector<VerbList> VerbLists() const;
+  bool SaveVerbList(const VerbList& list);
+  bool RemoveVerbList(const std::u16string& name);
+
+  // Recomputes every form's state from the log with the store's model.
+  bool RebuildFormStates();
+
+  // The whole log as CSV (UTF-8, RFC 4180), answers held in memory included.
+  bool ExportCsv(const std::filesystem::path& file) const;
+
+  // Removes the store, its backups and any set-aside copies, then starts an empty store. Only
+  // the copy of the program that holds the store may erase it.
+  bool EraseEverything();
+
+  // Tests: a disk that fills up or is freed while the session runs.
+  void SetMaxPageCountForTesting(int pages);
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+// `verbatelle --export-progress`: the log of the store in `directory` as CSV, read without
+// changing anything on disk. False, with a sentence in `error`, when it cannot be done; a
+// folder with no store gives the heading line only.
+bool ExportProgressCsv(const std::filesystem::path& directory, const std::filesystem::path& file,
+                       std::u16string* error);
+
+}  // namespace verbatelle

@@ -1,0 +1,31 @@
+// The store's file as bytes, before SQLite reads it: what its header says, and how a file that
+// cannot be read is set aside under a dated name instead of being overwritten.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace verbatelle::progress {
+
+enum class FileCondition {
+  Missing,    // no file yet
+  Empty,      // zero bytes: holds nothing, used as a new store
+  Readable,   // an SQLite file whose header and size agree
+  NotSqlite,  // not an SQLite file (garbage, a text file)
+  Truncated,  // an SQLite file cut short
+  Newer,      // written by a newer program (its version is above ours)
+};
+
+// Reads the file's first hundred bytes and its size. `schemaVersion` is the version this
+// program writes.
+FileCondition InspectStoreFile(const QString& path, int schemaVersion);
+
+// Moves `path` (and its -wal and -shm companions) to a free name in the same folder that says
+// when it was set aside: progress-unreadable-2026-12-17-085715.sqlite. Returns the new path, or
+// an empty string when it could not be moved (the file is then left exactly as it was).
+QString SetAside(const QString& path, const QDateTime& when);
+
+// Flushes a file's bytes to the disk.
+bool SyncFile(const QString& path);
+
+}  // namespace verbatelle::progress

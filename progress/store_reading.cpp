@@ -1,0 +1,262 @@
+// The reading side of the store, the learner's settings, export and erasing.
+#include <QDir>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
+#include <algorithm>
+
+#include "progress/rows.h"
+#include "progress/schema.h"
+#include "progress/store_file.h"
+#include "progress/store_impl.h"
+
+namespace verbatelle {
+
+namespace {
+
+QString Text(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const QString kPlan = QStringLiteral("plan");
+
+bool WriteFile(const std::filesystem::path& file, const std::string& bytes) {
+  QSaveFile out(QString::fromStdU16String(file.u16string()));
+  if (!out.open(QIODevice::WriteOnly)) return false;
+  out.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  return out.commit();
+}
+
+}  // namespace
+
+std::vector<Attempt> ProgressStore::Impl::HeldAttempts() const {
+  std::vector<Attempt> attempts;
+  for (const Held& entry : held) {
+    if (const auto* record = std::get_if<AnswerRecord>(&entry)) {
+      Attempt attempt{0, *record};
+      if (attempt.record.round < 0 && roundOnDisk.count(attempt.record.round))
+        attempt.record.round = roundOnDisk.at(attempt.record.round);
+      attempts.push_back(std::move(attempt));
+    }
+  }
+  return attempts;
+}
+
+std::vector<Attempt> ProgressStore::Attempts() const {
+  std::vector<Attempt> attempts;
+  if (impl_->connected) {
+    QSqlDatabase db = impl_->Database();
+    progress::ReadAttempts(db, {}, {}, attempts);
+  }
+  for (Attempt& attempt : impl_->HeldAttempts()) attempts.push_back(std::move(attempt));
+  return attempts;
+}
+
+std::vector<Attempt> ProgressStore::Attempts(const std::vector<FormOfVerb>& forms) const {
+  std::vector<Attempt> attempts;
+  if (impl_->connected) {
+    QSqlDatabase db = impl_->Database();
+    for (const FormOfVerb& form : forms) {
+      progress::ReadAttempts(db, QStringLiteral("verb = ? AND tense = ? AND person = ?"),
+                             {Text(form.verb), form.tense, form.person}, attempts);
+    }
+    std::sort(attempts.begin(), attempts.end(),
+              [](const Attempt& a, const Attempt& b) { return a.id < b.id; });
+  }
+  for (Attempt& attempt : impl_->HeldAttempts()) {
+    const AnswerRecord& record = attempt.record;
+    if (std::any_of(forms.begin(), forms.end(), [&](const FormOfVerb& form) {
+          return form.verb == record.verb && form.tense == record.tense &&
+                 form.person == record.person;
+        }))
+      attempts.push_back(std::move(attempt));
+  }
+  return attempts;
+}
+
+std::vector<FormState> ProgressStore::FormStates() const {
+  std::vector<FormState> states;
+  if (!impl_->connected) return states;
+  QSqlDatabase db = impl_->Database();
+  QSqlQuery query(db);
+  query.setForwardOnly(true);
+  if (!query.exec(QStringLiteral("SELECT verb, tense, person, stability, difficulty, last_review, "
+                                 "reviews, lapses FROM form_states ORDER BY verb, tense, person")))
+    return states;
+  while (query.next()) {
+    states.push_back(FormState{
+        query.value(0).toString().toStdU16String(), query.value(1).toInt(),
+        query.value(2).toInt(),
+        FormMemory{query.value(3).toDouble(), query.value(4).toDouble(),
+                   progress::TimeFromText(query.value(5).toString()).value_or(TimePoint{}),
+                   query.value(6).toInt(), query.value(7).toInt()}});
+  }
+  return states;
+}
+
+std::vector<RoundRecord> ProgressStore::Rounds() const {
+  std::vector<RoundRecord> rounds;
+  if (impl_->connected) {
+    QSqlDatabase db = impl_->Database();
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (query.exec(QStringLiteral("SELECT id, kind, plan, question_count, started_at, ended_at, "
+                                  "score, finished FROM rounds ORDER BY id"))) {
+      while (query.next()) {
+        RoundRecord round;
+        round.id = query.value(0).toLongLong();
+        round.kind = progress::RoundKindFromCode(query.value(1).toString().toStdU16String());
+        round.plan = query.value(2).toString().toStdU16String();
+        round.questionCount = query.value(3).toInt();
+        round.startedAt = progress::TimeFromText(query.value(4).toString()).value_or(TimePoint{});
+        round.endedAt = progress::TimeFromText(query.value(5).toString());
+        round.score = query.value(6).toInt();
+        round.finished = query.value(7).toInt() != 0;
+        rounds.push_back(std::move(round));
+      }
+    }
+  }
+  // Rounds held in memory, with their ends as far as they are known.
+  for (const Impl::Held& entry : impl_->held) {
+    if (const auto* start = std::get_if<Impl::HeldRound>(&entry)) {
+      RoundRecord round;
+      round.id = start->localId;
+      round.kind = start->start.kind;
+      round.plan = start->start.plan;
+      round.questionCount = start->start.questionCount;
+      round.startedAt = start->start.startedAt;
+      rounds.push_back(std::move(round));
+    } else if (const auto* end = std::get_if<Impl::HeldEnd>(&entry)) {
+      const std::int64_t id = impl_->DiskRound(end->round) > 0 ? impl_->DiskRound(end->round)
+                                                               : end->round;
+      for (RoundRecord& round : rounds) {
+        if (round.id != id && round.id != end->round) continue;
+        round.endedAt = end->endedAt;
+        round.score = end->score;
+        round.finished = end->finished;
+      }
+    }
+  }
+  return rounds;
+}
+
+std::optional<std::u16string> ProgressStore::SavedPlan() const {
+  if (!impl_->connected) return std::nullopt;
+  QSqlDatabase db = impl_->Database();
+  QSqlQuery query(db);
+  query.prepare(QStringLiteral("SELECT value FROM settings WHERE key = ?"));
+  query.addBindValue(kPlan);
+  if (!query.exec() || !query.next()) return std::nullopt;
+  return query.value(0).toString().toStdU16String();
+}
+
+bool ProgressStore::SavePlan(const std::u16string& plan) {
+  if (!impl_->connected) return false;
+  QSqlDatabase db = impl_->Database();
+  QSqlQuery query(db);
+  query.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)"));
+  query.addBindValue(kPlan);
+  query.addBindValue(Text(plan));
+  return query.exec();
+}
+
+std::vector<VerbList> ProgressStore::VerbLists() const {
+  std::vector<VerbList> lists;
+  if (!impl_->connected) return lists;
+  QSqlDatabase db = impl_->Database();
+  QSqlQuery query(db);
+  if (!query.exec(QStringLiteral("SELECT name, verbs FROM verb_lists ORDER BY name"))) return lists;
+  while (query.next()) {
+    VerbList list{query.value(0).toString().toStdU16String(), {}};
+    const QString verbs = query.value(1).toString();
+    for (const QString& verb : verbs.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+      list.verbs.push_back(verb.toStdU16String());
+    lists.push_back(std::move(list));
+  }
+  return lists;
+}
+
+bool ProgressStore::SaveVerbList(const VerbList& list) {
+  if (!impl_->connected) return false;
+  QStringList verbs;
+  for (const std::u16string& verb : list.verbs) verbs << Text(verb);
+  QSqlDatabase db = impl_->Database();
+  QSqlQuery query(db);
+  query.prepare(QStringLiteral("INSERT OR REPLACE INTO verb_lists (name, verbs) VALUES (?, ?)"));
+  query.addBindValue(Text(list.name));
+  query.addBindValue(verbs.join(QLatin1Char('\n')));
+  return query.exec();
+}
+
+bool ProgressStore::RemoveVerbList(const std::u16string& name) {
+  if (!impl_->connected) return false;
+  QSqlDatabase db = impl_->Database();
+  QSqlQuery query(db);
+  query.prepare(QStringLiteral("DELETE FROM verb_lists WHERE name = ?"));
+  query.addBindValue(Text(name));
+  return query.exec();
+}
+
+bool ProgressStore::RebuildFormStates() { return impl_->connected && impl_->Rebuild(); }
+
+bool ProgressStore::ExportCsv(const std::filesystem::path& file) const {
+  return WriteFile(file, progress::AttemptsCsv(Attempts()));
+}
+
+bool ExportProgressCsv(const std::filesystem::path& directory, const std::filesystem::path& file,
+                       std::u16string* error) {
+  const QString path = QDir(QString::fromStdU16String(directory.u16string()))
+                           .filePath(QString::fromLatin1(kStoreFileName));
+  const auto fail = [&](std::u16string sentence) {
+    if (error) *error = std::move(sentence);
+    return false;
+  };
+  std::vector<Attempt> attempts;
+  switch (progress::InspectStoreFile(path, progress::kSchemaVersion)) {
+    case progress::FileCondition::Missing:
+    case progress::FileCondition::Empty: break;
+    case progress::FileCondition::Newer:
+      return fail(u"Le fichier de progrès vient d'une version plus récente de Verbatelle.");
+    case progress::FileCondition::NotSqlite:
+    case progress::FileCondition::Truncated:
+      return fail(u"Le fichier de progrès est illisible.");
+    case progress::FileCondition::Readable: {
+      const QString name =
+          QStringLiteral("verbatelle-export-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+      bool read = false;
+      bool newer = false;
+      // With no Verbatelle open, the export opens the store as its only user, so SQLite leaves
+      // no file of its own behind; beside a running Verbatelle it only reads.
+      QLockFile lock(QDir(QString::fromStdU16String(directory.u16string()))
+                         .filePath(QStringLiteral("progress.lock")));
+      lock.setStaleLockTime(0);
+      const bool alone = lock.tryLock(0);
+      {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(alone ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000")
+                                   : QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+        if (db.open()) {
+          const int version = progress::SchemaVersion(db);
+          newer = version > progress::kSchemaVersion;
+          read = version == 0 || (version > 0 && !newer &&
+                                  progress::ReadAttempts(db, {}, {}, attempts));
+          if (version == 0) attempts.clear();  // a file no program has written to yet
+          db.close();
+        }
+      }
+      QSqlDatabase::removeDatabase(name);
+      if (newer) return fail(u"Le fichier de progrès vient d'une version plus récente de Verbatelle.");
+      if (!read) return fail(u"Le fichier de progrès est illisible.");
+      break;
+    }
+  }
+  if (!WriteFile(file, progress::AttemptsCsv(attempts)))
+    return fail(u"Le fichier « " + QDir::toNativeSeparators(QString::fromStdU16String(file.u16string())).toStdU16String() +
+                u" » ne peut pas être écrit.");
+  return true;
+}
+
+}  // namespace verbatelle

@@ -1,0 +1,217 @@
+// The daily copies beside the store, and the log as CSV.
+#include "progress/backup.h"
+#include "progress/rows.h"
+#include "tests/progress/store_fixture.h"
+
+namespace verbatelle {
+namespace {
+
+using progress::BackupsToKeep;
+
+std::vector<QDate> Days(QDate last, int count) {
+  std::vector<QDate> days;
+  for (int i = 0; i < count; ++i) days.push_back(last.addDays(-i));
+  return days;
+}
+
+TEST(BackupsToKeep, TheLastSevenDaysAndTheLatestOfEachOfTheFourWeeksBefore) {
+  const QDate thursday(2026, 12, 17);
+  const std::vector<QDate> keep = BackupsToKeep(Days(thursday, 60));
+  ASSERT_EQ(keep.size(), 11u);
+  EXPECT_EQ(std::vector(keep.begin(), keep.begin() + 7), Days(thursday, 7));
+  // Dec 10 and before: the latest of the week of Dec 7, then Sundays.
+  EXPECT_EQ(std::vector(keep.begin() + 7, keep.end()),
+            (std::vector<QDate>{QDate(2026, 12, 10), QDate(2026, 12, 6), QDate(2026, 11, 29),
+                                QDate(2026, 11, 22)}));
+}
+
+TEST(BackupsToKeep, FewOrScatteredCopiesAreAllKept) {
+  EXPECT_EQ(BackupsToKeep({QDate(2026, 12, 1)}), (std::vector<QDate>{QDate(2026, 12, 1)}));
+  const std::vector<QDate> scattered = {QDate(2026, 1, 1), QDate(2026, 3, 1), QDate(2026, 5, 1)};
+  EXPECT_EQ(BackupsToKeep(scattered).size(), 3u);
+}
+
+TEST(BackupNames, OnlyTheStoresOwnCopiesAreRecognised) {
+  EXPECT_EQ(progress::BackupDay(progress::BackupName(QDate(2026, 2, 3))), QDate(2026, 2, 3));
+  EXPECT_FALSE(progress::BackupDay(QStringLiteral("progress-backup-2026-02-03.sqlite.part")).isValid());
+  EXPECT_FALSE(progress::BackupDay(QStringLiteral("progress-backup-mine.sqlite")).isValid());
+  EXPECT_FALSE(progress::BackupDay(QStringLiteral("progress.sqlite")).isValid());
+}
+
+TEST_F(StoreTest, ABackupIsMadeAtMostOnceADayAndOldOnesArePruned) {
+  MakeStore({u"aimer", u"finir"});
+  for (int day = -40; day <= 0; ++day) {
+    clock.now = Day(day);
+    ProgressStore store(Options());
+    store.Open();
+    EXPECT_EQ(store.BackUpIfDue(), BackupResult::Made);
+    EXPECT_EQ(store.BackUpIfDue(), BackupResult::NotDue);
+    store.RecordAnswer(Answer(u"venir"));
+  }
+  const QStringList backups = FilesMatching(QStringLiteral("progress-backup-*"));
+  EXPECT_EQ(backups.size(), 11) << backups.join(QLatin1Char(' ')).toStdString();
+  EXPECT_TRUE(backups.contains(QStringLiteral("progress-backup-2026-12-17.sqlite")));
+  EXPECT_TRUE(backups.contains(QStringLiteral("progress-backup-2026-12-11.sqlite")));
+  EXPECT_FALSE(backups.contains(QStringLiteral("progress-backup-2026-12-09.sqlite")));
+  // Today's copy is a sound store holding everything recorded before it was made.
+  const QString today = QDir(Folder()).filePath(QStringLiteral("progress-backup-2026-12-17.sqlite"));
+  EXPECT_EQ(Pragma(today, QStringLiteral("integrity_check")), QStringLiteral("ok"));
+  int count = 0;
+  WithDatabase(today, [&](QSqlDatabase& db) {
+    QSqlQuery query(db);
+    query.exec(QStringLiteral("SELECT count(*) FROM attempts"));
+    query.next();
+    count = query.value(0).toInt();
+  });
+  EXPECT_EQ(count, 2 + 40);
+}
+
+TEST_F(StoreTest, NoBackupOfAnEmptyStoreNorWhileTheStoreCannotBeWritten) {
+  {
+    ProgressStore store(Options());
+    store.Open();
+    EXPECT_EQ(store.BackUpIfDue(), BackupResult::NothingToSave);
+  }
+  StoreOptions readOnly = Options();
+  readOnly.readOnly = true;
+  MakeStore({u"aimer"});
+  ProgressStore held(readOnly);
+  held.Open();
+  EXPECT_EQ(held.BackUpIfDue(), BackupResult::Failed);
+  EXPECT_TRUE(FilesMatching(QStringLiteral("progress-backup-*")).isEmpty());
+}
+
+TEST_F(StoreTest, ADamagedStoreFoundByTheDailyCheckIsSetAsideAndTheCopiesKept) {
+  MakeLargeStore(2000);
+  {
+    clock.now = Day(-1);
+    ProgressStore store(Options());
+    store.Open();
+    ASSERT_EQ(store.BackUpIfDue(), BackupResult::Made);
+  }
+  // Damage one page of the index, which no ordinary read touches.
+  QByteArray bytes = FileBytes(StorePath());
+  int indexPage = 0;
+  WithDatabase(StorePath(), [&](QSqlDatabase& db) {
+    QSqlQuery query(db);
+    query.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'attempts_by_form'"));
+    query.next();
+    indexPage = query.value(0).toInt();
+  });
+  ASSERT_GT(indexPage, 1);
+  for (int i = 0; i < 4096; ++i) bytes[(indexPage - 1) * 4096 + i] = static_cast<char>(i * 7);
+  WriteFileBytes(StorePath(), bytes);
+
+  clock.now = Day(0);
+  ProgressStore store(Options());
+  store.Open();
+  EXPECT_EQ(store.BackUpIfDue(), BackupResult::Failed);
+  EXPECT_EQ(store.TakeMessages().size(), 1u);
+  const QStringList aside = FilesMatching(QStringLiteral("progress-unreadable-*.sqlite"));
+  ASSERT_EQ(aside.size(), 1);
+  EXPECT_EQ(FileBytes(QDir(Folder()).filePath(aside[0])), bytes);
+  EXPECT_EQ(FilesMatching(QStringLiteral("progress-backup-*")),
+            QStringList{QStringLiteral("progress-backup-2026-12-16.sqlite")});
+  store.RecordAnswer(Answer(u"venir"));
+  EXPECT_EQ(store.Status(), StoreStatus::Recording);
+}
+
+TEST(AttemptsCsv, QuotesOnlyWhatNeedsItAndEndsLinesWithCrLf) {
+  AnswerRecord record;
+  record.round = 3;
+  record.verb = u"être";
+  record.tense = 2;
+  record.person = 1;
+  record.typed = u"fus, \"fut\"\nou ?";
+  record.verdict = AnswerVerdict::Wrong;
+  record.diagnosis = DiagnosisKind::OtherPerson;
+  record.answeredAt = At(1797498000123LL);
+  record.millisecondsToAnswer = 4200;
+  const std::string csv = progress::AttemptsCsv({{7, record}});
+  EXPECT_EQ(csv,
+            "answered_at,round,round_kind,verb,tense,tense_name,person,typed,verdict,diagnosis,"
+            "ms_to_answer\r\n"
+            "2026-12-17T09:00:00.123Z,3,quiz,être,2,Imparfait de l'indicatif,1,"
+            "\"fus, \"\"fut\"\"\nou ?\",wrong,other-person,4200\r\n");
+}
+
+TEST_F(StoreTest, ExportWritesTheWholeLogIncludingAnswersNotYetOnDisk) {
+  MakeStore({u"aimer", u"finir"});
+  StoreOptions options = Options();
+  options.readOnly = true;
+  ProgressStore store(options);
+  store.Open();
+  store.RecordAnswer(Answer(u"venir"));
+  const QString csv = QDir(Folder()).filePath(QStringLiteral("export.csv"));
+  ASSERT_TRUE(store.ExportCsv(csv.toStdU16String()));
+  const QStringList lines = QString::fromUtf8(FileBytes(csv)).split(QStringLiteral("\r\n"));
+  ASSERT_EQ(lines.size(), 5);  // heading, three answers, and the empty end after the last CRLF
+  EXPECT_TRUE(lines[1].contains(QStringLiteral(",aimer,")));
+  EXPECT_TRUE(lines[3].contains(QStringLiteral(",venir,")));
+}
+
+class ExportFromTheCommandLine : public StoreTest {
+ public:
+  QString Csv() const { return QDir(Folder()).filePath(QStringLiteral("out/export.csv")); }
+  bool Export(std::u16string* error) {
+    QDir().mkpath(QDir(Folder()).filePath(QStringLiteral("out")));
+    return ExportProgressCsv(Folder().toStdU16String(), Csv().toStdU16String(), error);
+  }
+};
+
+TEST_F(ExportFromTheCommandLine, ReadsTheStoreWithoutChangingIt) {
+  MakeStore({u"aimer", u"finir"});
+  const QByteArray before = FileBytes(StorePath());
+  const QStringList files = FilesMatching(QStringLiteral("*"));
+  std::u16string error;
+  ASSERT_TRUE(Export(&error));
+  EXPECT_EQ(QString::fromUtf8(FileBytes(Csv())).count(QStringLiteral("\r\n")), 3);
+  EXPECT_EQ(FileBytes(StorePath()), before);
+  EXPECT_EQ(FilesMatching(QStringLiteral("*")), files);
+}
+
+TEST_F(ExportFromTheCommandLine, WorksWhileTheAppRecords) {
+  ProgressStore store(Options());
+  store.Open();
+  store.RecordAnswer(Answer(u"aimer"));
+  std::u16string error;
+  ASSERT_TRUE(Export(&error));
+  EXPECT_TRUE(FileBytes(Csv()).contains(",aimer,"));
+}
+
+TEST_F(ExportFromTheCommandLine, NoStoreGivesTheHeadingOnly) {
+  std::u16string error;
+  ASSERT_TRUE(Export(&error));
+  EXPECT_EQ(FileBytes(Csv()).count("\r\n"), 1);
+  EXPECT_TRUE(FilesMatching(QStringLiteral("progress*")).isEmpty());
+}
+
+TEST_F(ExportFromTheCommandLine, AnUnreadableOrNewerStoreIsAnErrorAndStaysAsItIs) {
+  WriteFileBytes(StorePath(), "pas une base");
+  std::u16string error;
+  EXPECT_FALSE(Export(&error));
+  EXPECT_EQ(error, u"Le fichier de progrès est illisible.");
+  EXPECT_EQ(FileBytes(StorePath()), "pas une base");
+  EXPECT_FALSE(QFile::exists(Csv()));
+
+  QFile::remove(StorePath());
+  MakeStore({u"aimer"});
+  WithDatabase(StorePath(), [](QSqlDatabase& db) {
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 9"));
+  });
+  EXPECT_FALSE(Export(&error));
+  EXPECT_EQ(error, u"Le fichier de progrès vient d'une version plus récente de Verbatelle.");
+}
+
+TEST_F(ExportFromTheCommandLine, AFileThatCannotBeWrittenIsAnError) {
+  MakeStore({u"aimer"});
+  std::u16string error;
+  // A path under a file: no folder there, root or not.
+  EXPECT_FALSE(ExportProgressCsv(Folder().toStdU16String(),
+                                 (StorePath() + QStringLiteral("/export.csv")).toStdU16String(),
+                                 &error));
+  EXPECT_NE(error.find(u"ne peut pas être écrit"), std::u16string::npos);
+}
+
+}  // namespace
+}  // namespace verbatelle
