@@ -1,0 +1,168 @@
+// The figures of « Mes progrès », computed from the learner's answers: how likely each tense and
+// person is to be answered right now, the verbs that fail most, the days practised, the kinds of
+// mistakes, and how many forms fall due soon. Pure data in, pure data out; the memory model is
+// asked through a function, so a test gives known chances and the app gives the model's.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <compare>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "quiz/answer_log.h"
+#include "quiz/clock.h"
+#include "quiz/diagnose.h"
+
+namespace verbatelle {
+
+// One form a learner is asked: a verb, a tense code and a person code (the impératif's own
+// codes 0 to 2 for tu, nous, vous).
+struct ProgressForm {
+  std::u16string verb;
+  int tense = 0;
+  int person = 0;
+  auto operator<=>(const ProgressForm&) const = default;
+};
+
+// The chance, from 0 to 1, that the learner answers `form` right at time `at`; nothing when the
+// memory model holds no state for it.
+using RecallFunction = std::function<std::optional<double>(const ProgressForm& form, TimePoint at)>;
+
+// A practised form is due once its chance of being answered right falls below this.
+inline constexpr double DueBelow = 0.9;
+
+// What the figures cover: the answers in these tenses and of these verbs (an empty list takes
+// every tense or every verb).
+struct ProgressScope {
+  std::vector<int> tenses;
+  std::vector<std::u16string> verbs;
+  bool Holds(int tense, std::u16string_view verb) const;
+};
+
+struct ProgressOptions {
+  TimePoint now;
+  // The learner's local time minus UTC: where days begin for the calendar and the due counts.
+  std::chrono::minutes utcOffset{0};
+  ProgressScope scope;
+  int weakVerbRows = 30;
+  int calendarWeeks = 12;
+};
+
+// The heat map's columns are the six persons, je to ils; the impératif fills tu, nous and vous.
+inline constexpr int HeatColumns = 6;
+
+struct HeatCell {
+  int person = -1;   // the person code this cell asks (the impératif's own codes); -1: none
+  int forms = 0;     // forms practised (verbs asked in this tense and person)
+  int attempts = 0;  // answers given
+  int right = 0;     // of which right
+  // The mean chance over the practised forms the memory model knows; nothing when it knows none.
+  std::optional<double> recall;
+  bool Applies() const { return person >= 0; }
+  bool Asked() const { return attempts > 0; }
+};
+
+struct HeatRow {
+  int tense = 0;
+  std::array<HeatCell, HeatColumns> cells;
+};
+
+// One verb in one tense that the learner has missed.
+struct WeakVerb {
+  std::u16string verb;
+  int tense = 0;
+  int attempts = 0;
+  int misses = 0;  // wrong or passed
+  int forms = 0;
+  std::optional<double> recall;          // mean over its practised forms the memory model knows
+  std::vector<AnswerRecord> lastMisses;  // the newest first, at most three
+};
+
+struct CalendarDay {
+  std::int64_t day = 0;  // local days since 1 January 1970
+  int answers = 0;
+  bool future = false;  // after today: not drawn
+};
+
+struct PracticeCalendar {
+  std::int64_t today = 0;
+  // calendarWeeks whole weeks, Monday to Sunday, the oldest first; the last week holds today.
+  std::vector<CalendarDay> days;
+  // The days in a row with answers, up to today, or up to yesterday while today has none yet.
+  int currentRun = 0;
+  bool practisedToday = false;
+};
+
+// A kind of miss: a wrong answer with its diagnosis, or a passed question.
+struct MistakeKind {
+  AnswerVerdict verdict = AnswerVerdict::Wrong;   // Wrong or Passed
+  DiagnosisKind diagnosis = DiagnosisKind::None;  // None for a pass
+  bool operator==(const MistakeKind&) const = default;
+};
+
+struct MistakeBar {
+  MistakeKind kind;
+  int count = 0;
+  AnswerRecord example;         // the newest such miss
+  std::u16string exampleRight;  // a right form for it
+};
+
+struct DueCounts {
+  int today = 0;     // due by the end of today, those already due included
+  int tomorrow = 0;  // falling due during tomorrow
+  int week = 0;      // due by the end of the seventh day, today's included
+};
+
+struct ProgressTotals {
+  int attempts = 0;
+  int right = 0;
+  int forms = 0;
+  int days = 0;  // days with answers
+};
+
+struct ProgressSummary {
+  ProgressTotals totals;
+  std::vector<HeatRow> heatMap;     // the quiz's tenses in the start screen's order, then others
+  std::vector<WeakVerb> weakVerbs;  // the weakest first
+  PracticeCalendar calendar;
+  std::vector<MistakeBar> mistakes;  // the most frequent first, passes last
+  DueCounts due;
+  bool Empty() const { return totals.attempts == 0; }
+};
+
+// The figures for the answers within `options.scope`, in any order.
+ProgressSummary SummariseProgress(const std::vector<AnswerRecord>& attempts,
+                                  const RecallFunction& recall, const ProgressOptions& options);
+
+// The local day of a time: days since 1 January 1970 at `utcOffset` from UTC.
+std::int64_t LocalDay(TimePoint at, std::chrono::minutes utcOffset);
+// Monday 0 to Sunday 6.
+int DayOfWeek(std::int64_t day);
+
+// What the learner chose to look into: a heat-map cell, a verb in a tense, or a kind of miss.
+struct ProgressSelection {
+  enum class Part { Cell, Verb, Mistake };
+  Part part = Part::Cell;
+  int tense = 0;
+  int person = 0;       // Cell
+  std::u16string verb;  // Verb
+  MistakeKind mistake;  // Mistake
+  static ProgressSelection OfCell(int tense, int person);
+  static ProgressSelection OfVerb(std::u16string verb, int tense);
+  static ProgressSelection OfMistake(MistakeKind kind);
+  bool Matches(const AnswerRecord& record) const;
+};
+
+struct SelectedAttempts {
+  std::vector<AnswerRecord> attempts;  // the newest first
+  std::vector<ProgressForm> forms;     // each once, in the order of their newest attempt
+};
+
+SelectedAttempts SelectAttempts(const std::vector<AnswerRecord>& attempts,
+                                const ProgressSelection& selection, const ProgressScope& scope);
+
+}  // namespace verbatelle

@@ -1,0 +1,345 @@
+// The figures of « Mes progrès » from a short list of known answers: each part's numbers.
+#include "quiz/progress_summary.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/conjugate.h"
+#include "tests/support/practice.h"
+
+namespace verbatelle {
+namespace {
+
+// Thursday 17 December 2026, 11:00 in Paris.
+const TimePoint Now = At(2026, 12, 17, 10, 0);
+const std::chrono::minutes Paris{60};
+
+// Ten answers over five days (local time), with a gap on Monday the 14th.
+std::vector<AnswerRecord> KnownAttempts() {
+  return {
+      Right(u"être", Tense::Present, Person::Nous, Now - std::chrono::hours(1)),
+      Right(u"être", Tense::Present, Person::Nous, DaysBefore(Now, 1)),
+      Wrong(u"aller", Tense::Future, Person::Je, u"allerai", DaysBefore(Now, 1),
+            DiagnosisKind::RegularPattern),
+      Right(u"aller", Tense::Future, Person::Je, Now - std::chrono::hours(2)),
+      Wrong(u"aller", Tense::Future, Person::Nous, u"allerons", DaysBefore(Now, 2),
+            DiagnosisKind::RegularPattern),
+      Wrong(u"finir", Tense::Present, Person::Tu, u"finit", DaysBefore(Now, 2),
+            DiagnosisKind::OtherPerson),
+      Wrong(u"faire", Tense::Imperative, 2, u"faisez", DaysBefore(Now, 4),
+            DiagnosisKind::RegularPattern),
+      Passed(u"venir", Tense::Subjunctive, Person::Je, DaysBefore(Now, 4)),
+      // 23:30 UTC is half past midnight in Paris: Wednesday the 16th.
+      Right(u"finir", Tense::Present, Person::Je, At(2026, 12, 15, 23, 30)),
+      Wrong(u"préférer", Tense::Present, Person::Je, u"prefere",
+            DaysBefore(Now, 2) - std::chrono::hours(1), DiagnosisKind::Accents),
+  };
+}
+
+// The memory model as a test states it: each form's chance now, and the day from today on which
+// it is below 0.9 (none: not this week). "venir" has no state.
+struct KnownChance {
+  double now;
+  std::optional<int> dueInDays;
+};
+const std::map<ProgressForm, KnownChance> KnownChances = {
+    {{u"être", Tense::Present, Person::Nous}, {0.98, std::nullopt}},
+    {{u"aller", Tense::Future, Person::Je}, {0.70, 0}},
+    {{u"aller", Tense::Future, Person::Nous}, {0.60, 0}},
+    {{u"finir", Tense::Present, Person::Tu}, {0.95, 1}},
+    {{u"finir", Tense::Present, Person::Je}, {0.92, 5}},
+    {{u"préférer", Tense::Present, Person::Je}, {0.80, 0}},
+    {{u"faire", Tense::Imperative, 2}, {0.50, 0}},
+};
+
+std::optional<double> KnownRecall(const ProgressForm& form, TimePoint at) {
+  const auto found = KnownChances.find(form);
+  if (found == KnownChances.end()) return std::nullopt;
+  if (at == Now) return found->second.now;
+  const std::int64_t day = LocalDay(at, Paris) - LocalDay(Now, Paris);
+  return found->second.dueInDays && day >= *found->second.dueInDays ? 0.85 : 0.95;
+}
+
+ProgressOptions Options(ProgressScope scope = {}) {
+  ProgressOptions options;
+  options.now = Now;
+  options.utcOffset = Paris;
+  options.scope = std::move(scope);
+  return options;
+}
+
+ProgressSummary Known(ProgressScope scope = {}) {
+  return SummariseProgress(KnownAttempts(), KnownRecall, Options(std::move(scope)));
+}
+
+const HeatRow& RowOf(const ProgressSummary& summary, int tense) {
+  for (const HeatRow& row : summary.heatMap)
+    if (row.tense == tense) return row;
+  throw std::invalid_argument("no heat-map row for tense " + std::to_string(tense));
+}
+
+std::string Utf8(std::u16string_view text) { return ToUtf8(text); }
+
+TEST(ProgressSummaryTest, CountsAnswersRightAnswersFormsAndDays) {
+  const ProgressTotals totals = Known().totals;
+  EXPECT_EQ(totals.attempts, 10);
+  EXPECT_EQ(totals.right, 4);
+  EXPECT_EQ(totals.forms, 8);
+  EXPECT_EQ(totals.days, 4);
+}
+
+TEST(ProgressSummaryTest, HeatMapAveragesTheChanceOverTheFormsPractisedInEachCell) {
+  const ProgressSummary summary = Known();
+  ASSERT_EQ(summary.heatMap.size(), 8u);
+  for (std::size_t row = 0; row < 8; ++row)
+    EXPECT_EQ(summary.heatMap[row].tense, QuizTenses()[row].tense) << "the start screen's order";
+
+  const HeatRow& present = RowOf(summary, Tense::Present);
+  struct Cell {
+    const char* what;
+    int column;
+    int forms, attempts, right;
+    std::optional<double> recall;
+  };
+  const Cell cells[] = {
+      {"je: finir and préférer, their mean", Person::Je, 2, 2, 1, 0.86},
+      {"tu: finir alone", Person::Tu, 1, 1, 0, 0.95},
+      {"il: never asked", Person::Il, 0, 0, 0, std::nullopt},
+      {"nous: être twice", Person::Nous, 1, 2, 2, 0.98},
+  };
+  for (const Cell& cell : cells) {
+    const HeatCell& shown = present.cells[cell.column];
+    EXPECT_EQ(shown.forms, cell.forms) << cell.what;
+    EXPECT_EQ(shown.attempts, cell.attempts) << cell.what;
+    EXPECT_EQ(shown.right, cell.right) << cell.what;
+    ASSERT_EQ(shown.recall.has_value(), cell.recall.has_value()) << cell.what;
+    if (cell.recall) {
+      EXPECT_NEAR(*shown.recall, *cell.recall, 1e-9) << cell.what;
+    }
+  }
+  EXPECT_FALSE(present.cells[Person::Il].Asked());
+  EXPECT_TRUE(present.cells[Person::Il].Applies());
+}
+
+TEST(ProgressSummaryTest, HeatMapPutsTheImperativeUnderTheFormsItAddresses) {
+  const HeatRow& imperative = RowOf(Known(), Tense::Imperative);
+  for (int column : {Person::Je, Person::Il, Person::Ils})
+    EXPECT_FALSE(imperative.cells[column].Applies()) << "column " << column;
+  EXPECT_EQ(imperative.cells[Person::Tu].person, 0);
+  EXPECT_EQ(imperative.cells[Person::Nous].person, 1);
+  EXPECT_EQ(imperative.cells[Person::Vous].person, 2);
+  EXPECT_EQ(imperative.cells[Person::Vous].attempts, 1);
+  EXPECT_NEAR(*imperative.cells[Person::Vous].recall, 0.5, 1e-9);
+}
+
+TEST(ProgressSummaryTest, HeatMapCellAskedButUnknownToTheMemoryHasNoChance) {
+  const HeatCell& venir = RowOf(Known(), Tense::Subjunctive).cells[Person::Je];
+  EXPECT_TRUE(venir.Asked());
+  EXPECT_FALSE(venir.recall.has_value());
+}
+
+TEST(ProgressSummaryTest, WeakVerbsComeWeakestFirstWithTheirNewestMisses) {
+  const ProgressSummary summary = Known();
+  std::vector<std::string> order;
+  for (const WeakVerb& weak : summary.weakVerbs)
+    order.push_back(Utf8(weak.verb) + " " + std::to_string(weak.tense) + " " +
+                    std::to_string(weak.misses) + "/" + std::to_string(weak.attempts));
+  // venir has no chance known: all its answers missed, it ranks as 0.
+  EXPECT_EQ(order, (std::vector<std::string>{"venir 8 1/1", "faire 14 1/1", "aller 6 2/3",
+                                             "préférer 0 1/1", "finir 0 1/2"}))
+      << "être, never missed, is not among them";
+  const WeakVerb& aller = summary.weakVerbs[2];
+  EXPECT_NEAR(*aller.recall, 0.65, 1e-9);
+  EXPECT_EQ(aller.forms, 2);
+  ASSERT_EQ(aller.lastMisses.size(), 2u);
+  EXPECT_EQ(aller.lastMisses[0].typed, u"allerai");
+  EXPECT_EQ(aller.lastMisses[1].typed, u"allerons");
+}
+
+TEST(ProgressSummaryTest, WeakVerbsKeepThirtyRowsAndThreeMissesEach) {
+  std::vector<AnswerRecord> attempts;
+  for (int verb = 0; verb < 40; ++verb)
+    attempts.push_back(Wrong(std::u16string(VerbPool()[verb]), Tense::Present, Person::Je, u"x",
+                             DaysBefore(Now, 1), DiagnosisKind::None));
+  for (int day = 1; day <= 5; ++day)
+    attempts.push_back(Wrong(u"aller", Tense::Future, Person::Ils,
+                             u"allent" + std::u16string(day, u'x'), DaysBefore(Now, day),
+                             DiagnosisKind::None));
+  const ProgressSummary summary = SummariseProgress(attempts, nullptr, Options());
+  EXPECT_EQ(summary.weakVerbs.size(), 30u);
+  const auto aller = std::find_if(summary.weakVerbs.begin(), summary.weakVerbs.end(),
+                                  [](const WeakVerb& weak) { return weak.verb == u"aller"; });
+  ASSERT_NE(aller, summary.weakVerbs.end());
+  ASSERT_EQ(aller->lastMisses.size(), 3u);
+  EXPECT_EQ(aller->lastMisses[0].typed, u"allentx");
+  EXPECT_EQ(aller->lastMisses[2].typed, u"allentxxx");
+}
+
+TEST(ProgressSummaryTest, CalendarHoldsTwelveWholeWeeksCountedInLocalDays) {
+  const PracticeCalendar calendar = Known().calendar;
+  ASSERT_EQ(calendar.days.size(), 84u);
+  EXPECT_EQ(DayOfWeek(calendar.days.front().day), 0) << "starts on a Monday";
+  EXPECT_EQ(calendar.days.back().day - calendar.today, 3) << "Thursday's week ends on Sunday";
+  std::map<std::int64_t, int> shown;
+  int future = 0;
+  for (const CalendarDay& day : calendar.days) {
+    if (day.answers > 0) shown[day.day - calendar.today] = day.answers;
+    future += day.future;
+  }
+  EXPECT_EQ(shown, (std::map<std::int64_t, int>{{0, 2}, {-1, 3}, {-2, 3}, {-4, 2}}));
+  EXPECT_EQ(future, 3);
+  EXPECT_EQ(LocalDay(At(2026, 12, 15, 23, 30), Paris), LocalDay(At(2026, 12, 16), Paris));
+}
+
+TEST(ProgressSummaryTest, CurrentRunCountsDaysInARowUpToTodayOrYesterday) {
+  struct Row {
+    const char* what;
+    std::vector<int> daysAgo;
+    int run;
+    bool today;
+  };
+  const Row rows[] = {
+      {"today and the two days before, then a gap", {0, 1, 2, 4}, 3, true},
+      {"not yet today: the run up to yesterday still holds", {1, 2}, 2, false},
+      {"a gap yesterday", {0, 2, 3}, 1, true},
+      {"nothing for two days", {2, 3}, 0, false},
+      {"nothing at all", {}, 0, false},
+  };
+  for (const Row& row : rows) {
+    std::vector<AnswerRecord> attempts;
+    for (int daysAgo : row.daysAgo)
+      attempts.push_back(Right(u"être", Tense::Present, Person::Je, DaysBefore(Now, daysAgo)));
+    const PracticeCalendar calendar = SummariseProgress(attempts, nullptr, Options()).calendar;
+    EXPECT_EQ(calendar.currentRun, row.run) << row.what;
+    EXPECT_EQ(calendar.practisedToday, row.today) << row.what;
+  }
+}
+
+TEST(ProgressSummaryTest, MistakesByKindMostFrequentFirstPassesLastEachWithItsNewestMiss) {
+  const ProgressSummary summary = Known();
+  ASSERT_EQ(summary.mistakes.size(), 4u);
+  struct Bar {
+    MistakeKind kind;
+    int count;
+    std::u16string typed, right;
+  };
+  const Bar bars[] = {
+      {{AnswerVerdict::Wrong, DiagnosisKind::RegularPattern}, 3, u"allerai", u"irai"},
+      {{AnswerVerdict::Wrong, DiagnosisKind::OtherPerson}, 1, u"finit", u"finis"},
+      {{AnswerVerdict::Wrong, DiagnosisKind::Accents}, 1, u"prefere", u"préfère"},
+      {{AnswerVerdict::Passed, DiagnosisKind::None}, 1, u"", u"vienne"},
+  };
+  for (std::size_t place = 0; place < 4; ++place) {
+    const MistakeBar& shown = summary.mistakes[place];
+    EXPECT_EQ(shown.kind, bars[place].kind) << place;
+    EXPECT_EQ(shown.count, bars[place].count) << place;
+    EXPECT_EQ(Utf8(shown.example.typed), Utf8(bars[place].typed)) << place;
+    EXPECT_EQ(Utf8(shown.exampleRight), Utf8(bars[place].right)) << place;
+  }
+}
+
+TEST(ProgressSummaryTest, DueCountsTodayTomorrowAndTheWeek) {
+  const DueCounts due = Known().due;
+  EXPECT_EQ(due.today, 4) << "aller twice, préférer, faire";
+  EXPECT_EQ(due.tomorrow, 1) << "finir, tu";
+  EXPECT_EQ(due.week, 6) << "today's, tomorrow's and finir, je, on the fifth day";
+}
+
+TEST(ProgressSummaryTest, ScopeLimitsEveryPartToThePlan) {
+  const ProgressSummary future = Known({{Tense::Future}, {}});
+  EXPECT_EQ(future.totals.attempts, 3);
+  ASSERT_EQ(future.heatMap.size(), 1u);
+  EXPECT_EQ(future.heatMap[0].tense, Tense::Future);
+  ASSERT_EQ(future.weakVerbs.size(), 1u);
+  EXPECT_EQ(future.weakVerbs[0].verb, u"aller");
+  EXPECT_EQ(future.due.today, 2);
+  ASSERT_EQ(future.mistakes.size(), 1u);
+
+  const ProgressSummary finir = Known({{}, {u"finir"}});
+  EXPECT_EQ(finir.totals.attempts, 2);
+  EXPECT_EQ(finir.heatMap.size(), 8u);
+  EXPECT_EQ(finir.calendar.currentRun, 2) << "finir was asked on Tuesday and Wednesday";
+  EXPECT_FALSE(finir.calendar.practisedToday);
+}
+
+TEST(ProgressSummaryTest, NoAnswersGiveAnEmptySummaryWithGreyCells) {
+  const ProgressSummary summary = SummariseProgress({}, KnownRecall, Options());
+  EXPECT_TRUE(summary.Empty());
+  EXPECT_EQ(summary.heatMap.size(), 8u);
+  for (const HeatRow& row : summary.heatMap)
+    for (const HeatCell& cell : row.cells) EXPECT_FALSE(cell.Asked());
+  EXPECT_EQ(summary.calendar.days.size(), 84u);
+  EXPECT_EQ(summary.calendar.currentRun, 0);
+  EXPECT_TRUE(summary.weakVerbs.empty());
+  EXPECT_TRUE(summary.mistakes.empty());
+  EXPECT_EQ(summary.due.week, 0);
+}
+
+TEST(ProgressSummaryTest, OddRecordsAreCountedButDrawNoHeatCell) {
+  std::vector<AnswerRecord> attempts = {
+      Right(u"aimer", 99, 0, Now), Right(u"aimer", Tense::Present, 9, Now),
+      Right(u"aimer", Tense::PastParticiple, 0, Now), Right(u"", Tense::Present, -1, Now)};
+  const ProgressSummary summary = SummariseProgress(attempts, nullptr, Options());
+  EXPECT_EQ(summary.totals.attempts, 4);
+  EXPECT_EQ(summary.heatMap.size(), 8u);
+  for (const HeatRow& row : summary.heatMap)
+    for (const HeatCell& cell : row.cells) EXPECT_FALSE(cell.Asked());
+}
+
+TEST(ProgressSummaryTest, CompoundTensesPractisedGetTheirOwnRowAfterTheQuizTenses) {
+  const ProgressSummary summary = SummariseProgress(
+      {Right(u"aimer", Tense::PresentPerfect, Person::Nous, Now)}, nullptr, Options());
+  ASSERT_EQ(summary.heatMap.size(), 9u);
+  EXPECT_EQ(summary.heatMap.back().tense, Tense::PresentPerfect);
+  EXPECT_EQ(summary.heatMap.back().cells[Person::Nous].attempts, 1);
+}
+
+TEST(ProgressSelectionTest, EachPartListsItsAttemptsNewestFirstAndItsFormsOnce) {
+  struct Row {
+    const char* what;
+    ProgressSelection selection;
+    std::vector<std::u16string> typed;
+    std::vector<ProgressForm> forms;
+  };
+  const Row rows[] = {
+      {"the cell présent, je",
+       ProgressSelection::OfCell(Tense::Present, Person::Je),
+       {u"finis", u"prefere"},
+       {{u"finir", Tense::Present, Person::Je}, {u"préférer", Tense::Present, Person::Je}}},
+      {"the verb aller in the futur",
+       ProgressSelection::OfVerb(u"aller", Tense::Future),
+       {u"irai", u"allerai", u"allerons"},
+       {{u"aller", Tense::Future, Person::Je}, {u"aller", Tense::Future, Person::Nous}}},
+      {"the regular model on an irregular verb",
+       ProgressSelection::OfMistake({AnswerVerdict::Wrong, DiagnosisKind::RegularPattern}),
+       {u"allerai", u"allerons", u"faisez"},
+       {{u"aller", Tense::Future, Person::Je},
+        {u"aller", Tense::Future, Person::Nous},
+        {u"faire", Tense::Imperative, 2}}},
+      {"the passes",
+       ProgressSelection::OfMistake({AnswerVerdict::Passed, DiagnosisKind::None}),
+       {u""},
+       {{u"venir", Tense::Subjunctive, Person::Je}}},
+  };
+  for (const Row& row : rows) {
+    const SelectedAttempts selected = SelectAttempts(KnownAttempts(), row.selection, {});
+    std::vector<std::u16string> typed;
+    for (const AnswerRecord& record : selected.attempts) typed.push_back(record.typed);
+    EXPECT_EQ(typed, row.typed) << row.what;
+    EXPECT_EQ(selected.forms, row.forms) << row.what;
+  }
+}
+
+TEST(ProgressSelectionTest, TheScopeHoldsForTheAttemptsListed) {
+  const ProgressSelection regular =
+      ProgressSelection::OfMistake({AnswerVerdict::Wrong, DiagnosisKind::RegularPattern});
+  const SelectedAttempts selected = SelectAttempts(KnownAttempts(), regular, {{}, {u"faire"}});
+  ASSERT_EQ(selected.forms.size(), 1u);
+  EXPECT_EQ(selected.forms[0].verb, u"faire");
+}
+
+}  // namespace
+}  // namespace verbatelle
