@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -199,9 +200,11 @@ LookupWindow::LookupWindow(QWidget* parent) : QDialog(parent) {
   SuggestionList->setAccessibleName(QStringLiteral("Verbes proches"));
   SuggestionList->setAccessibleDescription(
       QStringLiteral("Entrée affiche le tableau du verbe choisi."));
-  SuggestionList->setMinimumWidth(
+  // As wide as a long verb with its pronoun; the table takes the rest.
+  SuggestionList->setFixedWidth(
       SuggestionList->fontMetrics().horizontalAdvance(QStringLiteral("s'entre-déchirer")) +
-      2 * SuggestionList->frameWidth() + 24);
+      2 * SuggestionList->frameWidth() +
+      SuggestionList->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12);
   SuggestionsLabel->setBuddy(SuggestionList);
   left->addWidget(SuggestionsLabel);
   left->addWidget(SuggestionList, 1);
@@ -213,6 +216,9 @@ LookupWindow::LookupWindow(QWidget* parent) : QDialog(parent) {
   Table->setOpenLinks(false);
   Table->setTabChangesFocus(true);
   Table->setAccessibleName(QStringLiteral("Tableau de conjugaison"));
+  // Two tenses side by side and a whole tense of them in sight, whatever the scale.
+  Table->setMinimumSize(Table->fontMetrics().horizontalAdvance(u'x') * 56,
+                        Table->fontMetrics().lineSpacing() * 11);
   body->addWidget(Table, 1);
   column->addLayout(body, 1);
 
