@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "conjugator/conjugation_table.h"
+#include "conjugator/identify.h"
 #include "conjugator/lexicon.h"
 #include "conjugator/suggest.h"
 #include "conjugator/text.h"
@@ -56,6 +57,7 @@ struct Reading {
   std::u16string_view verb;                // the lexicon's infinitive it names; empty when none
   bool readWithAccents = false;            // typed without its accents ("etre" for "être")
   std::vector<std::u16string_view> alike;  // the verbs it could be, accents aside, when several
+  std::vector<FormMatch> formOf;           // where it is found as a conjugated form
   std::vector<std::u16string_view> choices;
 };
 
@@ -66,8 +68,8 @@ void AddChoice(std::vector<std::u16string_view>& choices, std::u16string_view ve
   choices.push_back(verb);
 }
 
-// The verb named, then the nearest verbs, then those that start with what was typed ("recev"
-// → recevoir), each once.
+// The verb named, or the verbs of which it is a form ("reçois" → recevoir), then the nearest
+// verbs, then those that start with what was typed ("recev" → recevoir), each once.
 Reading Read(std::u16string_view text) {
   Reading reading;
   reading.typed = NormaliseVerbInput(text);
@@ -86,7 +88,12 @@ Reading Read(std::u16string_view text) {
       reading.alike.clear();
     }
   }
-  if (!reading.verb.empty()) AddChoice(reading.choices, reading.verb);
+  if (!reading.verb.empty()) {
+    AddChoice(reading.choices, reading.verb);
+  } else if (reading.alike.empty()) {
+    reading.formOf = IdentifyForm(reading.typed);
+    for (const FormMatch& match : reading.formOf) AddChoice(reading.choices, match.infinitive);
+  }
   for (std::u16string_view near : nearest) AddChoice(reading.choices, near);
   for (const LexiconVerb& verb : LexiconVerbs()) {
     if (reading.choices.size() >= kShownSuggestions) break;
@@ -98,6 +105,18 @@ Reading Read(std::u16string_view text) {
 
 QString Paragraph(const QString& html) {
   return QStringLiteral("<p style=\"margin-top:0; margin-bottom:0\">%1</p>").arg(html);
+}
+
+// A line under the one before it, set in.
+QString Indented(const QString& html) {
+  return QStringLiteral("<p style=\"margin-top:0; margin-bottom:0; margin-left:20px\">%1</p>")
+      .arg(html);
+}
+
+// What to do next, apart from the message.
+QString Hint(const QString& text) {
+  return QStringLiteral("<p style=\"margin-top:10px; margin-bottom:0; color:#1f3f73\">%1</p>")
+      .arg(text.toHtmlEscaped());
 }
 
 // One tense: its name, then one line a person as the command line prints them.
@@ -332,7 +351,7 @@ void LookupWindow::Search(const QString& text) {
   if (reading.typed.empty()) {
     ShowMessage(Paragraph(QStringLiteral("Écris un verbe à l'infinitif, par exemple « recevoir » : "
                                          "son tableau s'affiche ici, à tous les temps.")) +
-                    Paragraph(QStringLiteral("Les accents et les majuscules ne comptent pas.")),
+                    Hint(QStringLiteral("Les accents et les majuscules ne comptent pas.")),
                 QStringLiteral("Écris un verbe à l'infinitif."));
   } else if (!reading.verb.empty()) {
     ShowTable(Text(reading.verb), reading.readWithAccents
@@ -342,7 +361,22 @@ void LookupWindow::Search(const QString& text) {
   } else if (!reading.alike.empty()) {
     const QString line = QStringLiteral("%1 peut s'écrire %2, selon les accents.")
                              .arg(typed, VerbList(reading.alike, QStringLiteral(" ou ")));
-    ShowMessage(Paragraph(line.toHtmlEscaped()) + Paragraph(kChooseHint.toHtmlEscaped()), line);
+    ShowMessage(Paragraph(line.toHtmlEscaped()) + Hint(kChooseHint), line);
+  } else if (!reading.formOf.empty()) {
+    // A conjugated form: which verbs, tenses and persons it belongs to.
+    const QString first =
+        reading.formOf.front().exact
+            ? QStringLiteral("%1 est une forme conjuguée, pas un infinitif :").arg(typed)
+            : QStringLiteral("%1 n'est pas un verbe connu.").arg(typed);
+    QString html = Paragraph(first.toHtmlEscaped());
+    QString plain = first;
+    for (const QString& line : Text(DescribeMatches(reading.formOf)).split(u'\n')) {
+      if (line.isEmpty()) continue;
+      html +=
+          line.endsWith(u':') ? Paragraph(line.toHtmlEscaped()) : Indented(line.toHtmlEscaped());
+      plain += u' ' + line;
+    }
+    ShowMessage(html + Hint(kChooseHint), plain);
   } else {
     const QString unknown = QStringLiteral("%1 n'est pas un verbe connu.").arg(typed);
     const QString near =
@@ -353,7 +387,7 @@ void LookupWindow::Search(const QString& text) {
                                                    : QStringLiteral("Verbes proches"),
                        VerbList(reading.choices, QStringLiteral(", ")));
     QString html = Paragraph(unknown.toHtmlEscaped()) + Paragraph(near.toHtmlEscaped());
-    if (!reading.choices.empty()) html += Paragraph(kChooseHint.toHtmlEscaped());
+    if (!reading.choices.empty()) html += Hint(kChooseHint);
     ShowMessage(html, unknown + u' ' + near);
   }
 }

@@ -153,6 +153,23 @@ class LookupTest : public QObject {
     QCOMPARE(window_->Suggestions().mid(0, 2), QStringList({"pécher", "pêcher"}));
   }
 
+  // A conjugated form names the verbs it belongs to and offers them first.
+  void conjugatedFormNamesItsVerb() {
+    Type(QStringLiteral("reçois"));
+    QVERIFY(window_->ShownVerb().isEmpty());
+    const QStringList lines = Lines(*window_);
+    QCOMPARE(lines.value(0),
+             QStringLiteral("« reçois » est une forme conjuguée, pas un infinitif :"));
+    QVERIFY2(lines.value(1).startsWith(QStringLiteral("recevoir")), qPrintable(lines.value(1)));
+    QCOMPARE(window_->Suggestions().value(0), QStringLiteral("recevoir"));
+    Key(Qt::Key_Return);
+    QCOMPARE(window_->ShownVerb(), QStringLiteral("recevoir"));
+
+    window_->SearchBox->clear();
+    Type(QStringLiteral("suis"));
+    QCOMPARE(window_->Suggestions().mid(0, 2), QStringList({"être", "suivre"}));
+  }
+
   // A word far from every verb says so plainly, offers nothing, and Enter changes nothing.
   void unknownWordSaysSo() {
     Type(QStringLiteral("zzqxw"));
