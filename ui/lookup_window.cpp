@@ -23,6 +23,7 @@
 #include "conjugator/suggest.h"
 #include "conjugator/text.h"
 #include "engine/conjugate.h"
+#include "engine/reform.h"
 #include "ui/fonts.h"
 
 namespace verbatelle {
@@ -55,7 +56,6 @@ QString MoodOf(int tense) {
 struct Reading {
   std::u16string typed;                    // blanks around it removed, capitals made small
   std::u16string_view verb;                // the lexicon's infinitive it names; empty when none
-  bool readWithAccents = false;            // typed without its accents ("etre" for "être")
   std::vector<std::u16string_view> alike;  // the verbs it could be, accents aside, when several
   std::vector<FormMatch> formOf;           // where it is found as a conjugated form
   std::vector<std::u16string_view> choices;
@@ -84,7 +84,6 @@ Reading Read(std::u16string_view text) {
       if (FoldAccents(near) == folded) reading.alike.push_back(near);
     if (reading.alike.size() == 1) {
       reading.verb = reading.alike.front();
-      reading.readWithAccents = true;
       reading.alike.clear();
     }
   }
@@ -101,6 +100,20 @@ Reading Read(std::u16string_view text) {
       AddChoice(reading.choices, verb.infinitive);
   }
   return reading;
+}
+
+// What the table's note says when the verb was read another way than typed: in the spelling of
+// 1990, or without its accents.
+QString ReadingNote(const Reading& reading) {
+  if (reading.verb == std::u16string_view(reading.typed)) return {};
+  const QString typed = Quoted(Text(reading.typed));
+  const QString verb = Quoted(Text(TableHeading(reading.verb)));
+  if (IsReformedSpelling(reading.verb, reading.typed))
+    return QStringLiteral(
+               "%1 est l'orthographe rectifiée de %2 : ses formes sont signalées dans "
+               "le tableau.")
+        .arg(typed, verb);
+  return QStringLiteral("Tu as écrit %1 : voici %2.").arg(typed, verb);
 }
 
 QString Paragraph(const QString& html) {
@@ -354,10 +367,7 @@ void LookupWindow::Search(const QString& text) {
                     Hint(QStringLiteral("Les accents et les majuscules ne comptent pas.")),
                 QStringLiteral("Écris un verbe à l'infinitif."));
   } else if (!reading.verb.empty()) {
-    ShowTable(Text(reading.verb), reading.readWithAccents
-                                      ? QStringLiteral("Tu as écrit %1 : voici %2.")
-                                            .arg(typed, Quoted(Text(TableHeading(reading.verb))))
-                                      : QString());
+    ShowTable(Text(reading.verb), ReadingNote(reading));
   } else if (!reading.alike.empty()) {
     const QString line = QStringLiteral("%1 peut s'écrire %2, selon les accents.")
                              .arg(typed, VerbList(reading.alike, QStringLiteral(" ou ")));

@@ -145,6 +145,14 @@ class LookupTest : public QObject {
     Type(QStringLiteral("Ecrire"));
     QCOMPARE(window_->ShownVerb(), QStringLiteral("écrire"));
 
+    // The spelling of 1990 is no slip: the table names it.
+    window_->SearchBox->clear();
+    Type(QStringLiteral("connaitre"));
+    QCOMPARE(window_->ShownVerb(), QStringLiteral("connaître"));
+    QVERIFY(Lines(*window_).contains(QStringLiteral(
+        "« connaitre » est l'orthographe rectifiée de « connaître » : ses formes sont signalées "
+        "dans le tableau.")));
+
     window_->SearchBox->clear();
     Type(QStringLiteral("pecher"));
     QVERIFY(window_->ShownVerb().isEmpty());
