@@ -1,0 +1,121 @@
+// « Choisir mon entraînement » by keyboard: tenses by mood, the verbs, the count and the way,
+// and what the window hands back.
+#include "ui/plan_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "engine/conjugate.h"
+#include "quiz/learner_plan.h"
+
+namespace verbatelle {
+
+class PlanWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // Tab from the focused control until `target` has the keyboard; fails after a full round.
+  static bool TabTo(QWidget& window, QWidget* target) {
+    for (int step = 0; step < 60; ++step) {
+      if (window.focusWidget() == target) return true;
+      QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+    }
+    return false;
+  }
+
+  static QCheckBox* TenseBox(PlanWindow& window, int tense) {
+    return window.findChild<QCheckBox*>(QStringLiteral("Tense%1").arg(tense));
+  }
+
+ private slots:
+  void opensOnTheSavedPlan() {
+    LearnerPlanChoice saved;
+    saved.tenses = {Tense::PresentPerfect, Tense::Imperfect};
+    saved.verbs = VerbSetKind::Irregular;
+    saved.questionCount = 40;
+    saved.choosing = PlanChoosing::Revision;
+    PlanWindow window(saved);
+    QCOMPARE(window.Choice(), saved);
+    QVERIFY(window.Summary->text().contains(QStringLiteral("Passé composé et imparfait")));
+  }
+
+  // Passé composé and imparfait, the irregular verbs, twenty questions, by keys alone.
+  void aPlanSetByKeyboard() {
+    LearnerPlanChoice start;
+    start.tenses = {Tense::Present};
+    PlanWindow window(start);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(window.focusWidget(), TenseBox(window, Tense::Present));
+    QTest::keyClick(window.focusWidget(), Qt::Key_Space);  // présent off
+    QVERIFY(TabTo(window, TenseBox(window, Tense::PresentPerfect)));
+    QTest::keyClick(window.focusWidget(), Qt::Key_Space);
+    QVERIFY(TabTo(window, TenseBox(window, Tense::Imperfect)));
+    QTest::keyClick(window.focusWidget(), Qt::Key_Space);
+    QVERIFY(TabTo(window, window.VerbSetBox));
+    while (window.Choice().verbs != VerbSetKind::Irregular)
+      QTest::keyClick(window.VerbSetBox, Qt::Key_Down);
+    QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+    QVERIFY(window.StartRequested());
+    const LearnerPlanChoice choice = window.Choice();
+    QCOMPARE(choice.tenses, (std::vector<int>{Tense::PresentPerfect, Tense::Imperfect}));
+    QCOMPARE(choice.verbs, VerbSetKind::Irregular);
+    QCOMPARE(choice.questionCount, 20);
+    QCOMPARE(choice.choosing, PlanChoosing::Random);
+    const RoundPlan plan = RandomPlan(choice);
+    QCOMPARE(plan.kind, RoundKind::Plan);
+    QCOMPARE(plan.tenses, choice.tenses);
+    QVERIFY(!plan.verbs.empty());
+  }
+
+  void nothingToStartWithoutATense() {
+    LearnerPlanChoice start;
+    start.tenses = {Tense::Present};
+    PlanWindow window(start);
+    TenseBox(window, Tense::Present)->setChecked(false);
+    QVERIFY(!window.StartButton->isEnabled());
+    QCOMPARE(window.Summary->text(), QStringLiteral("Choisis au moins un temps."));
+  }
+
+  void anOwnListIsCheckedAgainstTheLexicon() {
+    LearnerPlanChoice start = DefaultPlanChoice();
+    start.verbs = VerbSetKind::Own;
+    PlanWindow window(start);
+    QVERIFY(window.OwnListBox->isVisibleTo(&window));
+    QVERIFY(!window.StartButton->isEnabled());
+    window.OwnListBox->setPlainText(QStringLiteral("aimer\nmanjer, finir\nSe souvenir"));
+    QVERIFY(window.OwnListReport->text().startsWith(QStringLiteral("3 verbes reconnus.")));
+    QVERIFY(window.OwnListReport->text().contains(QStringLiteral("« manjer »")));
+    QVERIFY(window.OwnListReport->text().contains(QStringLiteral("manger")));
+    QVERIFY(window.StartButton->isEnabled());
+    QCOMPARE(window.Choice().ownVerbs.size(), std::size_t{3});
+  }
+
+  void saveKeepsTheChoiceWithoutStarting() {
+    PlanWindow window(DefaultPlanChoice());
+    window.show();
+    QTest::mouseClick(window.SaveButton, Qt::LeftButton);
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+    QVERIFY(!window.StartRequested());
+    QCOMPARE(window.Choice(), DefaultPlanChoice());
+  }
+
+  void escapeCancels() {
+    PlanWindow window(DefaultPlanChoice());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(window.focusWidget(), Qt::Key_Escape);
+    QCOMPARE(window.result(), int(QDialog::Rejected));
+  }
+};
+
+}  // namespace verbatelle
+
+QTEST_MAIN(verbatelle::PlanWindowTest)
+#include "plan_window_test.moc"

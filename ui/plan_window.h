@@ -1,0 +1,55 @@
+// « Choisir mon entraînement » : the learner's plan — tenses grouped by mood, as many as wanted,
+// the verbs (the pool, a group, the irregular verbs, the verbs like a model, or a list of one's
+// own), how many questions and how they are chosen.
+#pragma once
+
+#include <QDialog>
+#include <vector>
+
+#include "quiz/learner_plan.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace verbatelle {
+
+class PlanWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Opens on `current`, the learner's saved plan.
+  explicit PlanWindow(const LearnerPlanChoice& current, QWidget* parent = nullptr);
+
+  // The plan as the window now sets it; meaningful once IsComplete.
+  LearnerPlanChoice Choice() const;
+  // At least one tense and at least one verb.
+  bool IsComplete() const;
+  // True when the learner pressed « Commencer », false for « Enregistrer ».
+  bool StartRequested() const { return startRequested_; }
+
+  std::vector<QCheckBox*> TenseBoxes;  // in PlanMoods' order
+  QComboBox* VerbSetBox;
+  QPlainTextEdit* OwnListBox;
+  QLabel* OwnListReport;
+  std::vector<QRadioButton*> CountButtons;  // 10, 20, 40
+  QRadioButton* RandomButton;
+  QRadioButton* RevisionButton;
+  QLabel* Summary;
+  QPushButton* StartButton;
+  QPushButton* SaveButton;
+  QPushButton* CancelButton;
+
+ private:
+  void Update();
+  void Finish(bool start);
+
+  std::vector<int> tenses_;  // the tense of each box
+  bool startRequested_ = false;
+};
+
+}  // namespace verbatelle
