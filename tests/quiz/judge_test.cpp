@@ -6,6 +6,7 @@
 
 #include "engine/conjugate.h"
 #include "quiz/judge.h"
+#include "quiz/typing.h"
 
 namespace verbatelle {
 namespace {
@@ -38,7 +39,12 @@ TEST(JudgeTest, EveryFormOfTheAnswerIsAccepted) {
        Conjugate(u"naître", Tense::Present, Person::Il, true), u"?nait", Verdict::Wrong, -1},
       {"ouïr, je, présent: a rare form is right", Conjugate(u"ouïr", Tense::Present, Person::Je, true),
        u"ois", Verdict::Right, 0},
-      {"aimer, je, présent: case counts", u"aime", u"Aime", Verdict::Wrong, -1},
+      {"aimer, je, présent: a capital is no mistake", u"aime", u"Aime", Verdict::Right, 0},
+      {"aimer, je, présent: Caps Lock is no mistake",
+       Conjugate(u"aimer", Tense::Present, Person::Je, true), u"AIME", Verdict::Right, 0},
+      {"fondre, je, présent: a capital first", Conjugate(u"fondre", Tense::Present, Person::Je, true),
+       u"Fonds", Verdict::Right, 0},
+      {"être, il, passé composé: an accented capital", u"a été", u"A ÉTÉ", Verdict::Right, 0},
       {"aimer, je, présent: accents count", u"aime", u"aimé", Verdict::Wrong, -1},
       {"four forms: the third alone", u"f1/f2/f3/?f4", u"f3", Verdict::Right, 2},
       {"four forms: the fourth is accepted too", u"f1/f2/f3/?f4", u"f4", Verdict::Right, 3},
@@ -63,9 +69,26 @@ TEST(JudgeTest, EveryFormOfTheAnswerIsAccepted) {
     EXPECT_STREQ(VerdictName(judgement.verdict), VerdictName(row.verdict)) << row.what;
     EXPECT_EQ(judgement.matched, row.matched) << row.what;
     if (row.matched >= 0) {
-      EXPECT_EQ(judgement.accepted[row.matched], judgement.typed) << row.what;
+      EXPECT_EQ(judgement.accepted[row.matched], ComparableAnswer(judgement.typed)) << row.what;
     }
   }
+}
+
+TEST(JudgeTest, BlanksInsideACompoundAnswerCountAsOne) {
+  const std::u16string answer = Conjugate(u"aimer", Tense::PresentPerfect, Person::Je, true);
+  const struct {
+    std::u16string_view typed;
+    Verdict verdict;
+  } rows[] = {
+      {u"ai aimé", Verdict::Right},
+      {u"ai   aimé", Verdict::Right},
+      {u"ai\u00A0\taimé", Verdict::Right},
+      {u"aiaimé", Verdict::Wrong},
+      {u"a iaimé", Verdict::Wrong},
+  };
+  for (const auto& row : rows)
+    EXPECT_STREQ(VerdictName(Judge(answer, row.typed).verdict), VerdictName(row.verdict))
+        << ToUtf8(row.typed);
 }
 
 TEST(JudgeTest, KeepsTheTrimmedTypedTextAndTheAcceptedForms) {
