@@ -59,7 +59,8 @@ Forms CompoundForms(std::u16string_view answer, int tense, int person) {
 std::u16string WithReflexivePronoun(std::u16string_view verb, std::u16string_view form, int tense,
                                     int person) {
   if (tense == Tense::PastParticiple) return std::u16string(form);
-  if (IsImperativeTense(tense)) return std::u16string(form) + std::u16string(ImperativeReflexivePronoun(person));
+  if (IsImperativeTense(tense))
+    return std::u16string(form) + std::u16string(ImperativeReflexivePronoun(person));
   const int subject = IsParticiple(tense) ? Person::Il : SubjectPerson(tense, person);
   const std::u16string pronoun = ReflexivePronoun(subject, form, HasAspirateH(verb));
   if (pronoun.empty()) return {};
@@ -120,8 +121,8 @@ AnswerForms QuestionForms(std::u16string_view verb, int tense, int person, bool 
   const bool pronominal = IsPronominalOnly(verb);
   const std::u16string engine = pronominal ? PronominalAnswer(verb, tense, person, sense)
                                            : Conjugate(verb, tense, person, sense);
-  const Forms plain = IsBuiltOnAuxiliary(tense) ? CompoundForms(engine, tense, person)
-                                                : AcceptedForms(engine);
+  const Forms plain =
+      IsBuiltOnAuxiliary(tense) ? CompoundForms(engine, tense, person) : AcceptedForms(engine);
   if (!pronominal) {
     answer.shown = plain;
     return answer;

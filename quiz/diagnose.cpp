@@ -69,7 +69,8 @@ std::vector<int> OtherTenses(int asked) {
   if (partner >= 0) tenses.push_back(partner);
   for (bool sameKind : {true, false})
     for (int tense = 0; tense <= Tense::PastImperative; ++tense)
-      if (tense != asked && tense != partner && (IsCompound(tense) == IsCompound(asked)) == sameKind)
+      if (tense != asked && tense != partner &&
+          (IsCompound(tense) == IsCompound(asked)) == sameKind)
         tenses.push_back(tense);
   return tenses;
 }
@@ -252,8 +253,8 @@ Diagnosis OtherForm(const Asked& asked) {
   found.Persons = std::move(place.persons);
   found.Forms = asked.shown;
   found.Text = Quoted(asked.typed) + u" est " + place.where;
-  found.Text += place.kind == DiagnosisKind::OtherPerson ? u"."
-                                                        : RightFormsClause(asked.tense, asked.shown);
+  found.Text +=
+      place.kind == DiagnosisKind::OtherPerson ? u"." : RightFormsClause(asked.tense, asked.shown);
   return found;
 }
 
@@ -263,7 +264,8 @@ Diagnosis AccentsAndOtherForm(const Asked& asked) {
   Diagnosis found;
   found.Kind = DiagnosisKind::AccentsAndOtherForm;
   found.Forms = asked.shown;
-  found.Text = Quoted(asked.typed) + u" : attention aux accents → " + Quoted(place.form) +
+  found.Text = Quoted(asked.typed) + u" : attention " +
+               std::u16string(WhatToMend(asked.typed, place.form)) + u" → " + Quoted(place.form) +
                u", qui est " + place.where + RightFormsClause(asked.tense, asked.shown);
   return found;
 }
@@ -285,10 +287,9 @@ Diagnosis VerbDiagnosis::Diagnose(int tense, int person, std::u16string_view typ
 
   using Check = Diagnosis (*)(const Asked&);
   static constexpr Check checks[] = {
-      &OtherForm,    &MissingBlank,    &WrongAuxiliary,  &Agreement,
-      &Infinitive,   &StemSpelling,    &Accents,         &WrongParticiple,
-      &Pronoun,      &ReflexivePronoun, &AccentsAndOtherForm, &RegularPattern,
-      &PersonStem,   &OneLetter,
+      &OtherForm,           &MissingBlank,   &WrongAuxiliary,  &Agreement, &Infinitive,
+      &StemSpelling,        &Accents,        &WrongParticiple, &Pronoun,   &ReflexivePronoun,
+      &AccentsAndOtherForm, &RegularPattern, &PersonStem,      &OneLetter,
   };
   for (Check check : checks)
     if (Diagnosis found = check(asked); found.Kind != DiagnosisKind::None) return found;

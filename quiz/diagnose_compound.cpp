@@ -51,7 +51,8 @@ const Forms& EveryFormOf(std::u16string_view auxiliary) {
 }
 
 bool IsEtreHead(std::u16string_view head, int tense, int person) {
-  return Contains(AcceptedForms(Conjugate(u"être", tense - 1, person, true)), AuxiliaryOfHead(head));
+  return Contains(AcceptedForms(Conjugate(u"être", tense - 1, person, true)),
+                  AuxiliaryOfHead(head));
 }
 
 // The participle in any gender and number: allé, allée, allés, allées.

@@ -54,9 +54,9 @@ Diagnosis MissingBlank(const Asked& asked) {
 
 Diagnosis Infinitive(const Asked& asked) {
   if (asked.typed != asked.table.Verb() && asked.typed != asked.table.Name()) return {};
-  return Found(DiagnosisKind::Infinitive, asked.shown,
-               Quoted(asked.typed) + u" est l'infinitif" +
-                   RightFormsClause(asked.tense, asked.shown));
+  return Found(
+      DiagnosisKind::Infinitive, asked.shown,
+      Quoted(asked.typed) + u" est l'infinitif" + RightFormsClause(asked.tense, asked.shown));
 }
 
 // ---- The spelling of the stem ----------------------------------------------------------------
@@ -92,7 +92,8 @@ std::vector<Unspelled> Unspell(std::u16string_view verb, std::u16string_view for
     const char16_t after = i + 2 < form.size() ? form[i + 2] : u'\0';
     if (verb.ends_with(u"ger") && letter == u'g' && next == u'e' && IsHardVowel(after))
       ways.push_back({replaced(i + 1, 1, u""), u"après le g, on garde un e devant a et o"});
-    if (letter == u'ç') ways.push_back({replaced(i, 1, u"c"), u"le c prend une cédille devant a, o et u"});
+    if (letter == u'ç')
+      ways.push_back({replaced(i, 1, u"c"), u"le c prend une cédille devant a, o et u"});
     if (i >= stem) continue;
     if (letter == u'è' && sameStart(i) && (verb[i] == u'é' || verb[i] == u'e')) {
       ways.push_back({replaced(i, 1, std::u16string(1, verb[i])),
@@ -121,7 +122,8 @@ std::vector<Unspelled> Unspell(std::u16string_view verb, std::u16string_view for
     if (!alternates || !sameStart(i + 1)) continue;
     if (letter == u'é' || letter == u'e') {
       if (verb[i] == letter)
-        ways.push_back({replaced(i, 1, u"è"), u"le radical ne prend è que devant une syllabe muette"});
+        ways.push_back(
+            {replaced(i, 1, u"è"), u"le radical ne prend è que devant une syllabe muette"});
     }
     if ((letter == u'l' || letter == u't') && i > 0 && form[i - 1] == u'e' && next != letter &&
         doubling) {
@@ -139,9 +141,9 @@ Diagnosis StemSpelling(const Asked& asked) {
   for (const std::u16string& form : asked.shown)
     for (const Unspelled& way : Unspell(asked.table.Verb(), form, asked.table)) {
       if (way.form != asked.typed) continue;
-      return Found(DiagnosisKind::StemSpelling, {form},
-                   Quoted(asked.typed) + u" : " + std::u16string(way.rule) + u" → " +
-                       Quoted(form) + u".");
+      return Found(
+          DiagnosisKind::StemSpelling, {form},
+          Quoted(asked.typed) + u" : " + std::u16string(way.rule) + u" → " + Quoted(form) + u".");
     }
   return {};
 }
@@ -153,12 +155,21 @@ namespace {
 // The letter without its accent, cedilla or diaeresis.
 char16_t PlainLetter(char16_t letter) {
   switch (letter) {
-    case u'à': case u'â': case u'ä': return u'a';
+    case u'à':
+    case u'â':
+    case u'ä': return u'a';
     case u'ç': return u'c';
-    case u'é': case u'è': case u'ê': case u'ë': return u'e';
-    case u'î': case u'ï': return u'i';
-    case u'ô': case u'ö': return u'o';
-    case u'ù': case u'û': case u'ü': return u'u';
+    case u'é':
+    case u'è':
+    case u'ê':
+    case u'ë': return u'e';
+    case u'î':
+    case u'ï': return u'i';
+    case u'ô':
+    case u'ö': return u'o';
+    case u'ù':
+    case u'û':
+    case u'ü': return u'u';
     case u'ÿ': return u'y';
     default: return letter;
   }
@@ -192,17 +203,6 @@ std::u16string LettersToMend(std::u16string_view typed, std::u16string_view righ
   return text;
 }
 
-// "aux accents", "à la cédille" or "aux accents et à la cédille": a cedilla is no accent.
-std::u16string_view WhatToMend(std::u16string_view typed, std::u16string_view right) {
-  bool cedilla = false, accents = false;
-  for (std::size_t i = 0; i < typed.size(); ++i) {
-    if (typed[i] == right[i]) continue;
-    (typed[i] == u'ç' || right[i] == u'ç' ? cedilla : accents) = true;
-  }
-  if (cedilla && accents) return u"aux accents et à la cédille";
-  return cedilla ? u"à la cédille" : u"aux accents";
-}
-
 }  // namespace
 
 Diagnosis Accents(const Asked& asked) {
@@ -210,10 +210,22 @@ Diagnosis Accents(const Asked& asked) {
     if (!SameLettersBarAccents(asked.typed, form)) continue;
     return Found(DiagnosisKind::Accents, {form},
                  Quoted(asked.typed) + u" : attention " +
-                     std::u16string(WhatToMend(asked.typed, form)) + u" → " + Quoted(form) +
-                     u" (" + LettersToMend(asked.typed, form) + u").");
+                     std::u16string(WhatToMend(asked.typed, form)) + u" → " + Quoted(form) + u" (" +
+                     LettersToMend(asked.typed, form) + u").");
   }
   return {};
+}
+
+// "aux accents", "à la cédille" or "aux accents et à la cédille": a cedilla is no accent.
+std::u16string_view WhatToMend(std::u16string_view typed, std::u16string_view right) {
+  if (typed.size() != right.size()) return u"aux accents";
+  bool cedilla = false, accents = false;
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    if (typed[i] == right[i]) continue;
+    (typed[i] == u'ç' || right[i] == u'ç' ? cedilla : accents) = true;
+  }
+  if (cedilla && accents) return u"aux accents et à la cédille";
+  return cedilla ? u"à la cédille" : u"aux accents";
 }
 
 // ---- Pronouns --------------------------------------------------------------------------------
@@ -271,8 +283,8 @@ Diagnosis Pronoun(const Asked& asked) {
 }
 
 Diagnosis ReflexivePronoun(const Asked& asked) {
-  static constexpr std::u16string_view pronouns[] = {u"me ", u"te ", u"se ", u"nous ",
-                                                     u"vous ", u"m'", u"t'", u"s'"};
+  static constexpr std::u16string_view pronouns[] = {u"me ",   u"te ", u"se ", u"nous ",
+                                                     u"vous ", u"m'",  u"t'",  u"s'"};
   const Forms& plain = asked.table.Plain(asked.tense, asked.person);
   for (std::u16string_view pronoun : pronouns) {
     if (!asked.typed.starts_with(pronoun)) continue;

@@ -62,6 +62,9 @@ std::u16string AtTense(int tense);
 std::u16string OfPersons(const std::vector<int>& persons, int tense);
 // " ; au futur simple : « préférerons »."
 std::u16string RightFormsClause(int tense, const Forms& right);
+// What the typed text must mend to be the right one, letters bar accents: "aux accents", "à la
+// cédille" or "aux accents et à la cédille" (a cedilla is no accent).
+std::u16string_view WhatToMend(std::u16string_view typed, std::u16string_view right);
 
 // One check: the question, the typed text as compared, its right forms (every one) and the
 // forms a correction shows.

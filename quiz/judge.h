@@ -37,8 +37,7 @@ Judgement Judge(const AnswerForms& forms, std::u16string_view typed);
 // A typed answer judged as a round asks the question: the participle agreed after "être", a
 // pronominal verb with or without its reflexive pronoun (QuestionForms).
 Judgement JudgeQuestion(std::u16string_view verb, int tense, int person, std::u16string_view typed,
-                        bool sense = true,
-                        PronominalAsking asking = PronominalAsking::WithPronoun);
+                        bool sense = true, PronominalAsking asking = PronominalAsking::WithPronoun);
 
 // The accepted forms as a wrong answer's correction shows them: "paie ou paye". Forms that
 // are blank are left out.

@@ -64,7 +64,8 @@ char16_t AsciiLower(char16_t letter) {
 char16_t ComposeAccent(DeadKey deadKey, char16_t letter) {
   const char16_t lower = AsciiLower(letter);
   for (const Composition& pair : Compositions)
-    if (pair.deadKey == deadKey && pair.letter == lower) return lower == letter ? pair.lower : pair.upper;
+    if (pair.deadKey == deadKey && pair.letter == lower)
+      return lower == letter ? pair.lower : pair.upper;
   return letter;
 }
 
@@ -153,7 +154,8 @@ AnswerBlanks AnswerBlanksFor(const std::vector<std::u16string>& rightForms) {
 
 AnswerBoxText TidyAnswerBlanks(std::u16string_view text, int cursor, AnswerBlanks blanks) {
   AnswerBoxText tidy;
-  const std::size_t at = static_cast<std::size_t>(std::clamp(cursor, 0, static_cast<int>(text.size())));
+  const std::size_t at =
+      static_cast<std::size_t>(std::clamp(cursor, 0, static_cast<int>(text.size())));
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (i == at) tidy.cursor = static_cast<int>(tidy.text.size());
     if (!IsBlank(text[i])) {

@@ -22,7 +22,8 @@ using Conjugation = std::vector<std::u16string>;
 Conjugation ConjugationOf(std::u16string_view verb) {
   Conjugation answers;
   for (int tense = 0; tense <= Tense::Imperative; tense += 2)
-    for (std::u16string& answer : ConjugateTense(verb, tense, true)) answers.push_back(std::move(answer));
+    for (std::u16string& answer : ConjugateTense(verb, tense, true))
+      answers.push_back(std::move(answer));
   answers.push_back(Conjugate(verb, Tense::PresentParticiple, 0, true));
   answers.push_back(Conjugate(verb, Tense::PastParticiple, 0, true));
   return answers;
@@ -30,7 +31,8 @@ Conjugation ConjugationOf(std::u16string_view verb) {
 
 std::size_t CommonEndingLength(std::u16string_view a, std::u16string_view b) {
   std::size_t length = 0;
-  while (length < a.size() && length < b.size() && a[a.size() - 1 - length] == b[b.size() - 1 - length])
+  while (length < a.size() && length < b.size() &&
+         a[a.size() - 1 - length] == b[b.size() - 1 - length])
     ++length;
   return length;
 }
@@ -89,15 +91,15 @@ VerbSet PoolVerbs(VerbSetKind kind, std::u16string name, Keep keep) {
 
 // The verbs the grammars name their models after; a class holding one is named after it.
 constexpr std::u16string_view BestKnownModels[] = {
-    u"aimer",    u"acheter",  u"appeler",  u"céder",    u"employer", u"envoyer",  u"essuyer",
-    u"jeter",    u"lever",    u"manger",   u"mener",    u"payer",    u"placer",   u"finir",
-    u"acquérir", u"bouillir", u"courir",   u"cueillir", u"dormir",   u"fuir",     u"mourir",
-    u"ouvrir",   u"partir",   u"servir",   u"tenir",    u"venir",    u"vêtir",    u"asseoir",
-    u"devoir",   u"mouvoir",  u"pouvoir",  u"recevoir", u"savoir",   u"valoir",   u"voir",
-    u"vouloir",  u"battre",   u"boire",    u"conclure", u"conduire", u"connaître", u"coudre",
-    u"craindre", u"croire",   u"dire",     u"écrire",   u"faire",    u"joindre",  u"lire",
-    u"mettre",   u"moudre",   u"naître",   u"peindre",  u"plaire",   u"prendre",  u"résoudre",
-    u"rire",     u"rompre",   u"suivre",   u"taire",    u"vaincre",  u"vendre",   u"vivre",
+    u"aimer",    u"acheter",  u"appeler", u"céder",    u"employer", u"envoyer",   u"essuyer",
+    u"jeter",    u"lever",    u"manger",  u"mener",    u"payer",    u"placer",    u"finir",
+    u"acquérir", u"bouillir", u"courir",  u"cueillir", u"dormir",   u"fuir",      u"mourir",
+    u"ouvrir",   u"partir",   u"servir",  u"tenir",    u"venir",    u"vêtir",     u"asseoir",
+    u"devoir",   u"mouvoir",  u"pouvoir", u"recevoir", u"savoir",   u"valoir",    u"voir",
+    u"vouloir",  u"battre",   u"boire",   u"conclure", u"conduire", u"connaître", u"coudre",
+    u"craindre", u"croire",   u"dire",    u"écrire",   u"faire",    u"joindre",   u"lire",
+    u"mettre",   u"moudre",   u"naître",  u"peindre",  u"plaire",   u"prendre",   u"résoudre",
+    u"rire",     u"rompre",   u"suivre",  u"taire",    u"vaincre",  u"vendre",    u"vivre",
 };
 
 bool IsBestKnownModel(std::u16string_view verb) {
@@ -116,7 +118,8 @@ VerbSet ClassSet(std::u16string_view model, std::vector<std::u16string_view> mem
   set.model = std::u16string(model);
   set.name = ModelName(model);
   for (std::u16string_view verb : VerbPool())
-    if (std::find(members.begin(), members.end(), verb) != members.end()) set.verbs.emplace_back(verb);
+    if (std::find(members.begin(), members.end(), verb) != members.end())
+      set.verbs.emplace_back(verb);
   set.poolCount = set.verbs.size();
   for (std::u16string_view verb : members)
     if (!InPool(verb)) set.verbs.emplace_back(verb);
@@ -130,34 +133,41 @@ bool FollowsModel(std::u16string_view verb, std::u16string_view model) {
 }
 
 VerbSet PoolSet() {
-  return PoolVerbs(VerbSetKind::Pool, u"Les verbes usuels", [](std::u16string_view) { return true; });
+  return PoolVerbs(VerbSetKind::Pool, u"Les verbes usuels",
+                   [](std::u16string_view) { return true; });
 }
 
 VerbSet GroupSet(int group) {
-  static constexpr std::u16string_view names[] = {u"Le 1er groupe", u"Le 2e groupe", u"Le 3e groupe"};
+  static constexpr std::u16string_view names[] = {u"Le 1er groupe", u"Le 2e groupe",
+                                                  u"Le 3e groupe"};
   if (group < 1 || group > 3) return {};
-  VerbSet set = PoolVerbs(VerbSetKind::Group, std::u16string(names[group - 1]),
-                          [group](std::u16string_view verb) { return VerbGroup(verb, true) == group; });
+  VerbSet set =
+      PoolVerbs(VerbSetKind::Group, std::u16string(names[group - 1]),
+                [group](std::u16string_view verb) { return VerbGroup(verb, true) == group; });
   set.group = group;
   return set;
 }
 
 VerbSet IrregularSet() {
   const Conjugation finir = ConjugationOf(u"finir"), vendre = ConjugationOf(u"vendre");
-  return PoolVerbs(VerbSetKind::Irregular, u"Les verbes irréguliers", [&](std::u16string_view verb) {
-    const Conjugation forms = ConjugationOf(verb);
-    if (Follows(verb, forms, u"finir", finir) || Follows(verb, forms, u"vendre", vendre)) return false;
-    if (!verb.ends_with(u"er") || verb == u"aller") return true;
-    // A verb in -er builds its futur on its infinitive (aimerai, céderai) or on its présent
-    // (appellerai, paierai); "envoyer" does neither (enverrai).
-    const std::u16string infinitive(verb);
-    for (const std::u16string& future : AcceptedForms(Conjugate(verb, Tense::Future, Person::Je, true))) {
-      if (future == infinitive + u"ai") return false;
-      for (const std::u16string& present : AcceptedForms(Conjugate(verb, Tense::Present, Person::Je, true)))
-        if (future == present + u"rai") return false;
-    }
-    return true;
-  });
+  return PoolVerbs(
+      VerbSetKind::Irregular, u"Les verbes irréguliers", [&](std::u16string_view verb) {
+        const Conjugation forms = ConjugationOf(verb);
+        if (Follows(verb, forms, u"finir", finir) || Follows(verb, forms, u"vendre", vendre))
+          return false;
+        if (!verb.ends_with(u"er") || verb == u"aller") return true;
+        // A verb in -er builds its futur on its infinitive (aimerai, céderai) or on its présent
+        // (appellerai, paierai); "envoyer" does neither (enverrai).
+        const std::u16string infinitive(verb);
+        for (const std::u16string& future :
+             AcceptedForms(Conjugate(verb, Tense::Future, Person::Je, true))) {
+          if (future == infinitive + u"ai") return false;
+          for (const std::u16string& present :
+               AcceptedForms(Conjugate(verb, Tense::Present, Person::Je, true)))
+            if (future == present + u"rai") return false;
+        }
+        return true;
+      });
 }
 
 VerbSet ModelSet(std::u16string_view model) {
@@ -214,8 +224,9 @@ const std::vector<VerbSet>& ModelSets() {
               name = verb;
         models.push_back(ClassSet(name, std::move(each.members)));
       }
-    std::sort(models.begin(), models.end(),
-              [](const VerbSet& a, const VerbSet& b) { return FoldAccents(a.model) < FoldAccents(b.model); });
+    std::sort(models.begin(), models.end(), [](const VerbSet& a, const VerbSet& b) {
+      return FoldAccents(a.model) < FoldAccents(b.model);
+    });
     return models;
   }();
   return sets;
@@ -258,7 +269,8 @@ OwnList ReadOwnList(std::u16string_view text) {
     const std::u16string item = NormaliseVerbInput(text.substr(start, at - start));
     start = at + 1;
     // A known verb with its pronoun stays whole; other words separated by blanks are verbs each.
-    const bool pronominal = item.starts_with(u"se ") || item.starts_with(u"s'") || item.starts_with(u"s’");
+    const bool pronominal =
+        item.starts_with(u"se ") || item.starts_with(u"s'") || item.starts_with(u"s’");
     if (pronominal || item.find(u' ') == std::u16string::npos) {
       take(item);
       continue;

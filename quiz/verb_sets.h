@@ -56,8 +56,8 @@ const std::vector<VerbSet>& ModelSets();
 struct OwnList {
   VerbSet set;  // the verbs found, each once, in the order given
   struct Unknown {
-    std::u16string word;                          // as typed, blanks around removed
-    std::vector<std::u16string_view> nearest;     // the lexicon's nearest verbs
+    std::u16string word;                       // as typed, blanks around removed
+    std::vector<std::u16string_view> nearest;  // the lexicon's nearest verbs
   };
   std::vector<Unknown> unknown;  // the words that are no verb of the lexicon
   bool truncated = false;        // more than MaxOwnVerbs verbs were given; the first are kept

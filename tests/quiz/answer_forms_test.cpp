@@ -1,5 +1,7 @@
 // The forms a question accepts, from the real engine: the participle after "être" agreed with
 // the subject, both auxiliaries, pronominal verbs with and without their pronoun.
+#include "quiz/answer_forms.h"
+
 #include <gtest/gtest.h>
 
 #include <span>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "engine/conjugate.h"
-#include "quiz/answer_forms.h"
 #include "quiz/judge.h"
 
 namespace verbatelle {
@@ -26,7 +27,7 @@ TEST(AgreedParticipleTest, GenderAndNumber) {
       {u"allé", {u"allée", u"allés", u"allées"}},
       {u"mort", {u"morte", u"morts", u"mortes"}},
       {u"assis", {u"assise", u"assis", u"assises"}},  // the s of the singular serves the plural
-      {u"dû", {u"due", u"dus", u"dues"}},            // the circumflex only on the masculine singular
+      {u"dû", {u"due", u"dus", u"dues"}},  // the circumflex only on the masculine singular
       {u"mû", {u"mue", u"mus", u"mues"}},
       {u"éclos", {u"éclose", u"éclos", u"écloses"}},
   };
@@ -90,9 +91,15 @@ TEST(QuestionFormsTest, APronominalVerbIsAnsweredWithItsPronoun) {
       {u"souvenir", Tense::Present, Nous, {u"nous souvenons"}, {u"souvenons"}},
       {u"enfuir", Tense::Present, Il, {u"s'enfuit"}, {u"enfuit"}},
       {u"souvenir", Tense::Imperative, 0, {u"souviens-toi"}, {u"souviens"}},
-      {u"souvenir", Tense::PresentPerfect, Je, {u"me suis souvenu", u"me suis souvenue"},
+      {u"souvenir",
+       Tense::PresentPerfect,
+       Je,
+       {u"me suis souvenu", u"me suis souvenue"},
        {u"suis souvenu", u"suis souvenue"}},
-      {u"souvenir", Tense::PresentPerfect, Tu, {u"t'es souvenu", u"t'es souvenue"},
+      {u"souvenir",
+       Tense::PresentPerfect,
+       Tu,
+       {u"t'es souvenu", u"t'es souvenue"},
        {u"es souvenu", u"es souvenue"}},
       // "enfuir" alone would take avoir: the pronominal verb takes être, also without its pronoun.
       {u"enfuir", Tense::PresentPerfect, Ils, {u"se sont enfuis"}, {u"sont enfuis"}},
@@ -183,8 +190,7 @@ TEST(JudgeQuestionTest, APronominalVerbWithOrWithoutItsPronoun) {
   const JudgedRow rows[] = {
       {"with its pronoun", u"souvenir", Tense::Present, Tu, u"te souviens", Verdict::Right},
       {"without it", u"souvenir", Tense::Present, Tu, u"souviens", Verdict::Right},
-      {"another person's pronoun", u"souvenir", Tense::Present, Tu, u"me souviens",
-       Verdict::Wrong},
+      {"another person's pronoun", u"souvenir", Tense::Present, Tu, u"me souviens", Verdict::Wrong},
       {"elided", u"enfuir", Tense::Present, Je, u"m'enfuis", Verdict::Right},
       {"typographic apostrophe and a blank", u"enfuir", Tense::Present, Je, u"m’ enfuis",
        Verdict::Right},
@@ -197,7 +203,8 @@ TEST(JudgeQuestionTest, APronominalVerbWithOrWithoutItsPronoun) {
   };
   ExpectJudged(rows);
   // A form typed without its pronoun points at the shown form it stands for.
-  const Judgement judgement = JudgeQuestion(u"souvenir", Tense::PresentPerfect, Je, u"suis souvenue");
+  const Judgement judgement =
+      JudgeQuestion(u"souvenir", Tense::PresentPerfect, Je, u"suis souvenue");
   ASSERT_EQ(judgement.matched, 1);
   EXPECT_EQ(judgement.accepted[1], u"me suis souvenue");
 }

@@ -21,7 +21,8 @@ TEST(DiagnoseCompoundTest, TheWrongAuxiliary) {
        u"« avions venus » : « venir » se conjugue avec « être » ; au plus-que-parfait de "
        u"l'indicatif : « étions venus » ou « étions venues »."},
       {u"manger", PC, Je, u"suis mangé", u"auxiliary",
-       u"« suis mangé » : « manger » se conjugue avec « avoir » ; au passé composé : « ai mangé »."},
+       u"« suis mangé » : « manger » se conjugue avec « avoir » ; au passé composé : « ai mangé "
+       u"»."},
       {u"enfuir", PC, Je, u"ai enfui", u"auxiliary",
        u"« ai enfui » : « s'enfuir » se conjugue avec « être » ; au passé composé : « me suis "
        u"enfui » ou « me suis enfuie »."},
@@ -34,7 +35,8 @@ TEST(DiagnoseCompoundTest, TheWrongAuxiliary) {
 TEST(DiagnoseCompoundTest, TheAuxiliaryInAnotherPersonOrTense) {
   const DiagnosisRow rows[] = {
       {u"manger", PC, Je, u"avais mangé", u"other-tense",
-       u"« avais mangé » est au plus-que-parfait de l'indicatif ; au passé composé : « ai mangé »."},
+       u"« avais mangé » est au plus-que-parfait de l'indicatif ; au passé composé : « ai mangé "
+       u"»."},
       {u"manger", PC, Je, u"as mangé", u"other-person", u"« as mangé » est la forme de « tu »."},
       {u"aller", PC, Je, u"sommes allées", u"other-person",
        u"« sommes allées » est la forme de « nous »."},

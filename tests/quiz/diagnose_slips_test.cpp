@@ -79,6 +79,10 @@ TEST(DiagnoseSlipsTest, TwoSlipsAtOnce) {
       {u"préférer", Tense::Present, Nous, u"preferez", u"accents-other-form",
        u"« preferez » : attention aux accents → « préférez », qui est la forme de « vous » ; au "
        u"présent de l'indicatif : « préférons »."},
+      {u"décevoir", Tense::Imperfect, Ils, u"decois", u"accents-other-form",
+       u"« decois » : attention aux accents et à la cédille → « déçois », qui est la forme de "
+       u"« je » et de « tu » au présent de l'indicatif ; à l'imparfait de l'indicatif : "
+       u"« décevaient »."},
       {u"contenir", Tense::Subjunctive, Nous, u"contiennions", u"person-stem",
        u"« contiennions » prend le radical de « ils » (« contiennent ») ; au subjonctif présent : "
        u"« contenions »."},

@@ -1,4 +1,6 @@
 // What went wrong in a wrong answer, with the real engine's forms.
+#include "quiz/diagnose.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 
 #include "engine/answer.h"
 #include "engine/conjugate.h"
-#include "quiz/diagnose.h"
 #include "quiz/tenses.h"
 
 namespace verbatelle {
@@ -213,9 +214,19 @@ TEST(Diagnose, NamesTheSlotOfTheTypedForm) {
   const Slot slots[] = {
       {u"préférer", Tense::Present, Nous, u"préférez", Tense::Present, {Vous}, {u"préférons"}},
       {u"aimer", Tense::Present, Tu, u"aime", Tense::Present, {Je, Il}, {u"aimes"}},
-      {u"préférer", Tense::Future, Nous, u"préférerions", Tense::Conditional, {Nous},
+      {u"préférer",
+       Tense::Future,
+       Nous,
+       u"préférerions",
+       Tense::Conditional,
+       {Nous},
        {u"préférerons", u"préfèrerons"}},
-      {u"préférer", Tense::Future, Nous, u"préférant", Tense::PresentParticiple, {},
+      {u"préférer",
+       Tense::Future,
+       Nous,
+       u"préférant",
+       Tense::PresentParticiple,
+       {},
        {u"préférerons", u"préfèrerons"}},
       {u"payer", Tense::Present, Je, u"paies", Tense::Present, {Tu}, {u"paie", u"paye"}},
       {u"préférer", Tense::Present, Nous, u"preferons", -1, {}, {u"préférons"}},

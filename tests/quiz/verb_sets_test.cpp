@@ -1,4 +1,6 @@
 // The verb sets, checked against the engine: each model set's verbs really follow the model.
+#include "quiz/verb_sets.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "engine/conjugate.h"
-#include "quiz/verb_sets.h"
 
 namespace verbatelle {
 namespace {
@@ -22,7 +23,8 @@ TEST(VerbSetsTest, PoolAndGroups) {
     const VerbSet set = GroupSet(group);
     EXPECT_EQ(set.group, group);
     EXPECT_EQ(set.poolCount, set.verbs.size());
-    for (const std::u16string& verb : set.verbs) EXPECT_EQ(VerbGroup(verb, true), group) << ToUtf8(verb);
+    for (const std::u16string& verb : set.verbs)
+      EXPECT_EQ(VerbGroup(verb, true), group) << ToUtf8(verb);
     total += set.verbs.size();
   }
   EXPECT_EQ(total, 448u);
@@ -48,10 +50,10 @@ TEST(VerbSetsTest, FollowsAModelWithItsStemSwapped) {
   EXPECT_TRUE(FollowsModel(u"mentir", u"partir"));
   EXPECT_TRUE(FollowsModel(u"atteindre", u"peindre"));
   EXPECT_TRUE(FollowsModel(u"commencer", u"placer"));
-  EXPECT_FALSE(FollowsModel(u"acheter", u"jeter"));     // achète, jette
+  EXPECT_FALSE(FollowsModel(u"acheter", u"jeter"));       // achète, jette
   EXPECT_FALSE(FollowsModel(u"dissoudre", u"résoudre"));  // dissous, résolu
-  EXPECT_FALSE(FollowsModel(u"employer", u"payer"));   // paie or paye, emploie only
-  EXPECT_FALSE(FollowsModel(u"répartir", u"partir"));  // répartissons
+  EXPECT_FALSE(FollowsModel(u"employer", u"payer"));      // paie or paye, emploie only
+  EXPECT_FALSE(FollowsModel(u"répartir", u"partir"));     // répartissons
   EXPECT_FALSE(FollowsModel(u"", u"partir"));
 }
 
@@ -68,9 +70,9 @@ TEST(VerbSetsTest, EveryVerbOfAModelSetFollowsIt) {
     for (const std::u16string& verb : set.verbs)
       EXPECT_TRUE(FollowsModel(verb, set.model)) << ToUtf8(verb) << " in " << ToUtf8(set.model);
   }
-  for (std::u16string_view model : {u"recevoir", u"peindre", u"jeter", u"appeler", u"payer",
-                                    u"céder", u"placer", u"manger", u"finir", u"partir",
-                                    u"prendre", u"mettre"})
+  for (std::u16string_view model :
+       {u"recevoir", u"peindre", u"jeter", u"appeler", u"payer", u"céder", u"placer", u"manger",
+        u"finir", u"partir", u"prendre", u"mettre"})
     EXPECT_NE(std::find(names.begin(), names.end(), model), names.end()) << ToUtf8(model);
   const VerbSet recevoir = ModelSet(u"recevoir");
   for (std::u16string_view verb : {u"apercevoir", u"concevoir", u"décevoir", u"percevoir"})
@@ -79,12 +81,12 @@ TEST(VerbSetsTest, EveryVerbOfAModelSetFollowsIt) {
 }
 
 TEST(VerbSetsTest, AnOwnListIsCheckedAgainstTheLexicon) {
-  const OwnList list =
-      ReadOwnList(u" Aimer, finir;prendre\n\nse souvenir\ns’enfuir\tconnaitre\nmanjer\naimer\n"
-                  u"vouloir pouvoir");
-  EXPECT_EQ(list.set.verbs, (std::vector<std::u16string>{u"aimer", u"finir", u"prendre",
-                                                          u"souvenir", u"enfuir", u"connaître",
-                                                          u"vouloir", u"pouvoir"}));
+  const OwnList list = ReadOwnList(
+      u" Aimer, finir;prendre\n\nse souvenir\ns’enfuir\tconnaitre\nmanjer\naimer\n"
+      u"vouloir pouvoir");
+  EXPECT_EQ(list.set.verbs,
+            (std::vector<std::u16string>{u"aimer", u"finir", u"prendre", u"souvenir", u"enfuir",
+                                         u"connaître", u"vouloir", u"pouvoir"}));
   EXPECT_EQ(list.set.poolCount, 7u);  // "enfuir" is not in the pool
   ASSERT_EQ(list.unknown.size(), 1u);
   EXPECT_EQ(list.unknown[0].word, u"manjer");
