@@ -3,6 +3,7 @@
 // a typed form belongs (steps 1 to 3 and 13) and the order of the checks.
 #include "quiz/diagnose.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -154,6 +155,10 @@ const std::u16string* Exactly(const Forms& forms, std::u16string_view typed) {
 }
 
 const std::u16string* BarAccents(const Forms& forms, std::u16string_view typed) {
+  std::size_t longest = 0;
+  for (const std::u16string& form : forms) longest = std::max(longest, form.size());
+  // Folding writes a letter as two at most (œ → oe), and never fewer.
+  if (typed.size() > 2 * longest) return nullptr;
   const std::u16string folded = FoldAccents(typed);
   for (const std::u16string& form : forms)
     if (form != typed && FoldAccents(form) == folded) return &form;

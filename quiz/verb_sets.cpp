@@ -72,6 +72,21 @@ bool Follows(std::u16string_view verb, const Conjugation& verbForms, std::u16str
   return anyForm;
 }
 
+// The conjugation without its "?" variants (the spellings of 1990: coûter, couter).
+Conjugation WithoutVariants(const Conjugation& answers) {
+  Conjugation kept;
+  for (const std::u16string& answer : answers) {
+    std::u16string without;
+    for (const MarkedForm& form : ReadForms(answer)) {
+      if (form.mark == Mark::Variant) continue;
+      if (!without.empty()) without += FormSeparator;
+      without.append(MarkText(form.mark)).append(form.text);
+    }
+    kept.push_back(std::move(without));
+  }
+  return kept;
+}
+
 bool InPool(std::u16string_view verb) {
   const auto& pool = VerbPool();
   return std::find(pool.begin(), pool.end(), verb) != pool.end();
@@ -208,6 +223,9 @@ const std::vector<VerbSet>& ModelSets() {
       if (found == nullptr) found = &classes.emplace_back(Class{verb, std::move(forms), {}});
       found->members.push_back(verb);
     }
+    // The regular verbs in -er, some with a reformed spelling besides ("coûter", "couter"), are
+    // the 1st group's.
+    const Conjugation aimer = WithoutVariants(ConjugationOf(u"aimer"));
     std::vector<VerbSet> models;
     for (auto& [ending, classes] : byEnding)
       for (Class& each : classes) {
@@ -216,7 +234,7 @@ const std::vector<VerbSet>& ModelSets() {
         std::u16string_view name;
         for (std::u16string_view verb : each.members)
           if (IsBestKnownModel(verb)) name = verb;
-        if (name == u"aimer") continue;  // the regular verbs in -er: the 1st group
+        if (Follows(each.first, WithoutVariants(each.forms), u"aimer", aimer)) continue;
         if (name.empty())
           for (std::u16string_view verb : each.members)
             if (InPool(verb) && (name.empty() || verb.size() < name.size() ||

@@ -48,8 +48,8 @@ VerbSet ModelSet(std::u16string_view model);
 // Every model worth drilling: each class of the lexicon's verbs that are conjugated alike and
 // hold at least one verb of the pool and one other verb, named after its best-known member
 // ("recevoir", "peindre", "céder"...) or else its shortest verb of the pool; the regular verbs
-// in -er (the class of "aimer") are left to the 1st group. In the order of their names. Computed
-// once (about a second), then kept.
+// in -er (like "aimer", a 1990 spelling aside: "coûter") are left to the 1st group. In the order of
+// their names. Computed once (about a second), then kept.
 const std::vector<VerbSet>& ModelSets();
 
 // A learner's own list of infinitives, typed or pasted.
