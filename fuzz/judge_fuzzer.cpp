@@ -1,9 +1,10 @@
 // Judging and diagnosing any typed text for any request. Whatever the verb, the codes and the
 // text (blanks, control characters, combining marks, lone surrogates, tens of thousands of
 // letters), neither may crash or loop, and:
-//   - the verdict is plain judging: Right exactly when the typed text, trimmed and with its
-//     combining accents joined, is one of the accepted forms; Empty exactly when nothing is left;
-//   - the judge and the diagnosis agree on the slot's forms;
+//   - the verdict is plain judging: Right exactly when the typed text as the judge reads it
+//     (ComparableAnswer: trimmed, combining accents joined, capitals made small, one blank
+//     between words) is one of the question's forms; Empty exactly when nothing is left;
+//   - the judge and the diagnosis agree on the question's forms (QuestionForms);
 //   - a right or empty answer is never diagnosed; a diagnosis has a sentence, points only to
 //     right forms, and where it names another tense or person, the typed form is found there;
 //   - no sentence is out of all proportion to what was typed.
@@ -164,16 +165,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto& [verb, tense, person, sense] = request;
   std::u16string typed = input.Rest();
 
-  // Plain judging, as the command line does it: the engine's answer, or for a tense built on
-  // an auxiliary each auxiliary form already paired with each participle form.
-  const Forms slotForms = verbatelle::SlotForms(verb, tense, person, sense);
-  std::u16string answer = verbatelle::Conjugate(verb, tense, person, sense);
-  if (verbatelle::IsBuiltOnAuxiliary(tense)) {
-    answer.clear();
-    for (const std::u16string& form : slotForms) answer = verbatelle::JoinForms(answer, form);
-  }
-  const Forms accepted = verbatelle::AcceptedForms(answer);
-  Check(accepted == slotForms, request, u"", "the judge and the diagnosis disagree on the forms");
+  // The question's forms, as the quiz and the command line judge them: the participle agreed
+  // after "être", a pronominal verb with or without its reflexive pronoun.
+  const verbatelle::AnswerForms questionForms =
+      verbatelle::QuestionForms(verb, tense, person, sense);
+  const Forms slotForms = questionForms.All();
 
   const int making = flags >> 1 & 3;
   if (making == 1) {
@@ -188,19 +184,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     typed = EditedForm(making == 3 ? Decomposed(form) : form, edits);
   }
 
-  const Judgement judgement = verbatelle::Judge(answer, typed);
+  const Judgement judgement = verbatelle::JudgeQuestion(verb, tense, person, typed, sense);
   const std::u16string plain = verbatelle::ComposeAccents(verbatelle::TrimBlanks(typed));
-  const bool right = !plain.empty() && Contains(accepted, plain);
-  Check((judgement.verdict == Verdict::Empty) == plain.empty(), request, typed,
+  const std::u16string comparable = verbatelle::ComparableAnswer(typed);
+  const bool right = !comparable.empty() && Contains(slotForms, comparable);
+  Check((judgement.verdict == Verdict::Empty) == comparable.empty(), request, typed,
         "an Empty verdict for a text that is not empty, or the reverse");
-  Check(plain.empty() || judgement.typed == plain, request, typed,
+  Check(comparable.empty() || judgement.typed == plain, request, typed,
         "the typed text kept is not the trimmed text with its accents joined");
-  Check(judgement.accepted == accepted, request, typed, "the accepted forms are not the answer's");
+  Check(judgement.accepted == questionForms.shown, request, typed,
+        "the accepted forms are not the question's");
   Check((judgement.verdict == Verdict::Right) == right, request, typed,
         right ? "an accepted form judged wrong" : "a form that is not accepted judged right");
   const std::size_t matched = static_cast<std::size_t>(judgement.matched);
-  const bool pointsAtTyped =
-      judgement.matched >= 0 && matched < accepted.size() && accepted[matched] == plain;
+  bool pointsAtTyped = judgement.matched >= 0 && matched < questionForms.shown.size() &&
+                       questionForms.shown[matched] == comparable;
+  for (std::size_t i = 0; i < questionForms.alsoRight.size(); ++i)
+    pointsAtTyped = pointsAtTyped || (questionForms.alsoRight[i] == comparable &&
+                                      questionForms.alsoRightOf[i] == judgement.matched);
   Check(right == pointsAtTyped, request, typed,
         "the matched index does not point at the typed form");
 
@@ -230,9 +231,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<int> persons = diagnosis.Persons;
   if (persons.empty()) persons.push_back(0);
   for (int named : persons) {
-    const Forms there =
-        verbatelle::AcceptedForms(verbatelle::Conjugate(verb, diagnosis.Tense, named, sense));
-    Check(Contains(there, plain), request, typed,
+    const Forms there = verbatelle::QuestionForms(verb, diagnosis.Tense, named, sense).All();
+    Check(Contains(there, comparable), request, typed,
           "the typed form is not the one the diagnosis names: tense " +
               std::to_string(diagnosis.Tense) + ", person " + std::to_string(named));
   }

@@ -1,6 +1,9 @@
 #include "quiz/typing.h"
 
+#include <algorithm>
 #include <array>
+
+#include "conjugator/text.h"
 
 namespace verbatelle {
 
@@ -61,7 +64,8 @@ char16_t AsciiLower(char16_t letter) {
 char16_t ComposeAccent(DeadKey deadKey, char16_t letter) {
   const char16_t lower = AsciiLower(letter);
   for (const Composition& pair : Compositions)
-    if (pair.deadKey == deadKey && pair.letter == lower) return lower == letter ? pair.lower : pair.upper;
+    if (pair.deadKey == deadKey && pair.letter == lower)
+      return lower == letter ? pair.lower : pair.upper;
   return letter;
 }
 
@@ -124,6 +128,45 @@ std::u16string ComposeAccents(std::u16string_view text) {
     composed += letter;
   }
   return composed;
+}
+
+std::u16string ComparableAnswer(std::u16string_view typed) {
+  const std::u16string composed = ComposeAccents(TrimBlanks(typed));
+  std::u16string comparable;
+  comparable.reserve(composed.size());
+  for (char16_t letter : composed) {
+    if (IsBlank(letter)) {
+      // One blank between words, none after an apostrophe: "m' enfuis" is "m'enfuis".
+      if (!comparable.empty() && comparable.back() != u' ' && comparable.back() != u'\'')
+        comparable += u' ';
+      continue;
+    }
+    comparable += letter == u'’' ? u'\'' : SmallLetter(letter);
+  }
+  return comparable;
+}
+
+AnswerBlanks AnswerBlanksFor(const std::vector<std::u16string>& rightForms) {
+  for (const std::u16string& form : rightForms)
+    if (std::any_of(form.begin(), form.end(), IsBlank)) return AnswerBlanks::BetweenWords;
+  return AnswerBlanks::None;
+}
+
+AnswerBoxText TidyAnswerBlanks(std::u16string_view text, int cursor, AnswerBlanks blanks) {
+  AnswerBoxText tidy;
+  const std::size_t at =
+      static_cast<std::size_t>(std::clamp(cursor, 0, static_cast<int>(text.size())));
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i == at) tidy.cursor = static_cast<int>(tidy.text.size());
+    if (!IsBlank(text[i])) {
+      tidy.text += text[i];
+      continue;
+    }
+    if (blanks == AnswerBlanks::None) continue;
+    if (!tidy.text.empty() && tidy.text.back() != u' ') tidy.text += u' ';
+  }
+  if (at >= text.size()) tidy.cursor = static_cast<int>(tidy.text.size());
+  return tidy;
 }
 
 }  // namespace verbatelle

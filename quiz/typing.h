@@ -7,8 +7,38 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace verbatelle {
+
+// What a typed answer is compared as: blanks around it trimmed, accents typed as combining marks
+// joined, capitals made small (a capital letter or Caps Lock is no conjugation mistake: "AIME",
+// "Fonds"), each run of blanks inside written as one blank, the typographic apostrophe as "'"
+// and no blank after it ("m’ enfuis" → "m'enfuis").
+std::u16string ComparableAnswer(std::u16string_view typed);
+
+// How the answer box keeps the blanks typed or pasted into it.
+enum class AnswerBlanks {
+  // An answer of one word: every blank is dropped ("aime").
+  None,
+  // An answer of several words (a compound tense's "suis allé", a pronominal verb's "me
+  // souviens"): one blank between words, extra blanks collapsed to one, none before the first.
+  BetweenWords,
+};
+
+// BetweenWords when any of the question's right forms holds a blank, else None.
+AnswerBlanks AnswerBlanksFor(const std::vector<std::u16string>& rightForms);
+
+// The answer box's text after an edit, and where the cursor goes.
+struct AnswerBoxText {
+  std::u16string text;
+  int cursor = 0;
+  bool operator==(const AnswerBoxText&) const = default;
+};
+
+// The box's text as `blanks` keeps it; `cursor` (a position in `text`) stays after the same
+// letters. Every blank of conjugator/text's IsBlank counts, and is kept as U+0020.
+AnswerBoxText TidyAnswerBlanks(std::u16string_view text, int cursor, AnswerBlanks blanks);
 
 // The text with each letter + combining accent written as the one accented letter French uses
 // ("e" + U+0301 → "é"); everything else as it is.
@@ -35,10 +65,10 @@ std::u16string_view DeadKeyText(DeadKey deadKey);
 
 // One button of the accent bar.
 struct AccentLetter {
-  char16_t letter;                  // é
-  DeadKey deadKey;                  // Acute
-  char16_t baseLetter;              // e
-  std::u16string_view frenchName;   // "e accent aigu"
+  char16_t letter;                 // é
+  DeadKey deadKey;                 // Acute
+  char16_t baseLetter;             // e
+  std::u16string_view frenchName;  // "e accent aigu"
 };
 
 // The bar's letters, in the order shown: à â ç é è ê ë î ï ô ù û ü ÿ œ.

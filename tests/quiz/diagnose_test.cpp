@@ -1,4 +1,6 @@
 // What went wrong in a wrong answer, with the real engine's forms.
+#include "quiz/diagnose.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 
 #include "engine/answer.h"
 #include "engine/conjugate.h"
-#include "quiz/diagnose.h"
 #include "quiz/tenses.h"
 
 namespace verbatelle {
@@ -24,6 +25,16 @@ const char* KindName(Kind kind) {
     case Kind::Pronoun: return "Pronoun";
     case Kind::RegularPattern: return "RegularPattern";
     case Kind::OneLetter: return "OneLetter";
+    case Kind::Infinitive: return "Infinitive";
+    case Kind::StemSpelling: return "StemSpelling";
+    case Kind::AccentsAndOtherForm: return "AccentsAndOtherForm";
+    case Kind::PersonStem: return "PersonStem";
+    case Kind::MissingBlank: return "MissingBlank";
+    case Kind::Auxiliary: return "Auxiliary";
+    case Kind::Participle: return "Participle";
+    case Kind::AvoirAgreement: return "AvoirAgreement";
+    case Kind::EtreAgreement: return "EtreAgreement";
+    case Kind::ReflexivePronoun: return "ReflexivePronoun";
   }
   return "?";
 }
@@ -91,14 +102,12 @@ const Row Rows[] = {
     // Accents, cedilla, diaeresis, each letter named.
     {u"préférer", Tense::Present, Nous, u"preferons", Kind::Accents,
      u"« preferons » : attention aux accents → « préférons » (é pour e)."},
-    {u"commencer", Tense::Present, Nous, u"commencons", Kind::Accents,
-     u"« commencons » : attention aux accents → « commençons » (ç pour c)."},
+    {u"apercevoir", Tense::Present, Il, u"apercoît", Kind::Accents,
+     u"« apercoît » : attention aux accents et à la cédille → « aperçoit » (ç pour c, i pour î)."},
     {u"élever", Tense::Present, Je, u"eleve", Kind::Accents,
      u"« eleve » : attention aux accents → « élève » (é et è pour e)."},
     {u"haïr", Tense::Present, Nous, u"haissons", Kind::Accents,
      u"« haissons » : attention aux accents → « haïssons » (ï pour i)."},
-    {u"préférer", Tense::Present, Je, u"préfére", Kind::Accents,
-     u"« préfére » : attention aux accents → « préfère » (è pour é)."},
     {u"aimer", Tense::PresentPerfect, Je, u"ai aime", Kind::Accents,
      u"« ai aime » : attention aux accents → « ai aimé » (é pour e)."},
 
@@ -137,10 +146,8 @@ const Row Rows[] = {
      u"« avu » suit le modèle régulier ; « avoir » donne « eu »."},
     {u"savoir", Tense::PresentParticiple, 0, u"savant", Kind::RegularPattern,
      u"« savant » suit le modèle régulier ; « savoir » donne « sachant »."},
-    {u"appeler", Tense::Future, Je, u"appelerai", Kind::RegularPattern,
-     u"« appelerai » suit le modèle régulier ; « appeler » donne « appellerai »."},
-    {u"manger", Tense::Present, Nous, u"mangons", Kind::RegularPattern,
-     u"« mangons » suit le modèle régulier ; « manger » donne « mangeons »."},
+    {u"mettre", Tense::SimplePast, Je, u"mettis", Kind::RegularPattern,
+     u"« mettis » suit le modèle régulier ; « mettre » donne « mis »."},
     {u"faire", Tense::Present, Ils, u"faisent", Kind::RegularPattern,
      u"« faisent » suit le modèle régulier ; « faire » donne « font »."},
 
@@ -156,8 +163,8 @@ const Row Rows[] = {
     // A lost t is a slip, not the -dre verbs' "il vend".
     {u"dire", Tense::Present, Il, u"di", Kind::OneLetter,
      u"presque : une lettre de différence avec « dit »."},
-    {u"aimer", Tense::Present, Je, u"Aime", Kind::OneLetter,
-     u"presque : une lettre de différence avec « aime »."},
+    {u"aimer", Tense::Present, Je, u"Aimé", Kind::OtherTense,
+     u"« aimé » est au participe passé ; au présent de l'indicatif : « aime »."},
 
     // Nothing to tell.
     {u"préférer", Tense::Present, Nous, u"xyz", Kind::None, u""},
@@ -179,6 +186,9 @@ const Row Rows[] = {
     {u"préférer", Tense::Present, Nous, u"\u00A0préférons\u202F\n", Kind::None, u""},
     {u"aimer", Tense::PresentPerfect, Je, u"ai aimé", Kind::None, u""},
     {u"aimer", Tense::Subjunctive, Je, u"aime", Kind::None, u""},
+    // Capitals and Caps Lock are no mistake.
+    {u"aimer", Tense::Present, Je, u"AIME", Kind::None, u""},
+    {u"fondre", Tense::Present, Je, u"Fonds", Kind::None, u""},
 };
 
 TEST(Diagnose, TellsWhatWentWrong) {
@@ -204,9 +214,19 @@ TEST(Diagnose, NamesTheSlotOfTheTypedForm) {
   const Slot slots[] = {
       {u"préférer", Tense::Present, Nous, u"préférez", Tense::Present, {Vous}, {u"préférons"}},
       {u"aimer", Tense::Present, Tu, u"aime", Tense::Present, {Je, Il}, {u"aimes"}},
-      {u"préférer", Tense::Future, Nous, u"préférerions", Tense::Conditional, {Nous},
+      {u"préférer",
+       Tense::Future,
+       Nous,
+       u"préférerions",
+       Tense::Conditional,
+       {Nous},
        {u"préférerons", u"préfèrerons"}},
-      {u"préférer", Tense::Future, Nous, u"préférant", Tense::PresentParticiple, {},
+      {u"préférer",
+       Tense::Future,
+       Nous,
+       u"préférant",
+       Tense::PresentParticiple,
+       {},
        {u"préférerons", u"préfèrerons"}},
       {u"payer", Tense::Present, Je, u"paies", Tense::Present, {Tu}, {u"paie", u"paye"}},
       {u"préférer", Tense::Present, Nous, u"preferons", -1, {}, {u"préférons"}},
@@ -220,42 +240,47 @@ TEST(Diagnose, NamesTheSlotOfTheTypedForm) {
   }
 }
 
-// Every form of a verb typed for every quiz slot: a right one is never diagnosed, any other is
+// Every form of a verb typed for every slot of the simple and compound tenses (the participle
+// after "être" agreed as the subject allows): a right one is never diagnosed, any other is
 // placed, and the slot named really holds it.
 TEST(Diagnose, PlacesEveryOtherFormOfTheVerb) {
+  std::vector<int> tenses;
+  for (const QuizTense& quizTense : QuizTenses()) {
+    tenses.push_back(quizTense.tense);
+    tenses.push_back(quizTense.tense + 1);  // its compound tense
+  }
   for (std::u16string_view verb : {u"être", u"aller", u"faire", u"finir", u"acheter"}) {
     std::vector<std::u16string> all;
-    for (const QuizTense& quizTense : QuizTenses())
-      for (int person = 0; person < PersonCount(quizTense.tense); ++person)
-        for (std::u16string& form : AcceptedForms(Conjugate(verb, quizTense.tense, person, true)))
-          all.push_back(form);
+    for (int tense : tenses)
+      for (int person = 0; person < PersonCount(tense); ++person)
+        for (std::u16string& form : QuestionForms(verb, tense, person).All()) all.push_back(form);
     for (int tense : {Tense::PresentParticiple, Tense::PastParticiple})
       for (std::u16string& form : AcceptedForms(Conjugate(verb, tense, 0, true)))
         all.push_back(form);
 
-    for (const QuizTense& quizTense : QuizTenses())
-      for (int person = 0; person < PersonCount(quizTense.tense); ++person) {
-        const int tense = quizTense.tense;
-        const std::vector<std::u16string> right = SlotForms(verb, tense, person);
+    const VerbDiagnosis diagnoses(verb);
+    for (int tense : tenses)
+      for (int person = 0; person < PersonCount(tense); ++person) {
+        const AnswerForms right = QuestionForms(verb, tense, person);
         for (const std::u16string& typed : all) {
           SCOPED_TRACE(ToUtf8(verb) + ", " + std::to_string(tense) + ", " + std::to_string(person) +
                        ", \"" + ToUtf8(typed) + "\"");
-          const Diagnosis diagnosis = Diagnose(verb, tense, person, typed);
+          const Diagnosis diagnosis = diagnoses.Diagnose(tense, person, typed);
           bool isRight = false;
-          for (const std::u16string& form : right) isRight = isRight || form == typed;
+          for (const std::u16string& form : right.All()) isRight = isRight || form == typed;
           if (isRight) {
             EXPECT_EQ(diagnosis.Kind, Kind::None);
             continue;
           }
           ASSERT_TRUE(diagnosis.Kind == Kind::OtherPerson || diagnosis.Kind == Kind::OtherTense)
               << KindName(diagnosis.Kind);
-          EXPECT_EQ(diagnosis.Forms, right);
+          EXPECT_EQ(diagnosis.Forms, right.shown);
           const std::vector<int> persons =
               diagnosis.Persons.empty() ? std::vector<int>{0} : diagnosis.Persons;
           for (int found : persons) {
-            const auto holds = AcceptedForms(Conjugate(verb, diagnosis.Tense, found, true));
             bool held = false;
-            for (const std::u16string& form : holds) held = held || form == typed;
+            for (const std::u16string& form : QuestionForms(verb, diagnosis.Tense, found).All())
+              held = held || form == typed;
             EXPECT_TRUE(held) << "named " << diagnosis.Tense << ", " << found;
           }
         }

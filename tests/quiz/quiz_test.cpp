@@ -304,8 +304,8 @@ TEST_F(QuizTest, BlanksAroundAnAnswerAreIgnoredButCaseAndAccentsCount) {
       {u"  aime ", true},
       {u"\taime\r\n", true},
       {u"\x01" u"aime\x1f", true},
-      {u"Aime", false},
-      {u"AIME", false},
+      {u"Aime", true},  // a capital letter is no conjugation mistake
+      {u"AIME", true},  // nor is Caps Lock
       {u"aimé", false},
       {u"aime\u00a0", true},  // a no-break space pasted from a web page
       {u"\u202Faime\u2009", true},

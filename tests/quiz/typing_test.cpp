@@ -1,11 +1,12 @@
 // Accents typed in two strokes, and the letters of the accent bar.
+#include "quiz/typing.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <string>
 
-#include "quiz/typing.h"
 #include "engine/conjugate.h"
 
 namespace verbatelle {
@@ -66,7 +67,8 @@ TEST(ComposeAccentTest, NoPairGivesTheLetterItself) {
       {"an accent on U+FFFF", DeadKey::Cedilla, u'\xFFFF'},
       {"an unknown accent", static_cast<DeadKey>(99), u'e'},
   };
-  for (const auto& row : rows) EXPECT_EQ(ComposeAccent(row.deadKey, row.letter), row.letter) << row.what;
+  for (const auto& row : rows)
+    EXPECT_EQ(ComposeAccent(row.deadKey, row.letter), row.letter) << row.what;
 }
 
 TEST(AccentBarTest, LettersInOrderEachTypedByItsShortcut) {
@@ -76,7 +78,8 @@ TEST(AccentBarTest, LettersInOrderEachTypedByItsShortcut) {
     letters += accent.letter;
     names.insert(accent.frenchName);
     // The tooltip's shortcut really types the letter.
-    EXPECT_EQ(ComposeAccent(accent.deadKey, accent.baseLetter), accent.letter) << Utf8(accent.frenchName);
+    EXPECT_EQ(ComposeAccent(accent.deadKey, accent.baseLetter), accent.letter)
+        << Utf8(accent.frenchName);
   }
   EXPECT_EQ(Utf8(letters), Utf8(u"àâçéèêëîïôùûüÿœ"));
   EXPECT_EQ(names.size(), AccentBarLetters().size());
@@ -97,14 +100,65 @@ TEST(AccentBarTest, NamesAndShortcutTexts) {
   };
   for (const auto& row : rows) {
     const auto bar = AccentBarLetters();
-    const auto accent = std::find_if(bar.begin(), bar.end(),
-                                     [&](const AccentLetter& each) { return each.letter == row.letter; });
+    const auto accent = std::find_if(bar.begin(), bar.end(), [&](const AccentLetter& each) {
+      return each.letter == row.letter;
+    });
     ASSERT_NE(accent, bar.end()) << Utf8(row.name);
     EXPECT_EQ(Utf8(accent->frenchName), Utf8(row.name));
     EXPECT_EQ(Utf8(ShortcutText(*accent)), Utf8(row.shortcut));
   }
   EXPECT_EQ(ShortcutText({u'e', DeadKey::None, u'e', u"e"}), u"");
   EXPECT_EQ(DeadKeyText(static_cast<DeadKey>(99)), u"");
+}
+
+TEST(ComparableAnswerTest, CapitalsBlanksAndApostrophes) {
+  const struct {
+    std::u16string_view typed, comparable;
+  } rows[] = {
+      {u"AIME", u"aime"},
+      {u"Fonds", u"fonds"},
+      {u"ÉTAIS ALLÉE", u"étais allée"},
+      {u"ŒUVRE", u"œuvre"},
+      {u"  suis \t\u00A0 allé\n", u"suis allé"},
+      {u"m’enfuis", u"m'enfuis"},
+      {u"m' enfuis", u"m'enfuis"},
+      {u"pre\u0301fe\u0301rons", u"préférons"},
+      {u"E\u0301te\u0301", u"été"},
+      {u"\u00A0\u2003", u""},
+  };
+  for (const auto& row : rows) EXPECT_EQ(Utf8(ComparableAnswer(row.typed)), Utf8(row.comparable));
+}
+
+TEST(AnswerBlanksTest, OneBlankBetweenWordsOnlyWhereTheAnswerHasSeveral) {
+  EXPECT_EQ(AnswerBlanksFor({u"aime"}), AnswerBlanks::None);
+  EXPECT_EQ(AnswerBlanksFor({u"suis allé", u"suis allée"}), AnswerBlanks::BetweenWords);
+  EXPECT_EQ(AnswerBlanksFor({u"me souviens"}), AnswerBlanks::BetweenWords);
+  EXPECT_EQ(AnswerBlanksFor({}), AnswerBlanks::None);
+
+  const struct {
+    std::u16string_view text;
+    int cursor;
+    AnswerBlanks blanks;
+    std::u16string_view tidy;
+    int tidyCursor;
+  } rows[] = {
+      // A simple tense: every blank goes, as the box always did.
+      {u"ai me", 5, AnswerBlanks::None, u"aime", 4},
+      {u" a\u00A0i\tme ", 3, AnswerBlanks::None, u"aime", 1},
+      // Several words: one blank between them, the cursor after the same letters.
+      {u"suis ", 5, AnswerBlanks::BetweenWords, u"suis ", 5},
+      {u"suis  ", 6, AnswerBlanks::BetweenWords, u"suis ", 5},
+      {u"suis   allé", 11, AnswerBlanks::BetweenWords, u"suis allé", 9},
+      {u"  suis allé", 0, AnswerBlanks::BetweenWords, u"suis allé", 0},
+      {u"suis\u00A0\tallé", 6, AnswerBlanks::BetweenWords, u"suis allé", 5},
+      {u"suis allé", 99, AnswerBlanks::BetweenWords, u"suis allé", 9},
+      {u"suis allé", -3, AnswerBlanks::BetweenWords, u"suis allé", 0},
+  };
+  for (const auto& row : rows) {
+    const AnswerBoxText tidy = TidyAnswerBlanks(row.text, row.cursor, row.blanks);
+    EXPECT_EQ(Utf8(tidy.text), Utf8(row.tidy)) << Utf8(row.text);
+    EXPECT_EQ(tidy.cursor, row.tidyCursor) << Utf8(row.text);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,147 @@
+#include "quiz/answer_forms.h"
+
+#include <algorithm>
+
+#include "conjugator/conjugation_table.h"
+#include "conjugator/lexicon.h"
+#include "conjugator/reflexive.h"
+#include "engine/answer.h"
+#include "engine/conjugate.h"
+
+namespace verbatelle {
+
+namespace {
+
+using Forms = std::vector<std::u16string>;
+
+void AddOnce(Forms& forms, std::u16string form) {
+  if (!form.empty() && std::find(forms.begin(), forms.end(), form) == forms.end())
+    forms.push_back(std::move(form));
+}
+
+bool IsImperativeTense(int tense) {
+  return tense == Tense::Imperative || tense == Tense::PastImperative;
+}
+
+// The person the subject is, one of the six: the impératif's codes name tu, nous, vous.
+int SubjectPerson(int tense, int person) {
+  if (IsImperativeTense(tense)) return PersonOfImperative(person);
+  return PersonInRange(tense, person) ? person : -1;
+}
+
+// The forms of a compound answer: each auxiliary form with each participle form, the participle
+// agreed when the auxiliary is "être".
+Forms CompoundForms(std::u16string_view answer, int tense, int person) {
+  Forms forms;
+  if (answer.empty()) return forms;
+  if (answer.front() == RareMark) answer.remove_prefix(1);
+  const Forms etre = AcceptedForms(Conjugate(u"être", tense - 1, person, true));
+  for (std::u16string_view version : SplitVersions(answer)) {
+    const std::size_t blank = version.find(AuxiliarySeparator);
+    if (blank == std::u16string_view::npos) continue;
+    for (const std::u16string& auxiliary : AcceptedForms(version.substr(0, blank))) {
+      const bool agrees = std::find(etre.begin(), etre.end(), auxiliary) != etre.end();
+      for (const std::u16string& participle : AcceptedForms(version.substr(blank + 1))) {
+        if (!agrees) {
+          AddOnce(forms, auxiliary + AuxiliarySeparator + participle);
+          continue;
+        }
+        for (const Agreement& agreement : SubjectAgreements(tense, person))
+          AddOnce(forms, auxiliary + AuxiliarySeparator + AgreedParticiple(participle, agreement));
+      }
+    }
+  }
+  return forms;
+}
+
+// A form with the reflexive pronoun of its person: "me souviens", "t'es enfui", "souviens-toi",
+// "se souvenant"; the participe passé stays as it is.
+std::u16string WithReflexivePronoun(std::u16string_view verb, std::u16string_view form, int tense,
+                                    int person) {
+  if (tense == Tense::PastParticiple) return std::u16string(form);
+  if (IsImperativeTense(tense))
+    return std::u16string(form) + std::u16string(ImperativeReflexivePronoun(person));
+  const int subject = IsParticiple(tense) ? Person::Il : SubjectPerson(tense, person);
+  const std::u16string pronoun = ReflexivePronoun(subject, form, HasAspirateH(verb));
+  if (pronoun.empty()) return {};
+  if (pronoun.back() == u'\'') return pronoun + std::u16string(form);
+  return pronoun + u' ' + std::u16string(form);
+}
+
+}  // namespace
+
+bool IsAskedPronominal(std::u16string_view verb, PronominalAsking asking) {
+  return asking == PronominalAsking::WithPronoun && IsPronominalOnly(verb);
+}
+
+std::u16string QuestionVerbName(std::u16string_view verb, PronominalAsking asking) {
+  if (!IsAskedPronominal(verb, asking)) return std::u16string(verb);
+  return PronominalInfinitive(verb, HasAspirateH(verb));
+}
+
+std::span<const Agreement> SubjectAgreements(int tense, int person) {
+  static constexpr Agreement singular[] = {{false, false}, {true, false}};
+  static constexpr Agreement masculine[] = {{false, false}};
+  static constexpr Agreement plural[] = {{false, true}, {true, true}};
+  static constexpr Agreement any[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  static constexpr Agreement masculinePlural[] = {{false, true}};
+  switch (SubjectPerson(tense, person)) {
+    case Person::Je:
+    case Person::Tu: return singular;
+    case Person::Il: return masculine;
+    case Person::Nous: return plural;
+    case Person::Vous: return any;
+    case Person::Ils: return masculinePlural;
+    default: return {};
+  }
+}
+
+std::u16string AgreedParticiple(std::u16string_view participle, Agreement agreement) {
+  std::u16string agreed(participle);
+  if (agreed.empty() || (!agreement.feminine && !agreement.plural)) return agreed;
+  // dû, mû, crû keep their circumflex only in the masculine singular: due, dus, mues.
+  if (agreed.back() == u'û') agreed.back() = u'u';
+  if (agreement.feminine) agreed += u'e';
+  // assis, clos, dissous, heureux: the masculine plural is the singular.
+  if (agreement.plural && (agreement.feminine || (agreed.back() != u's' && agreed.back() != u'x')))
+    agreed += u's';
+  return agreed;
+}
+
+std::vector<std::u16string> AnswerForms::All() const {
+  std::vector<std::u16string> all = shown;
+  all.insert(all.end(), alsoRight.begin(), alsoRight.end());
+  return all;
+}
+
+AnswerForms QuestionForms(std::u16string_view verb, int tense, int person, bool sense,
+                          PronominalAsking asking) {
+  AnswerForms answer;
+  if (!HasForms(tense) || !PersonInRange(tense, person)) return answer;
+  const bool pronominal = IsPronominalOnly(verb);
+  const std::u16string engine = pronominal ? PronominalAnswer(verb, tense, person, sense)
+                                           : Conjugate(verb, tense, person, sense);
+  const Forms plain =
+      IsBuiltOnAuxiliary(tense) ? CompoundForms(engine, tense, person) : AcceptedForms(engine);
+  if (!pronominal) {
+    answer.shown = plain;
+    return answer;
+  }
+  Forms reflexive;
+  for (const std::u16string& form : plain)
+    reflexive.push_back(WithReflexivePronoun(verb, form, tense, person));
+  const bool withPronoun = asking == PronominalAsking::WithPronoun;
+  const Forms& shown = withPronoun ? reflexive : plain;
+  const Forms& other = withPronoun ? plain : reflexive;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i].empty()) continue;
+    answer.shown.push_back(shown[i]);
+    const int index = static_cast<int>(answer.shown.size()) - 1;
+    if (other[i].empty() || other[i] == shown[i]) continue;
+    answer.alsoRight.push_back(other[i]);
+    answer.alsoRightOf.push_back(index);
+  }
+  return answer;
+}
+
+}  // namespace verbatelle
