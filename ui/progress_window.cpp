@@ -242,8 +242,13 @@ ProgressWindow::ProgressWindow(ProgressWindowData data, QWidget* parent)
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
     text->setFont(ScreenFont(15));
-    text->setMaximumWidth(560);
-    empty->addWidget(text, 0, Qt::AlignHCenter);
+    text->setFixedWidth(520);
+    // Beside stretches, not aligned: so the box gives the wrapped text the height it needs.
+    auto* centred = new QHBoxLayout;
+    centred->addStretch(1);
+    centred->addWidget(text);
+    centred->addStretch(1);
+    empty->addLayout(centred);
     EmptyPage->setAccessibleName(title->text());
     EmptyPage->setAccessibleDescription(text->text());
     empty->addStretch(2);

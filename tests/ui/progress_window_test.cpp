@@ -335,6 +335,12 @@ class ProgressWindowTest : public QObject {
     const QString name = scale > 1.01 ? QStringLiteral("progress-%1.png").arg(qRound(scale * 100))
                                       : QStringLiteral("progress.png");
     QVERIFY(window.grab().save(QDir(folder).filePath(name)));
+
+    ProgressWindowData none = KnownData();
+    none.attempts.clear();
+    ProgressWindow& empty = Open(std::move(none));
+    QVERIFY(empty.grab().save(QDir(folder).filePath(
+        QString(name).replace(QStringLiteral("progress"), QStringLiteral("progress-empty")))));
   }
 };
 
