@@ -297,6 +297,11 @@ ProgressWindow::ProgressWindow(ProgressWindowData data, QWidget* parent)
     setTabOrder(order[place - 1], order[place]);
 
   Refresh();
+  // The keyboard starts on the map, or on « Fermer » while there is nothing to show.
+  if (data_.attempts.empty())
+    CloseButton->setFocus(Qt::OtherFocusReason);
+  else
+    HeatMap->setFocus(Qt::OtherFocusReason);
   const QSize wanted = sizeHint().expandedTo(QSize(900, 560));
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QSize room = screen ? screen->availableGeometry().size() * 0.95 : wanted;

@@ -165,13 +165,14 @@ class ProgressWindowTest : public QObject {
     QVERIFY(!window.ExportButton->isEnabled());
     QVERIFY(!window.EraseButton->isEnabled());
     QVERIFY(window.CloseButton->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), window.CloseButton);
     QCOMPARE(window.DataFile->text(), KnownData().dataFile);
     QVERIFY(window.Totals->text().isEmpty());
   }
 
   void TheKeyboardGoesFromACellToReviewingItsForms() {
     ProgressWindow& window = Open(KnownData());
-    window.HeatMap->setFocus();
+    QCOMPARE(QApplication::focusWidget(), window.HeatMap);
     QCOMPARE(window.HeatMap->currentIndex(), window.HeatMap->model()->index(0, 0));
     for (int step = 0; step < 3; ++step) Press(Qt::Key_Down);  // présent to futur
     Press(Qt::Key_Right);                                      // je to tu
