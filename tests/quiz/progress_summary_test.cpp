@@ -8,65 +8,16 @@
 #include <vector>
 
 #include "engine/conjugate.h"
+#include "tests/support/known_attempts.h"
 #include "tests/support/practice.h"
 
 namespace verbatelle {
 namespace {
 
-// Thursday 17 December 2026, 11:00 in Paris.
-const TimePoint Now = At(2026, 12, 17, 10, 0);
-const std::chrono::minutes Paris{60};
-
-// Ten answers over five days (local time), with a gap on Monday the 14th.
-std::vector<AnswerRecord> KnownAttempts() {
-  return {
-      Right(u"être", Tense::Present, Person::Nous, Now - std::chrono::hours(1)),
-      Right(u"être", Tense::Present, Person::Nous, DaysBefore(Now, 1)),
-      Wrong(u"aller", Tense::Future, Person::Je, u"allerai", DaysBefore(Now, 1),
-            DiagnosisKind::RegularPattern),
-      Right(u"aller", Tense::Future, Person::Je, Now - std::chrono::hours(2)),
-      Wrong(u"aller", Tense::Future, Person::Nous, u"allerons", DaysBefore(Now, 2),
-            DiagnosisKind::RegularPattern),
-      Wrong(u"finir", Tense::Present, Person::Tu, u"finit", DaysBefore(Now, 2),
-            DiagnosisKind::OtherPerson),
-      Wrong(u"faire", Tense::Imperative, 2, u"faisez", DaysBefore(Now, 4),
-            DiagnosisKind::RegularPattern),
-      Passed(u"venir", Tense::Subjunctive, Person::Je, DaysBefore(Now, 4)),
-      // 23:30 UTC is half past midnight in Paris: Wednesday the 16th.
-      Right(u"finir", Tense::Present, Person::Je, At(2026, 12, 15, 23, 30)),
-      Wrong(u"préférer", Tense::Present, Person::Je, u"prefere",
-            DaysBefore(Now, 2) - std::chrono::hours(1), DiagnosisKind::Accents),
-  };
-}
-
-// The memory model as a test states it: each form's chance now, and the day from today on which
-// it is below 0.9 (none: not this week). "venir" has no state.
-struct KnownChance {
-  double now;
-  std::optional<int> dueInDays;
-};
-const std::map<ProgressForm, KnownChance> KnownChances = {
-    {{u"être", Tense::Present, Person::Nous}, {0.98, std::nullopt}},
-    {{u"aller", Tense::Future, Person::Je}, {0.70, 0}},
-    {{u"aller", Tense::Future, Person::Nous}, {0.60, 0}},
-    {{u"finir", Tense::Present, Person::Tu}, {0.95, 1}},
-    {{u"finir", Tense::Present, Person::Je}, {0.92, 5}},
-    {{u"préférer", Tense::Present, Person::Je}, {0.80, 0}},
-    {{u"faire", Tense::Imperative, 2}, {0.50, 0}},
-};
-
-std::optional<double> KnownRecall(const ProgressForm& form, TimePoint at) {
-  const auto found = KnownChances.find(form);
-  if (found == KnownChances.end()) return std::nullopt;
-  if (at == Now) return found->second.now;
-  const std::int64_t day = LocalDay(at, Paris) - LocalDay(Now, Paris);
-  return found->second.dueInDays && day >= *found->second.dueInDays ? 0.85 : 0.95;
-}
-
 ProgressOptions Options(ProgressScope scope = {}) {
   ProgressOptions options;
-  options.now = Now;
-  options.utcOffset = Paris;
+  options.now = KnownNow;
+  options.utcOffset = KnownUtcOffset;
   options.scope = std::move(scope);
   return options;
 }
@@ -163,10 +114,10 @@ TEST(ProgressSummaryTest, WeakVerbsKeepThirtyRowsAndThreeMissesEach) {
   std::vector<AnswerRecord> attempts;
   for (int verb = 0; verb < 40; ++verb)
     attempts.push_back(Wrong(std::u16string(VerbPool()[verb]), Tense::Present, Person::Je, u"x",
-                             DaysBefore(Now, 1), DiagnosisKind::None));
+                             DaysBefore(KnownNow, 1), DiagnosisKind::None));
   for (int day = 1; day <= 5; ++day)
     attempts.push_back(Wrong(u"aller", Tense::Future, Person::Ils,
-                             u"allent" + std::u16string(day, u'x'), DaysBefore(Now, day),
+                             u"allent" + std::u16string(day, u'x'), DaysBefore(KnownNow, day),
                              DiagnosisKind::None));
   const ProgressSummary summary = SummariseProgress(attempts, nullptr, Options());
   EXPECT_EQ(summary.weakVerbs.size(), 30u);
@@ -191,7 +142,8 @@ TEST(ProgressSummaryTest, CalendarHoldsTwelveWholeWeeksCountedInLocalDays) {
   }
   EXPECT_EQ(shown, (std::map<std::int64_t, int>{{0, 2}, {-1, 3}, {-2, 3}, {-4, 2}}));
   EXPECT_EQ(future, 3);
-  EXPECT_EQ(LocalDay(At(2026, 12, 15, 23, 30), Paris), LocalDay(At(2026, 12, 16), Paris));
+  EXPECT_EQ(LocalDay(At(2026, 12, 15, 23, 30), KnownUtcOffset),
+            LocalDay(At(2026, 12, 16), KnownUtcOffset));
 }
 
 TEST(ProgressSummaryTest, CurrentRunCountsDaysInARowUpToTodayOrYesterday) {
@@ -211,7 +163,7 @@ TEST(ProgressSummaryTest, CurrentRunCountsDaysInARowUpToTodayOrYesterday) {
   for (const Row& row : rows) {
     std::vector<AnswerRecord> attempts;
     for (int daysAgo : row.daysAgo)
-      attempts.push_back(Right(u"être", Tense::Present, Person::Je, DaysBefore(Now, daysAgo)));
+      attempts.push_back(Right(u"être", Tense::Present, Person::Je, DaysBefore(KnownNow, daysAgo)));
     const PracticeCalendar calendar = SummariseProgress(attempts, nullptr, Options()).calendar;
     EXPECT_EQ(calendar.currentRun, row.run) << row.what;
     EXPECT_EQ(calendar.practisedToday, row.today) << row.what;
@@ -279,9 +231,10 @@ TEST(ProgressSummaryTest, NoAnswersGiveAnEmptySummaryWithGreyCells) {
 }
 
 TEST(ProgressSummaryTest, OddRecordsAreCountedButDrawNoHeatCell) {
-  std::vector<AnswerRecord> attempts = {
-      Right(u"aimer", 99, 0, Now), Right(u"aimer", Tense::Present, 9, Now),
-      Right(u"aimer", Tense::PastParticiple, 0, Now), Right(u"", Tense::Present, -1, Now)};
+  std::vector<AnswerRecord> attempts = {Right(u"aimer", 99, 0, KnownNow),
+                                        Right(u"aimer", Tense::Present, 9, KnownNow),
+                                        Right(u"aimer", Tense::PastParticiple, 0, KnownNow),
+                                        Right(u"", Tense::Present, -1, KnownNow)};
   const ProgressSummary summary = SummariseProgress(attempts, nullptr, Options());
   EXPECT_EQ(summary.totals.attempts, 4);
   EXPECT_EQ(summary.heatMap.size(), 8u);
@@ -291,7 +244,7 @@ TEST(ProgressSummaryTest, OddRecordsAreCountedButDrawNoHeatCell) {
 
 TEST(ProgressSummaryTest, CompoundTensesPractisedGetTheirOwnRowAfterTheQuizTenses) {
   const ProgressSummary summary = SummariseProgress(
-      {Right(u"aimer", Tense::PresentPerfect, Person::Nous, Now)}, nullptr, Options());
+      {Right(u"aimer", Tense::PresentPerfect, Person::Nous, KnownNow)}, nullptr, Options());
   ASSERT_EQ(summary.heatMap.size(), 9u);
   EXPECT_EQ(summary.heatMap.back().tense, Tense::PresentPerfect);
   EXPECT_EQ(summary.heatMap.back().cells[Person::Nous].attempts, 1);

@@ -61,8 +61,10 @@ inline AnswerRecord Passed(std::u16string verb, int tense, int person, TimePoint
   return Attempt(std::move(verb), tense, person, AnswerVerdict::Passed, u"", at);
 }
 
-// A memory that stands in for the learner's: each form's chance falls to 0.9 after as many days
-// as its stability, which grows two and a half times on a right answer and halves on a miss.
+// A memory that stands in for the learner's: each form's chance follows the power forgetting
+// curve R = (1 + F·t/S)^-0.1542, which is 0.9 after S days; S starts at 2.3 days on a right
+// first answer and 0.2 on a miss, grows two and a half times on a right answer and halves on a
+// miss.
 class StandInMemory {
  public:
   explicit StandInMemory(const std::vector<AnswerRecord>& attempts) {
@@ -75,9 +77,9 @@ class StandInMemory {
       State& state = states_[{record->verb, record->tense, record->person}];
       const bool first = state.lastReview == TimePoint{};
       if (record->verdict == AnswerVerdict::Right)
-        state.stability = first ? 2.0 : state.stability * 2.5;
+        state.stability = first ? 2.3 : state.stability * 2.5;
       else
-        state.stability = first ? 0.3 : std::max(0.3, state.stability / 2);
+        state.stability = first ? 0.2 : std::max(0.2, state.stability / 2);
       state.lastReview = record->answeredAt;
     }
   }
@@ -87,7 +89,9 @@ class StandInMemory {
     if (found == states_.end()) return std::nullopt;
     const double days =
         std::max<double>(0, (at - found->second.lastReview).count()) / (24.0 * 3600 * 1000);
-    return std::pow(0.9, days / found->second.stability);
+    constexpr double decay = 0.1542;
+    const double factor = std::pow(0.9, -1 / decay) - 1;
+    return std::pow(1 + factor * days / found->second.stability, -decay);
   }
 
   RecallFunction AsFunction() const {
@@ -112,8 +116,9 @@ struct PracticePlan {
   bool diagnose = true;  // each wrong answer diagnosed by the real diagnosis
 };
 
-// Rounds of twenty answers in the quiz's tenses, right more often as the learner goes on, and
-// less often for irregular verbs and hard tenses; the misses are the kinds learners make.
+// Rounds of twenty answers in the quiz's tenses (the présent most, the imparfait du subjonctif
+// never), right more often as the learner goes on, and less often for irregular verbs and hard
+// tenses; the misses are the kinds learners make.
 inline std::vector<AnswerRecord> GeneratePractice(const PracticePlan& plan) {
   std::mt19937 random(plan.seed);
   auto chance = [&](double probability) {
@@ -130,17 +135,18 @@ inline std::vector<AnswerRecord> GeneratePractice(const PracticePlan& plan) {
   }
   const auto& tenses = QuizTenses();
   const double hardness[8] = {0.05, 0.04, 0.2, 0.08, 0.12, 0.3, 0.08, 0.1};
+  std::discrete_distribution<int> tenseChoice({30, 20, 7, 20, 10, 0, 10, 3});
 
   std::vector<AnswerRecord> attempts;
   std::int64_t round = 0;
-  for (int daysAgo = plan.days; daysAgo >= 1; --daysAgo) {
-    if (!chance(plan.dayPractised)) continue;
+  for (int daysAgo = plan.days; daysAgo >= 0; --daysAgo) {
+    if (daysAgo > 2 && !chance(plan.dayPractised)) continue;  // the last three days practised
     const double progress = 1.0 - double(daysAgo) / plan.days;
     const int rounds = 1 + pick(std::max(1, plan.roundsADay));
-    TimePoint at = DaysBefore(plan.end, daysAgo) + std::chrono::hours(pick(6));
+    TimePoint at = DaysBefore(plan.end, daysAgo) - std::chrono::hours(2 + pick(3));
     for (int roundOfDay = 0; roundOfDay < rounds; ++roundOfDay) {
       ++round;
-      const int tensePlace = pick(static_cast<int>(tenses.size()));
+      const int tensePlace = tenseChoice(random);
       const int tense = tenses[tensePlace].tense;
       for (int question = 0; question < 20; ++question) {
         const int verbPlace = pick(static_cast<int>(verbs.size()));

@@ -1,0 +1,351 @@
+// « Mes progrès » on its real widgets: the figures a known list of answers gives, the empty
+// state, the keyboard's way from the heat map to « Réviser ces formes » and the forms it hands
+// over, erasing only once confirmed, and every text whole at 150 % and 200 %.
+// With VERBATELLE_SCREENSHOT_DIR set, it also draws a generated month of practice to a picture.
+#include "ui/progress_window.h"
+
+#include <QAbstractItemModel>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTest>
+#include <memory>
+
+#include "tests/support/known_attempts.h"
+#include "tests/support/practice.h"
+#include "tests/ui/screen_driver.h"
+
+namespace verbatelle {
+
+namespace {
+
+ProgressWindowData KnownData() {
+  ProgressWindowData data;
+  data.attempts = KnownAttempts();
+  data.recall = KnownRecall;
+  data.now = KnownNow;
+  data.utcOffset = KnownUtcOffset;
+  data.dataFile = QStringLiteral("/home/élève/.local/share/Verbatelle/progress.sqlite");
+  return data;
+}
+
+QString Cell(QTableView* view, int row, int column, int role = Qt::DisplayRole) {
+  return view->model()->index(row, column).data(role).toString();
+}
+
+QStringList Column(QTableView* view, int column) {
+  QStringList texts;
+  for (int row = 0; row < view->model()->rowCount(); ++row) texts << Cell(view, row, column);
+  return texts;
+}
+
+int RowOfTense(QTableView* heatMap, const QString& caption) {
+  for (int row = 0; row < heatMap->model()->rowCount(); ++row)
+    if (heatMap->model()->headerData(row, Qt::Vertical).toString() == caption) return row;
+  return -1;
+}
+
+// The text a widget shows fits the room it was given.
+bool Fits(const QWidget* widget, const QString& text, int room) {
+  return widget->fontMetrics().horizontalAdvance(text) <= room;
+}
+
+}  // namespace
+
+class ProgressWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ProgressWindow> window_;
+  std::vector<ProgressForm> handedOver_;
+  int erased_ = 0;
+  int exported_ = 0;
+
+  ProgressWindow& Open(ProgressWindowData data) {
+    window_ = std::make_unique<ProgressWindow>(std::move(data));
+    handedOver_.clear();
+    erased_ = exported_ = 0;
+    connect(window_.get(), &ProgressWindow::ReviewRequested, this,
+            [this](const std::vector<ProgressForm>& forms) { handedOver_ = forms; });
+    connect(window_.get(), &ProgressWindow::EraseConfirmed, this, [this] { ++erased_; });
+    connect(window_.get(), &ProgressWindow::ExportRequested, this, [this] { ++exported_; });
+    window_->show();
+    QApplication::setActiveWindow(window_.get());
+    if (!QTest::qWaitForWindowActive(window_.get())) qWarning("the window did not become active");
+    return *window_;
+  }
+
+  void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+ private slots:
+  void cleanup() { window_.reset(); }
+
+  void ShowsEachPartsFiguresForKnownAnswers() {
+    ProgressWindow& window = Open(KnownData());
+    QCOMPARE(window.Pages->currentWidget(), window.ChartsPage);
+    QCOMPARE(window.Totals->text(),
+             QStringLiteral("10 réponses, 40\u00A0% justes, 8 formes, 4 jours d'entraînement"));
+
+    QTableView* heat = window.HeatMap;
+    QCOMPARE(heat->model()->rowCount(), 8);
+    const int present = RowOfTense(heat, QStringLiteral("présent"));
+    const int imperative = RowOfTense(heat, QStringLiteral("impératif présent"));
+    const int subjunctive = RowOfTense(heat, QStringLiteral("subjonctif présent"));
+    QCOMPARE(present, 0);
+    QCOMPARE(Cell(heat, present, Person::Je), QStringLiteral("86\u00A0%"));
+    QCOMPARE(Cell(heat, present, Person::Tu), QStringLiteral("95\u00A0%"));
+    QCOMPARE(Cell(heat, present, Person::Il), QStringLiteral("—"));
+    QCOMPARE(Cell(heat, present, Person::Nous), QStringLiteral("98\u00A0%"));
+    QCOMPARE(Cell(heat, imperative, Person::Vous), QStringLiteral("50\u00A0%"));
+    QCOMPARE(Cell(heat, imperative, Person::Je), QString());
+    // No chance known for venir: the share of right answers, marked as such.
+    QCOMPARE(Cell(heat, subjunctive, Person::Je), QStringLiteral("≈0\u00A0%"));
+    QVERIFY(Cell(heat, present, Person::Nous, Qt::AccessibleTextRole)
+                .startsWith(
+                    QStringLiteral("présent, nous : 98\u00A0% de chances de réussir maintenant")));
+    QCOMPARE(Cell(heat, present, Person::Il, Qt::ToolTipRole),
+             QStringLiteral("présent, il : pas encore demandé"));
+    QCOMPARE(window.DueLine->text(),
+             QStringLiteral(
+                 "À revoir : aujourd'hui 4 formes · demain 1 de plus · d'ici 7 jours 6 en tout"));
+
+    QCOMPARE(window.RunLine->text(), QStringLiteral("Série en cours : 3 jours d'affilée."));
+    QTableView* calendar = window.Calendar;
+    QCOMPARE(calendar->model()->columnCount(), 12);
+    QCOMPARE(calendar->model()->rowCount(), 7);
+    const int thisWeek = 11, thursday = 3;
+    QCOMPARE(Cell(calendar, thursday, thisWeek), QStringLiteral("2"));
+    QCOMPARE(Cell(calendar, thursday - 1, thisWeek), QStringLiteral("3"));
+    QCOMPARE(Cell(calendar, 0, thisWeek), QString());  // Monday the 14th: no answer
+    QCOMPARE(Cell(calendar, thursday, thisWeek, Qt::ToolTipRole),
+             QStringLiteral("jeudi 17 décembre 2026 (aujourd'hui) : 2 réponses"));
+    // Friday is still to come.
+    QCOMPARE(calendar->model()->flags(calendar->model()->index(thursday + 1, thisWeek)),
+             Qt::NoItemFlags);
+
+    QCOMPARE(Column(window.WeakVerbs, 0),
+             (QStringList{"venir", "faire", "aller", "préférer", "finir"}));
+    QCOMPARE(Cell(window.WeakVerbs, 2, 2), QStringLiteral("65\u00A0%"));
+    QCOMPARE(Cell(window.WeakVerbs, 2, 3), QStringLiteral("2 sur 3"));
+    QVERIFY(Cell(window.WeakVerbs, 2, 0, Qt::ToolTipRole)
+                .endsWith(QStringLiteral(
+                    "Dernières réponses fausses : «\u00A0allerai\u00A0» (je, mer. 16 déc.), "
+                    "«\u00A0allerons\u00A0» (nous, mar. 15 déc.)")));
+
+    QCOMPARE(Column(window.Mistakes, 0),
+             (QStringList{"Modèle régulier sur un verbe irrégulier", "Autre personne", "Accents",
+                          "Questions passées"}));
+    QCOMPARE(Column(window.Mistakes, 1), (QStringList{"3", "1", "1", "1"}));
+    QCOMPARE(Cell(window.Mistakes, 0, 2),
+             QStringLiteral("aller : «\u00A0allerai\u00A0» pour «\u00A0irai\u00A0»"));
+    QVERIFY(Cell(window.Mistakes, 0, 2, Qt::ToolTipRole)
+                .endsWith(QStringLiteral(
+                    "«\u00A0allerai\u00A0» pour «\u00A0irai\u00A0» (aller, futur simple, je)")));
+    QCOMPARE(window.DataFile->text(), KnownData().dataFile);
+    QVERIFY(window.DataFile->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+  }
+
+  void AnEmptyStoreShowsAnInvitationNotEmptyCharts() {
+    ProgressWindowData data = KnownData();
+    data.attempts.clear();
+    ProgressWindow& window = Open(std::move(data));
+    QCOMPARE(window.Pages->currentWidget(), window.EmptyPage);
+    QVERIFY(window.EmptyPage->isVisible());
+    QVERIFY(!window.ChartsPage->isVisible());
+    QVERIFY(window.findChild<QLabel*>(QStringLiteral("EmptyText"))
+                ->text()
+                .contains(QStringLiteral("Fais un quiz")));
+    QVERIFY(!window.ExportButton->isEnabled());
+    QVERIFY(!window.EraseButton->isEnabled());
+    QVERIFY(window.CloseButton->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), window.CloseButton);
+    QCOMPARE(window.DataFile->text(), KnownData().dataFile);
+    QVERIFY(window.Totals->text().isEmpty());
+  }
+
+  void TheKeyboardGoesFromACellToReviewingItsForms() {
+    ProgressWindow& window = Open(KnownData());
+    QCOMPARE(QApplication::focusWidget(), window.HeatMap);
+    QCOMPARE(window.HeatMap->currentIndex(), window.HeatMap->model()->index(0, 0));
+    for (int step = 0; step < 3; ++step) Press(Qt::Key_Down);  // présent to futur
+    Press(Qt::Key_Right);                                      // je to tu
+    Press(Qt::Key_Right);                                      // tu to il
+    Press(Qt::Key_Right);                                      // il to nous
+    QCOMPARE(window.HeatMap->currentIndex(), window.HeatMap->model()->index(3, Person::Nous));
+    Press(Qt::Key_Return);
+    QCOMPARE(window.DetailHeading->text(),
+             QStringLiteral("futur simple, nous : 1 réponse, 1 forme"));
+    QCOMPARE(QApplication::focusWidget(), window.Attempts);
+    QCOMPARE(Cell(window.Attempts, 0, 2), QStringLiteral("«\u00A0allerons\u00A0»"));
+    QCOMPARE(Cell(window.Attempts, 0, 3), QStringLiteral("✗ faux"));
+    QCOMPARE(Cell(window.Attempts, 0, 0), QStringLiteral("mar. 15 déc. 2026, 11:00"));
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window.ReviseButton);
+    Press(Qt::Key_Space);
+    QCOMPARE(handedOver_, (std::vector<ProgressForm>{{u"aller", Tense::Future, Person::Nous}}));
+    QCOMPARE(window.ChosenForms(), handedOver_);
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+    QVERIFY(!window.isVisible());
+  }
+
+  void AVerbRowAndAMistakeKindHandOverTheirForms() {
+    ProgressWindow& window = Open(KnownData());
+    window.WeakVerbs->setFocus();
+    window.WeakVerbs->setCurrentIndex(window.WeakVerbs->model()->index(0, 0));
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);  // aller, futur
+    Press(Qt::Key_Enter);
+    QCOMPARE(window.DetailHeading->text(),
+             QStringLiteral("aller, futur simple : 3 réponses, 2 formes"));
+    QCOMPARE(Column(window.Attempts, 3), (QStringList{"✓ juste", "✗ faux", "✗ faux"}));
+
+    const QRect first = window.Mistakes->visualRect(window.Mistakes->model()->index(0, 0));
+    QTest::mouseClick(window.Mistakes->viewport(), Qt::LeftButton, {}, first.center());
+    QCOMPARE(window.DetailHeading->text(),
+             QStringLiteral("Modèle régulier sur un verbe irrégulier : 3 réponses, 3 formes"));
+    QTest::mouseClick(window.ReviseButton, Qt::LeftButton);
+    QCOMPARE(handedOver_, (std::vector<ProgressForm>{{u"aller", Tense::Future, Person::Je},
+                                                     {u"aller", Tense::Future, Person::Nous},
+                                                     {u"faire", Tense::Imperative, 2}}));
+  }
+
+  void ACellNeverAskedListsNothingToReview() {
+    ProgressWindow& window = Open(KnownData());
+    window.HeatMap->setFocus();
+    window.HeatMap->setCurrentIndex(window.HeatMap->model()->index(0, Person::Il));
+    Press(Qt::Key_Return);
+    QVERIFY(
+        window.DetailHeading->text().startsWith(QStringLiteral("présent, il : rien à montrer")));
+    QCOMPARE(window.Attempts->model()->rowCount(), 0);
+    QVERIFY(!window.ReviseButton->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), window.HeatMap);
+  }
+
+  void ErasingNeedsTheLearnersConfirmation() {
+    ProgressWindow& window = Open(KnownData());
+    BoxAnswerer boxes;
+    QTest::mouseClick(window.EraseButton, Qt::LeftButton);  // Enter: the default, « Annuler »
+    QCOMPARE(boxes.seen.size(), 1);
+    QStringList buttons = boxes.seen[0].buttons;
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{"Annuler", "Tout effacer"}));
+    QCOMPARE(erased_, 0);
+    boxes.press = QStringLiteral("Tout effacer");
+    QTest::mouseClick(window.EraseButton, Qt::LeftButton);
+    QCOMPARE(erased_, 1);
+
+    ProgressWindowData none = KnownData();
+    none.attempts.clear();
+    window.SetData(std::move(none));
+    QCOMPARE(window.Pages->currentWidget(), window.EmptyPage);
+    QTest::mouseClick(window.ExportButton, Qt::LeftButton);
+    QCOMPARE(exported_, 0);  // nothing to export
+  }
+
+  void ExportIsTheAppsToDo() {
+    ProgressWindow& window = Open(KnownData());
+    QTest::mouseClick(window.ExportButton, Qt::LeftButton);
+    QCOMPARE(exported_, 1);
+  }
+
+  void ThePlanOrEverythingPractised() {
+    ProgressWindowData data = KnownData();
+    data.plan.tenses = {Tense::Future};
+    ProgressWindow& window = Open(std::move(data));
+    QVERIFY(window.ScopeChoice->isVisible());
+    QCOMPARE(window.HeatMap->model()->rowCount(), 1);
+    QCOMPARE(Column(window.WeakVerbs, 0), QStringList{"aller"});
+    window.ScopeChoice->setCurrentIndex(1);
+    QCOMPARE(window.HeatMap->model()->rowCount(), 8);
+    QCOMPARE(window.WeakVerbs->model()->rowCount(), 5);
+
+    Open(KnownData());
+    QVERIFY(!window_->ScopeChoice->isVisible());  // no plan, nothing to choose
+  }
+
+  // Every part named for assistive technology, and every text whole, at any scale.
+  void EveryPartIsNamedAndEveryTextFits() {
+    ProgressWindowData data = KnownData();
+    data.attempts = GeneratePractice({.seed = 7, .end = KnownNow, .days = 30, .diagnose = false});
+    ProgressWindow& window = Open(std::move(data));
+    for (QWidget* part : std::initializer_list<QWidget*>{
+             window.HeatMap, window.Calendar, window.WeakVerbs, window.Mistakes, window.Attempts,
+             window.ScopeChoice, window.DataFile})
+      QVERIFY2(!part->accessibleName().isEmpty(), qPrintable(part->objectName()));
+    for (QWidget* part : {window.HeatMap, window.Calendar, window.WeakVerbs, window.Mistakes})
+      QVERIFY2(!part->accessibleDescription().isEmpty(), qPrintable(part->objectName()));
+    QAccessibleInterface* heat = QAccessible::queryAccessibleInterface(window.HeatMap);
+    QVERIFY(heat && heat->tableInterface());
+    QAccessibleInterface* cell = heat->tableInterface()->cellAt(0, 3);
+    QVERIFY(cell);
+    QVERIFY2(cell->text(QAccessible::Name).startsWith(QStringLiteral("présent, nous : ")),
+             qPrintable(cell->text(QAccessible::Name)));
+
+    for (QTableView* grid : {window.HeatMap, window.Calendar}) {
+      QAbstractItemModel* model = grid->model();
+      for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column)
+          QVERIFY2(Fits(grid, Cell(grid, row, column), grid->columnWidth(column) - 4),
+                   qPrintable(grid->objectName() + QStringLiteral(": ") + Cell(grid, row, column)));
+        QVERIFY(Fits(grid->verticalHeader(), model->headerData(row, Qt::Vertical).toString(),
+                     grid->verticalHeader()->width()));
+      }
+      for (int column = 0; column < model->columnCount(); ++column)
+        QVERIFY2(
+            Fits(grid->horizontalHeader(), model->headerData(column, Qt::Horizontal).toString(),
+                 grid->columnWidth(column) - 2),
+            qPrintable(model->headerData(column, Qt::Horizontal).toString()));
+      QVERIFY(grid->viewport()->width() >= grid->horizontalHeader()->length());
+      QVERIFY(grid->viewport()->height() >= grid->verticalHeader()->length());
+    }
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+      if (button->isVisible())
+        QVERIFY2(button->width() >= button->minimumSizeHint().width(), qPrintable(button->text()));
+    for (QLabel* label : window.findChildren<QLabel*>())
+      if (label->isVisible() && !label->wordWrap() && !label->text().isEmpty())
+        QVERIFY2(label->width() >= label->minimumSizeHint().width(),
+                 qPrintable(QStringLiteral("%1: %2 < %3")
+                                .arg(label->text())
+                                .arg(label->width())
+                                .arg(label->minimumSizeHint().width())));
+  }
+
+  // Not a check: the pictures for the README, from a generated month of practice.
+  void DrawsAMonthOfPractice() {
+    const QString folder = qEnvironmentVariable("VERBATELLE_SCREENSHOT_DIR");
+    if (folder.isEmpty()) QSKIP("VERBATELLE_SCREENSHOT_DIR is not set");
+    ProgressWindowData data = KnownData();
+    data.attempts = GeneratePractice({.seed = 2026, .end = KnownNow, .days = 34});
+    const StandInMemory memory(data.attempts);
+    data.recall = memory.AsFunction();
+    ProgressWindow& window = Open(std::move(data));
+    window.resize(
+        window.sizeHint().expandedTo(window.ChartsPage->widget()->sizeHint() + QSize(40, 120)));
+    window.HeatMap->setFocus();
+    window.HeatMap->setCurrentIndex(window.HeatMap->model()->index(3, 0));
+    Press(Qt::Key_Return);
+    QApplication::processEvents();
+    const qreal scale = window.devicePixelRatioF();
+    const QString name = scale > 1.01 ? QStringLiteral("progress-%1.png").arg(qRound(scale * 100))
+                                      : QStringLiteral("progress.png");
+    QVERIFY(window.grab().save(QDir(folder).filePath(name)));
+
+    ProgressWindowData none = KnownData();
+    none.attempts.clear();
+    ProgressWindow& empty = Open(std::move(none));
+    QVERIFY(empty.grab().save(QDir(folder).filePath(
+        QString(name).replace(QStringLiteral("progress"), QStringLiteral("progress-empty")))));
+  }
+};
+
+}  // namespace verbatelle
+
+QTEST_MAIN(verbatelle::ProgressWindowTest)
+#include "progress_window_test.moc"
