@@ -196,6 +196,8 @@ class LookupTest : public QObject {
     QVERIFY(window_->Suggestions().contains(QStringLiteral("recevoir")));
     window_->SearchBox->setText(QStringLiteral("<b>aimer</b>&amp;"));
     QVERIFY(Lines(*window_).value(0).startsWith(QStringLiteral("« <b>aimer</b>&amp; »")));
+    window_->SearchBox->setText(QStringLiteral("%2%1"));
+    QCOMPARE(Lines(*window_).value(0), QStringLiteral("« %2%1 » n'est pas un verbe connu."));
     window_->SearchBox->setText(QString(5000, u'é'));
     QCOMPARE(window_->SearchBox->text().size(), window_->SearchBox->maxLength());
     QVERIFY(window_->ShownVerb().isEmpty());
