@@ -80,13 +80,13 @@ class LookupTest : public QObject {
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("row");
     // clang-format off
-    QTest::newRow("elision")             << "aimer"    << "aimer"       << "j'aime";
-    QTest::newRow("pronominal only")     << "souvenir" << "se souvenir" << "je me souviens";
-    QTest::newRow("compound with être")  << "souvenir" << "se souvenir" << "nous nous sommes souvenus";
-    QTest::newRow("two forms with ou")   << "payer"    << "payer"       << "je paie ou paye";
-    QTest::newRow("capitals, blanks")    << " AIMER "  << "aimer"       << "que j'aime";
-    QTest::newRow("impératif, person")   << "recevoir" << "recevoir"    << "reçois (tu)";
-    QTest::newRow("participe présent")   << "recevoir" << "recevoir"    << "recevant";
+    QTest::newRow("elision")           << "aimer"    << "aimer"       << "j'aime";
+    QTest::newRow("pronominal only")   << "souvenir" << "se souvenir" << "je me souviens";
+    QTest::newRow("with être")         << "souvenir" << "se souvenir" << "nous nous sommes souvenus";
+    QTest::newRow("two forms with ou") << "payer"    << "payer"       << "je paie ou paye";
+    QTest::newRow("capitals, blanks")  << " AIMER "  << "aimer"       << "que j'aime";
+    QTest::newRow("impératif, person") << "recevoir" << "recevoir"    << "reçois (tu)";
+    QTest::newRow("participe présent") << "recevoir" << "recevoir"    << "recevant";
     // clang-format on
   }
   void typedVerbShowsItsTable() {
