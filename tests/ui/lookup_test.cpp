@@ -82,7 +82,7 @@ class LookupTest : public QObject {
     // clang-format off
     QTest::newRow("elision")           << "aimer"    << "aimer"       << "j'aime";
     QTest::newRow("pronominal only")   << "souvenir" << "se souvenir" << "je me souviens";
-    QTest::newRow("with être")         << "souvenir" << "se souvenir" << "nous nous sommes souvenus";
+    QTest::newRow("with être")         << "souvenir" << "se souvenir" << "il s'est souvenu";
     QTest::newRow("two forms with ou") << "payer"    << "payer"       << "je paie ou paye";
     QTest::newRow("capitals, blanks")  << " AIMER "  << "aimer"       << "que j'aime";
     QTest::newRow("impératif, person") << "recevoir" << "recevoir"    << "reçois (tu)";
