@@ -79,27 +79,15 @@ class LookupTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("row");
-    QTest::newRow("elision before a vowel") << "aimer"
-                                            << "aimer"
-                                            << "j'aime";
-    QTest::newRow("a verb only pronominal, with its pronoun") << "souvenir"
-                                                              << "se souvenir"
-                                                              << "je me souviens";
-    QTest::newRow("its compound tenses with être") << "souvenir"
-                                                   << "se souvenir"
-                                                   << "nous nous sommes souvenus";
-    QTest::newRow("two forms joined with ou") << "payer"
-                                              << "payer"
-                                              << "je paie ou paye";
-    QTest::newRow("capitals and blanks forgiven") << " AIMER "
-                                                  << "aimer"
-                                                  << "que j'aime";
-    QTest::newRow("the impératif with its person") << "recevoir"
-                                                   << "recevoir"
-                                                   << "reçois (tu)";
-    QTest::newRow("the participle") << "recevoir"
-                                    << "recevoir"
-                                    << "reçu";
+    // clang-format off
+    QTest::newRow("elision")           << "aimer"    << "aimer"       << "j'aime";
+    QTest::newRow("pronominal only")   << "souvenir" << "se souvenir" << "je me souviens";
+    QTest::newRow("with être")         << "souvenir" << "se souvenir" << "il s'est souvenu";
+    QTest::newRow("two forms with ou") << "payer"    << "payer"       << "je paie ou paye";
+    QTest::newRow("capitals, blanks")  << " AIMER "  << "aimer"       << "que j'aime";
+    QTest::newRow("impératif, person") << "recevoir" << "recevoir"    << "reçois (tu)";
+    QTest::newRow("participe présent") << "recevoir" << "recevoir"    << "recevant";
+    // clang-format on
   }
   void typedVerbShowsItsTable() {
     QFETCH(QString, typed);
@@ -196,6 +184,8 @@ class LookupTest : public QObject {
     QVERIFY(window_->Suggestions().contains(QStringLiteral("recevoir")));
     window_->SearchBox->setText(QStringLiteral("<b>aimer</b>&amp;"));
     QVERIFY(Lines(*window_).value(0).startsWith(QStringLiteral("« <b>aimer</b>&amp; »")));
+    window_->SearchBox->setText(QStringLiteral("%2%1"));
+    QCOMPARE(Lines(*window_).value(0), QStringLiteral("« %2%1 » n'est pas un verbe connu."));
     window_->SearchBox->setText(QString(5000, u'é'));
     QCOMPARE(window_->SearchBox->text().size(), window_->SearchBox->maxLength());
     QVERIFY(window_->ShownVerb().isEmpty());
