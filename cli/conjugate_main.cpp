@@ -7,8 +7,10 @@
 //   verbatelle-conjugate --batch                         VERB<TAB>TENSE<TAB>PERSON<TAB>SENSE lines
 //   verbatelle-conjugate --judge VERB TENSE PERSON TYPED [--second-sense]
 //                                                        juste/faux, the forms, what went wrong
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,12 +19,13 @@
 #include "engine/conjugate.h"
 #include "cli/batch.h"
 #include "conjugator/conjugation_table.h"
-#include "quiz/diagnose.h"
+#include "conjugator/entry.h"
 #include "conjugator/identify.h"
-#include "quiz/judge.h"
 #include "conjugator/lexicon.h"
 #include "conjugator/suggest.h"
 #include "conjugator/text.h"
+#include "quiz/diagnose.h"
+#include "quiz/judge.h"
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -91,9 +94,9 @@ constexpr std::string_view kUsage =
     "wrong, the verb is unknown or the form matches nothing; 2 for bad arguments.\n";
 
 // The verb, then each tense: its name and one indented line a person.
-void PrintTable(std::u16string_view verb, bool sense, Reflexive reflexive) {
-  std::cout << ToUtf8(TableHeading(verb, reflexive)) << (sense ? "" : " (second sens)") << '\n';
-  for (const TenseRows& tense : ConjugationTable(verb, sense, reflexive)) {
+void PrintTable(const VerbEntry& entry, bool sense) {
+  std::cout << ToUtf8(EntryName(entry)) << (sense ? "" : " (second sens)") << '\n';
+  for (const TenseRows& tense : EntryTable(entry, sense)) {
     std::cout << '\n' << ToUtf8(tense.name) << '\n';
     if (!tense.hasForms) {
       std::cout << "  (aucune forme)\n";
@@ -108,17 +111,85 @@ int UsageError(std::string_view message) {
   return 2;
 }
 
+// A word that is not a verb of the lexicon: say so in French, point a conjugated form to
+// --identify and offer the nearest verbs (with the pronoun it was asked with).
+int UnknownVerb(const std::u16string& typed) {
+  const std::u16string word = NormaliseVerbInput(typed);
+  std::cerr << "« " << ToUtf8(word) << " » n'est pas un verbe connu.\n";
+  const std::vector<FormMatch> matches = IdentifyForm(word);
+  if (std::any_of(matches.begin(), matches.end(), [](const FormMatch& match) {
+        return match.exact && match.tense != Tense::Infinitive;
+      }))
+    std::cerr << "C'est une forme conjuguée : verbatelle-conjugate --identify " << ToUtf8(word)
+              << "\n";
+  const auto suggestions = SuggestEntries(word, SuggestionCount);
+  if (suggestions.empty()) {
+    std::cerr << "Aucun verbe proche.\n";
+  } else {
+    std::cerr << (suggestions.size() == 1 ? "Verbe proche : " : "Verbes proches : ");
+    for (std::size_t i = 0; i < suggestions.size(); ++i)
+      std::cerr << (i == 0 ? "" : ", ") << ToUtf8(suggestions[i]);
+    std::cerr << "\n";
+  }
+  std::cerr << "Pour le conjuguer quand même selon les règles : verbatelle-conjugate --any \""
+            << ToUtf8(word) << "\"\n";
+  return 1;
+}
+
+// A verb asked with a pronoun it never takes, or without the "en" it needs.
+int NotPronominal(const VerbEntry& entry) {
+  const std::string verb = ToUtf8(entry.infinitive);
+  if (TakesReflexivePronoun(entry.infinitive, true))
+    std::cerr << "« " << verb << " » ne s'emploie à la forme pronominale qu'avec « en » : "
+              << "verbatelle-conjugate \"" << ToUtf8(EntryName({entry.infinitive, true, true}))
+              << "\"\n";
+  else
+    std::cerr << "« " << verb << " » n'a pas d'emploi pronominal.\n";
+  return 1;
+}
+
+// The verb asked for, as the table and --judge read it: capitals, blanks and forgotten accents
+// forgiven (said on standard error), the pronoun of a pronominal verb read. Returns the exit
+// status when there is no verb to go on with.
+std::optional<int> ReadVerb(const std::u16string& typed, bool anyVerb, bool pronominal,
+                            VerbEntry& entry) {
+  const VerbLookUp found = LookUpVerb(typed);
+  entry = found.entry;
+  if (entry.infinitive.empty()) return UsageError("no verb given");
+  switch (found.result) {
+    case LookUpResult::Found: break;
+    case LookUpResult::FoundByAccents:
+      std::cerr << "« " << ToUtf8(NormaliseVerbInput(typed)) << " » : verbe « "
+                << ToUtf8(EntryName(entry)) << " ».\n";
+      break;
+    case LookUpResult::NotPronominal:
+    case LookUpResult::OnlyWithEn: return NotPronominal(entry);
+    case LookUpResult::Unknown:
+      if (!anyVerb) return UnknownVerb(typed);
+      break;
+  }
+  if (pronominal && !entry.pronominal) {
+    entry.pronominal = true;
+    if (found.result != LookUpResult::Unknown && !TakesReflexivePronoun(entry.infinitive, false))
+      return NotPronominal(entry);
+  }
+  return std::nullopt;
+}
+
 // --judge VERB TENSE PERSON TYPED: the verdict, the accepted forms, the diagnosis.
-int JudgeCommand(const std::vector<std::string_view>& args, bool sense) {
+int JudgeCommand(const std::vector<std::string_view>& args, bool sense, bool anyVerb) {
   if (args.size() != 4) return UsageError("--judge takes VERB TENSE PERSON TYPED");
-  std::u16string verb, typed;
+  std::u16string asked, typed;
   int tense = 0, person = 0;
-  if (!FromUtf8(args[0], verb)) return UsageError("the verb is not valid UTF-8");
+  if (!FromUtf8(args[0], asked)) return UsageError("the verb is not valid UTF-8");
   if (!ParseInt(args[1], tense) || !HasForms(tense))
     return UsageError("TENSE must be a tense code that has forms");
   if (!ParseInt(args[2], person) || !PersonInRange(tense, person))
     return UsageError("PERSON must be a person code of that tense");
   if (!FromUtf8(args[3], typed)) return UsageError("the typed answer is not valid UTF-8");
+  VerbEntry entry;
+  if (const std::optional<int> status = ReadVerb(asked, anyVerb, false, entry)) return *status;
+  const std::u16string& verb = entry.infinitive;
 
   // The judge reads a simple tense's answer; a compound tense's forms, each auxiliary already
   // paired with each participle, are handed to it as one list.
@@ -135,23 +206,6 @@ int JudgeCommand(const std::vector<std::string_view>& args, bool sense) {
   if (right) return 0;
   const Diagnosis diagnosis = Diagnose(verb, tense, person, typed, sense);
   if (!diagnosis.Text.empty()) std::cout << ToUtf8(diagnosis.Text) << '\n';
-  return 1;
-}
-
-// A word that is not a verb of the lexicon: say so in French and offer the nearest verbs.
-int UnknownVerb(const std::u16string& word) {
-  std::cerr << "« " << ToUtf8(word) << " » n'est pas un verbe connu.\n";
-  const auto suggestions = SuggestVerbs(word);
-  if (suggestions.empty()) {
-    std::cerr << "Aucun verbe proche.\n";
-  } else {
-    std::cerr << (suggestions.size() == 1 ? "Verbe proche : " : "Verbes proches : ");
-    for (std::size_t i = 0; i < suggestions.size(); ++i)
-      std::cerr << (i == 0 ? "" : ", ") << ToUtf8(suggestions[i]);
-    std::cerr << "\n";
-  }
-  std::cerr << "Pour le conjuguer quand même selon les règles : verbatelle-conjugate --any "
-            << ToUtf8(word) << "\n";
   return 1;
 }
 
@@ -212,7 +266,7 @@ int main(int argc, char** argv) {
 #endif
   bool sense = true;
   bool anyVerb = false;
-  Reflexive reflexive = Reflexive::OnlyPronominalVerbs;
+  bool pronominal = false;
   std::vector<std::string_view> rest;
   for (std::string_view a : args) {
     if (a == "--second-sense")
@@ -220,7 +274,7 @@ int main(int argc, char** argv) {
     else if (a == "--any")
       anyVerb = true;
     else if (a == "--pronominal")
-      reflexive = Reflexive::Always;
+      pronominal = true;
     else
       rest.push_back(a);
   }
@@ -229,8 +283,10 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
-  if ((anyVerb || reflexive == Reflexive::Always) && rest[0].substr(0, 2) == "--")
-    return UsageError("--any and --pronominal go with a verb's table only");
+  if (pronominal && rest[0].substr(0, 2) == "--")
+    return UsageError("--pronominal goes with a verb's table only");
+  if (anyVerb && rest[0].substr(0, 2) == "--" && rest[0] != "--judge")
+    return UsageError("--any goes with a verb's table and --judge only");
   if (rest[0] == "--batch") {
     if (rest.size() != 1 || !sense) return UsageError("--batch takes no other argument");
     std::ios::sync_with_stdio(false);
@@ -260,16 +316,22 @@ int main(int argc, char** argv) {
     std::cout << ToUtf8(Conjugate(verb, tense, person, sense)) << '\n';
     return 0;
   }
-  if (rest[0] == "--judge") return JudgeCommand({rest.begin() + 1, rest.end()}, sense);
+  if (rest[0] == "--judge") return JudgeCommand({rest.begin() + 1, rest.end()}, sense, anyVerb);
+  std::string joined;  // a pronominal verb typed without quotes: se taire, s'en aller
+  if (rest.size() == 2 && (rest[0] == "se" || rest[0] == "s'en" || rest[0] == "s’en") &&
+      rest[1].substr(0, 2) != "--") {
+    joined = std::string(rest[0]) + " " + std::string(rest[1]);
+    rest = {joined};
+  }
   if (rest.size() != 1 || (rest[0].size() > 1 && rest[0].substr(0, 2) == "--"))
     return UsageError("unexpected argument");
   std::u16string typed;
   if (!FromUtf8(rest[0], typed)) return UsageError("the verb is not valid UTF-8");
-  const std::u16string verb = NormaliseVerbInput(typed);
-  if (verb.empty()) return UsageError("no verb given");
-  if (!anyVerb && !IsKnownVerb(verb)) return UnknownVerb(verb);
-  if (!sense && !HasSecondSense(verb))
-    std::cerr << "« " << ToUtf8(verb) << " » n'a pas de second sens : voici son sens usuel.\n";
-  PrintTable(verb, !sense && !HasSecondSense(verb) ? true : sense, reflexive);
+  VerbEntry entry;
+  if (const std::optional<int> status = ReadVerb(typed, anyVerb, pronominal, entry)) return *status;
+  const bool hasSecondSense = HasSecondSense(entry.infinitive);
+  if (!sense && !hasSecondSense)
+    std::cerr << "« " << ToUtf8(entry.infinitive) << " » n'a pas de second sens : voici son sens usuel.\n";
+  PrintTable(entry, sense || !hasSecondSense);
   return 0;
 }
