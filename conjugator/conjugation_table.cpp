@@ -134,6 +134,7 @@ std::u16string ReflexiveBefore(int person, std::u16string_view firstWord, bool a
 std::u16string AgreedParticipleLine(std::u16string_view answer) {
   std::u16string line;
   std::vector<std::u16string> said;
+  std::vector<std::u16string_view> before;
   for (const MarkedForm& form : ReadForms(answer)) {
     const AgreedParticiple agreed = AgreeParticiple(form.text);
     std::u16string part;
@@ -146,7 +147,8 @@ std::u16string AgreedParticipleLine(std::u16string_view answer) {
     }
     if (part.empty()) continue;
     if (!line.empty()) line += u" ou ";
-    line.append(part).append(MarkInWords(form.mark));
+    line.append(part).append(FormMarkInWords(form, before));
+    before.push_back(form.text);
   }
   return line;
 }

@@ -59,8 +59,9 @@ const std::vector<std::pair<std::u16string, std::u16string_view>>& FoldedVerbs()
 // The verbs of the lexicon written `folded` once accents and capitals are set aside.
 std::vector<std::u16string_view> VerbsFoldedAs(std::u16string_view folded) {
   const auto& index = FoldedVerbs();
-  auto at = std::lower_bound(index.begin(), index.end(), folded,
-                             [](const auto& pair, std::u16string_view w) { return pair.first < w; });
+  auto at =
+      std::lower_bound(index.begin(), index.end(), folded,
+                       [](const auto& pair, std::u16string_view w) { return pair.first < w; });
   std::vector<std::u16string_view> verbs;
   for (; at != index.end() && at->first == folded; ++at) verbs.push_back(at->second);
   return verbs;
@@ -147,14 +148,14 @@ std::vector<std::u16string> NearestVerbs(std::u16string_view typed, std::size_t 
   if (folded.empty() || count == 0) return {};
   // The verbs that start with the letters typed, shortest first.
   const auto& index = FoldedVerbs();
-  auto at = std::lower_bound(index.begin(), index.end(), folded,
-                             [](const auto& pair, std::u16string_view w) { return pair.first < w; });
+  auto at =
+      std::lower_bound(index.begin(), index.end(), folded,
+                       [](const auto& pair, std::u16string_view w) { return pair.first < w; });
   std::vector<std::pair<std::u16string_view, std::u16string_view>> starting;  // folded, verb
   for (; at != index.end() && at->first.starts_with(folded); ++at)
     starting.emplace_back(at->first, at->second);
-  std::stable_sort(starting.begin(), starting.end(), [](const auto& a, const auto& b) {
-    return a.first.size() < b.first.size();
-  });
+  std::stable_sort(starting.begin(), starting.end(),
+                   [](const auto& a, const auto& b) { return a.first.size() < b.first.size(); });
   Offer offer(read, count);
   for (const auto& [spelling, infinitive] : starting) offer.Add(infinitive);
   for (std::u16string_view infinitive : SuggestVerbs(read.word, 2 * count)) offer.Add(infinitive);

@@ -23,11 +23,11 @@ struct VerbEntry {
 
 // What became of the word asked for.
 enum class LookUpResult {
-  Found,              // a verb of the lexicon, capitals and blanks aside
-  FoundByAccents,     // the one verb of the lexicon that differs from it only by accents: "etre"
-  NotPronominal,      // a verb of the lexicon asked with a pronoun it never takes: "s'être"
-  OnlyWithEn,         // a verb whose only pronominal use takes "en": "s'aller" (s'en aller)
-  Unknown,            // no verb of the lexicon; nothing but blanks gives Unknown too
+  Found,           // a verb of the lexicon, capitals and blanks aside
+  FoundByAccents,  // the one verb of the lexicon that differs from it only by accents: "etre"
+  NotPronominal,   // a verb of the lexicon asked with a pronoun it never takes: "s'être"
+  OnlyWithEn,      // a verb whose only pronominal use takes "en": "s'aller" (s'en aller)
+  Unknown,         // no verb of the lexicon; nothing but blanks gives Unknown too
 };
 
 struct VerbLookUp {
@@ -61,8 +61,8 @@ std::vector<std::u16string> SuggestEntries(std::u16string_view typed, std::size_
 
 // The verbs a search box offers while someone types: the verbs of the lexicon whose infinitive
 // starts with the typed letters, accents and capitals aside, shortest first, then in
-// alphabetical order; when fewer than `count` do, the nearest verbs to the word (SuggestVerbs). A typed
-// pronoun is kept: "se l" → "se lamenter", "se laver"... Names as EntryName writes them.
+// alphabetical order; when fewer than `count` do, the nearest verbs to the word (SuggestVerbs). A
+// typed pronoun is kept: "se l" → "se lamenter", "se laver"... Names as EntryName writes them.
 std::vector<std::u16string> NearestVerbs(std::u16string_view typed, std::size_t count = 10);
 
 }  // namespace verbatelle
