@@ -5,7 +5,7 @@
 //   verbatelle-conjugate --answer VERB TENSE PERSON [--second-sense]
 //   verbatelle-conjugate --identify FORM                 the verbs, tenses and persons of a form
 //   verbatelle-conjugate --batch                         VERB<TAB>TENSE<TAB>PERSON<TAB>SENSE lines
-//   verbatelle-conjugate --judge VERB TENSE PERSON TYPED [--second-sense]
+//   verbatelle-conjugate --judge VERB TENSE PERSON TYPED [--second-sense] [--any]
 //                                                        juste/faux, the forms, what went wrong
 #include <algorithm>
 #include <cstdio>
@@ -46,28 +46,35 @@ using namespace verbatelle;
 constexpr std::string_view kUsage =
     "Usage:\n"
     "  verbatelle-conjugate VERB [--second-sense] [--any] [--pronominal]\n"
-    "      Prints the conjugation of VERB in every tense, with pronouns; a verb that exists only\n"
-    "      as a pronominal verb with its reflexive pronoun (je me souviens), and any verb so with\n"
-    "      --pronominal (je me lave, je me suis lavé). A VERB that is not a French verb of the\n"
-    "      lexicon gets the nearest verbs instead (exit status 1); --any conjugates it by the\n"
-    "      rules all the same.\n"
+    "      Prints the conjugation of VERB in every tense, with pronouns, the infinitif passé and\n"
+    "      the participles (reçu, reçue, reçus, reçues; ayant reçu). VERB may be written as a\n"
+    "      dictionary writes it, with its pronoun (\"se lever\", \"s'asseoir\", \"s'en aller\"); a\n"
+    "      verb that exists only as a pronominal verb is written so anyway (je me souviens), and\n"
+    "      any verb that has a pronominal use so with --pronominal (je me lave, je me suis lavé).\n"
+    "      A VERB that differs from one verb of the lexicon only by accents or capitals (etre)\n"
+    "      is that verb, said on standard error. Any other word that is not a French verb of the\n"
+    "      lexicon gets the nearest verbs instead, a conjugated form a pointer to --identify\n"
+    "      (exit status 1); --any conjugates it by the rules all the same.\n"
     "  verbatelle-conjugate --answer VERB TENSE PERSON [--second-sense]\n"
     "      Prints the engine's raw answer string for one request, then a newline.\n"
     "  verbatelle-conjugate --identify FORM\n"
     "      Lists every verb, tense and person whose forms include FORM, over the simple tenses,\n"
-    "      the participles and the infinitive; then the matches that differ only by accents.\n"
+    "      the participles (agreed too: née, faites) and the infinitive; then the matches that\n"
+    "      differ only by accents. Pronouns before the form are set aside (\"nous sommes\").\n"
     "      Exit status 1 when nothing matches.\n"
     "  verbatelle-conjugate --batch\n"
     "      Reads requests from standard input, one a line: VERB<TAB>TENSE<TAB>PERSON<TAB>SENSE\n"
     "      (SENSE is 1 for the usual sense, 0 for the second sense), and writes one raw answer\n"
     "      string a line, in the same order. A malformed line gets a message on standard error\n"
     "      naming its line number and an empty output line, so output stays aligned with input.\n"
-    "  verbatelle-conjugate --judge VERB TENSE PERSON TYPED [--second-sense]\n"
+    "  verbatelle-conjugate --judge VERB TENSE PERSON TYPED [--second-sense] [--any]\n"
     "      Judges TYPED as an answer to the request: right when, with the blanks and spaces\n"
     "      around it trimmed, it is one of the accepted forms. Prints \"juste\" or \"faux\",\n"
     "      then every accepted form on one line with \" ou \" between them (an empty line when\n"
     "      there is no form), then, for a wrong answer, a line in French saying what went wrong\n"
-    "      when that can be told. Exit status 0 right, 1 wrong.\n"
+    "      when that can be told. Exit status 0 right, 1 wrong. VERB is read as for the table: a\n"
+    "      word that is not a verb of the lexicon is refused (exit status 1, nothing printed)\n"
+    "      unless --any is given.\n"
     "  verbatelle-conjugate --help\n"
     "\n"
     "--second-sense conjugates the second sense of the few verbs that have one:\n"
@@ -91,7 +98,8 @@ constexpr std::string_view kUsage =
     "Person codes: 0 je, 1 tu, 2 il, 3 nous, 4 vous, 5 ils; in the impératif 0 tu, 1 nous, 2 vous.\n"
     "\n"
     "Exit status: 0 on success; 1 when some batch lines were malformed, the judged answer is\n"
-    "wrong, the verb is unknown or the form matches nothing; 2 for bad arguments.\n";
+    "wrong, the verb is unknown or has no pronominal use asked for, or the form matches\n"
+    "nothing; 2 for bad arguments.\n";
 
 // The verb, then each tense: its name and one indented line a person.
 void PrintTable(const VerbEntry& entry, bool sense) {

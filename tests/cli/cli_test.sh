@@ -145,6 +145,12 @@ check "answers keep no pronoun" "suis souvenu" "$("$cli" --answer souvenir 1 0)"
 check "identify suis" $'être: présent, je\nsuivre: présent, je, tu; impératif présent, tu' \
       "$("$cli" --identify suis)"
 check "identify aimerions" "aimer: conditionnel présent, nous" "$("$cli" --identify aimerions)"
+check "identify an agreed participle" "naître: participe passé, féminin singulier" "$("$cli" --identify née)"
+check "identify mise" "mettre: participe passé, féminin singulier" "$("$cli" --identify mise | head -1)"
+check "identify after a pronoun" "avoir: présent, je" "$("$cli" --identify "j'ai")"
+check "identify after two pronouns" "souvenir: présent, je, tu; impératif présent, tu" \
+      "$("$cli" --identify "je me souviens")"
+check "identify after nous" "être: présent, nous" "$("$cli" --identify "nous sommes" | head -1)"
 "$cli" --identify xyz >/dev/null 2>&1; check "identify, no match" "1" "$?"
 "$cli" --identify >/dev/null 2>&1; check "identify without a form" "2" "$?"
 "$cli" --identify " " >/dev/null 2>&1; check "identify a blank form" "2" "$?"
