@@ -5,10 +5,12 @@
 //   verbatelle-conjugate --answer VERB TENSE PERSON [--second-sense]
 //   verbatelle-conjugate --identify FORM                 the verbs, tenses and persons of a form
 //   verbatelle-conjugate --batch                         VERB<TAB>TENSE<TAB>PERSON<TAB>SENSE lines
-//   verbatelle-conjugate --judge VERB TENSE PERSON TYPED [--second-sense]
+//   verbatelle-conjugate --judge VERB TENSE PERSON TYPED [--second-sense] [--any]
 //                                                        juste/faux, the forms, what went wrong
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,12 +19,13 @@
 #include "engine/conjugate.h"
 #include "cli/batch.h"
 #include "conjugator/conjugation_table.h"
-#include "quiz/diagnose.h"
+#include "conjugator/entry.h"
 #include "conjugator/identify.h"
-#include "quiz/judge.h"
 #include "conjugator/lexicon.h"
 #include "conjugator/suggest.h"
 #include "conjugator/text.h"
+#include "quiz/diagnose.h"
+#include "quiz/judge.h"
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -43,28 +46,35 @@ using namespace verbatelle;
 constexpr std::string_view kUsage =
     "Usage:\n"
     "  verbatelle-conjugate VERB [--second-sense] [--any] [--pronominal]\n"
-    "      Prints the conjugation of VERB in every tense, with pronouns; a verb that exists only\n"
-    "      as a pronominal verb with its reflexive pronoun (je me souviens), and any verb so with\n"
-    "      --pronominal (je me lave, je me suis lavé). A VERB that is not a French verb of the\n"
-    "      lexicon gets the nearest verbs instead (exit status 1); --any conjugates it by the\n"
-    "      rules all the same.\n"
+    "      Prints the conjugation of VERB in every tense, with pronouns, the infinitif passé and\n"
+    "      the participles (reçu, reçue, reçus, reçues; ayant reçu). VERB may be written as a\n"
+    "      dictionary writes it, with its pronoun (\"se lever\", \"s'asseoir\", \"s'en aller\"); a\n"
+    "      verb that exists only as a pronominal verb is written so anyway (je me souviens), and\n"
+    "      any verb that has a pronominal use so with --pronominal (je me lave, je me suis lavé).\n"
+    "      A VERB that differs from one verb of the lexicon only by accents or capitals (etre)\n"
+    "      is that verb, said on standard error. Any other word that is not a French verb of the\n"
+    "      lexicon gets the nearest verbs instead, a conjugated form a pointer to --identify\n"
+    "      (exit status 1); --any conjugates it by the rules all the same.\n"
     "  verbatelle-conjugate --answer VERB TENSE PERSON [--second-sense]\n"
     "      Prints the engine's raw answer string for one request, then a newline.\n"
     "  verbatelle-conjugate --identify FORM\n"
     "      Lists every verb, tense and person whose forms include FORM, over the simple tenses,\n"
-    "      the participles and the infinitive; then the matches that differ only by accents.\n"
+    "      the participles (agreed too: née, faites) and the infinitive; then the matches that\n"
+    "      differ only by accents. Pronouns before the form are set aside (\"nous sommes\").\n"
     "      Exit status 1 when nothing matches.\n"
     "  verbatelle-conjugate --batch\n"
     "      Reads requests from standard input, one a line: VERB<TAB>TENSE<TAB>PERSON<TAB>SENSE\n"
     "      (SENSE is 1 for the usual sense, 0 for the second sense), and writes one raw answer\n"
     "      string a line, in the same order. A malformed line gets a message on standard error\n"
     "      naming its line number and an empty output line, so output stays aligned with input.\n"
-    "  verbatelle-conjugate --judge VERB TENSE PERSON TYPED [--second-sense]\n"
+    "  verbatelle-conjugate --judge VERB TENSE PERSON TYPED [--second-sense] [--any]\n"
     "      Judges TYPED as an answer to the request: right when, with the blanks and spaces\n"
     "      around it trimmed, it is one of the accepted forms. Prints \"juste\" or \"faux\",\n"
     "      then every accepted form on one line with \" ou \" between them (an empty line when\n"
     "      there is no form), then, for a wrong answer, a line in French saying what went wrong\n"
-    "      when that can be told. Exit status 0 right, 1 wrong.\n"
+    "      when that can be told. Exit status 0 right, 1 wrong. VERB is read as for the table: a\n"
+    "      word that is not a verb of the lexicon is refused (exit status 1, nothing printed)\n"
+    "      unless --any is given.\n"
     "  verbatelle-conjugate --help\n"
     "\n"
     "--second-sense conjugates the second sense of the few verbs that have one:\n"
@@ -88,12 +98,13 @@ constexpr std::string_view kUsage =
     "Person codes: 0 je, 1 tu, 2 il, 3 nous, 4 vous, 5 ils; in the impératif 0 tu, 1 nous, 2 vous.\n"
     "\n"
     "Exit status: 0 on success; 1 when some batch lines were malformed, the judged answer is\n"
-    "wrong, the verb is unknown or the form matches nothing; 2 for bad arguments.\n";
+    "wrong, the verb is unknown or has no pronominal use asked for, or the form matches\n"
+    "nothing; 2 for bad arguments.\n";
 
 // The verb, then each tense: its name and one indented line a person.
-void PrintTable(std::u16string_view verb, bool sense, Reflexive reflexive) {
-  std::cout << ToUtf8(TableHeading(verb, reflexive)) << (sense ? "" : " (second sens)") << '\n';
-  for (const TenseRows& tense : ConjugationTable(verb, sense, reflexive)) {
+void PrintTable(const VerbEntry& entry, bool sense) {
+  std::cout << ToUtf8(EntryName(entry)) << (sense ? "" : " (second sens)") << '\n';
+  for (const TenseRows& tense : EntryTable(entry, sense)) {
     std::cout << '\n' << ToUtf8(tense.name) << '\n';
     if (!tense.hasForms) {
       std::cout << "  (aucune forme)\n";
@@ -108,17 +119,85 @@ int UsageError(std::string_view message) {
   return 2;
 }
 
+// A word that is not a verb of the lexicon: say so in French, point a conjugated form to
+// --identify and offer the nearest verbs (with the pronoun it was asked with).
+int UnknownVerb(const std::u16string& typed) {
+  const std::u16string word = NormaliseVerbInput(typed);
+  std::cerr << "« " << ToUtf8(word) << " » n'est pas un verbe connu.\n";
+  const std::vector<FormMatch> matches = IdentifyForm(word);
+  if (std::any_of(matches.begin(), matches.end(), [](const FormMatch& match) {
+        return match.exact && match.tense != Tense::Infinitive;
+      }))
+    std::cerr << "C'est une forme conjuguée : verbatelle-conjugate --identify " << ToUtf8(word)
+              << "\n";
+  const auto suggestions = SuggestEntries(word, SuggestionCount);
+  if (suggestions.empty()) {
+    std::cerr << "Aucun verbe proche.\n";
+  } else {
+    std::cerr << (suggestions.size() == 1 ? "Verbe proche : " : "Verbes proches : ");
+    for (std::size_t i = 0; i < suggestions.size(); ++i)
+      std::cerr << (i == 0 ? "" : ", ") << ToUtf8(suggestions[i]);
+    std::cerr << "\n";
+  }
+  std::cerr << "Pour le conjuguer quand même selon les règles : verbatelle-conjugate --any \""
+            << ToUtf8(word) << "\"\n";
+  return 1;
+}
+
+// A verb asked with a pronoun it never takes, or without the "en" it needs.
+int NotPronominal(const VerbEntry& entry) {
+  const std::string verb = ToUtf8(entry.infinitive);
+  if (TakesReflexivePronoun(entry.infinitive, true))
+    std::cerr << "« " << verb << " » ne s'emploie à la forme pronominale qu'avec « en » : "
+              << "verbatelle-conjugate \"" << ToUtf8(EntryName({entry.infinitive, true, true}))
+              << "\"\n";
+  else
+    std::cerr << "« " << verb << " » n'a pas d'emploi pronominal.\n";
+  return 1;
+}
+
+// The verb asked for, as the table and --judge read it: capitals, blanks and forgotten accents
+// forgiven (said on standard error), the pronoun of a pronominal verb read. Returns the exit
+// status when there is no verb to go on with.
+std::optional<int> ReadVerb(const std::u16string& typed, bool anyVerb, bool pronominal,
+                            VerbEntry& entry) {
+  const VerbLookUp found = LookUpVerb(typed);
+  entry = found.entry;
+  if (entry.infinitive.empty()) return UsageError("no verb given");
+  switch (found.result) {
+    case LookUpResult::Found: break;
+    case LookUpResult::FoundByAccents:
+      std::cerr << "« " << ToUtf8(NormaliseVerbInput(typed)) << " » : verbe « "
+                << ToUtf8(EntryName(entry)) << " ».\n";
+      break;
+    case LookUpResult::NotPronominal:
+    case LookUpResult::OnlyWithEn: return NotPronominal(entry);
+    case LookUpResult::Unknown:
+      if (!anyVerb) return UnknownVerb(typed);
+      break;
+  }
+  if (pronominal && !entry.pronominal) {
+    entry.pronominal = true;
+    if (found.result != LookUpResult::Unknown && !TakesReflexivePronoun(entry.infinitive, false))
+      return NotPronominal(entry);
+  }
+  return std::nullopt;
+}
+
 // --judge VERB TENSE PERSON TYPED: the verdict, the accepted forms, the diagnosis.
-int JudgeCommand(const std::vector<std::string_view>& args, bool sense) {
+int JudgeCommand(const std::vector<std::string_view>& args, bool sense, bool anyVerb) {
   if (args.size() != 4) return UsageError("--judge takes VERB TENSE PERSON TYPED");
-  std::u16string verb, typed;
+  std::u16string asked, typed;
   int tense = 0, person = 0;
-  if (!FromUtf8(args[0], verb)) return UsageError("the verb is not valid UTF-8");
+  if (!FromUtf8(args[0], asked)) return UsageError("the verb is not valid UTF-8");
   if (!ParseInt(args[1], tense) || !HasForms(tense))
     return UsageError("TENSE must be a tense code that has forms");
   if (!ParseInt(args[2], person) || !PersonInRange(tense, person))
     return UsageError("PERSON must be a person code of that tense");
   if (!FromUtf8(args[3], typed)) return UsageError("the typed answer is not valid UTF-8");
+  VerbEntry entry;
+  if (const std::optional<int> status = ReadVerb(asked, anyVerb, false, entry)) return *status;
+  const std::u16string& verb = entry.infinitive;
 
   // The judge reads a simple tense's answer; a compound tense's forms, each auxiliary already
   // paired with each participle, are handed to it as one list.
@@ -135,23 +214,6 @@ int JudgeCommand(const std::vector<std::string_view>& args, bool sense) {
   if (right) return 0;
   const Diagnosis diagnosis = Diagnose(verb, tense, person, typed, sense);
   if (!diagnosis.Text.empty()) std::cout << ToUtf8(diagnosis.Text) << '\n';
-  return 1;
-}
-
-// A word that is not a verb of the lexicon: say so in French and offer the nearest verbs.
-int UnknownVerb(const std::u16string& word) {
-  std::cerr << "« " << ToUtf8(word) << " » n'est pas un verbe connu.\n";
-  const auto suggestions = SuggestVerbs(word);
-  if (suggestions.empty()) {
-    std::cerr << "Aucun verbe proche.\n";
-  } else {
-    std::cerr << (suggestions.size() == 1 ? "Verbe proche : " : "Verbes proches : ");
-    for (std::size_t i = 0; i < suggestions.size(); ++i)
-      std::cerr << (i == 0 ? "" : ", ") << ToUtf8(suggestions[i]);
-    std::cerr << "\n";
-  }
-  std::cerr << "Pour le conjuguer quand même selon les règles : verbatelle-conjugate --any "
-            << ToUtf8(word) << "\n";
   return 1;
 }
 
@@ -212,7 +274,7 @@ int main(int argc, char** argv) {
 #endif
   bool sense = true;
   bool anyVerb = false;
-  Reflexive reflexive = Reflexive::OnlyPronominalVerbs;
+  bool pronominal = false;
   std::vector<std::string_view> rest;
   for (std::string_view a : args) {
     if (a == "--second-sense")
@@ -220,7 +282,7 @@ int main(int argc, char** argv) {
     else if (a == "--any")
       anyVerb = true;
     else if (a == "--pronominal")
-      reflexive = Reflexive::Always;
+      pronominal = true;
     else
       rest.push_back(a);
   }
@@ -229,8 +291,10 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
-  if ((anyVerb || reflexive == Reflexive::Always) && rest[0].substr(0, 2) == "--")
-    return UsageError("--any and --pronominal go with a verb's table only");
+  if (pronominal && rest[0].substr(0, 2) == "--")
+    return UsageError("--pronominal goes with a verb's table only");
+  if (anyVerb && rest[0].substr(0, 2) == "--" && rest[0] != "--judge")
+    return UsageError("--any goes with a verb's table and --judge only");
   if (rest[0] == "--batch") {
     if (rest.size() != 1 || !sense) return UsageError("--batch takes no other argument");
     std::ios::sync_with_stdio(false);
@@ -260,16 +324,22 @@ int main(int argc, char** argv) {
     std::cout << ToUtf8(Conjugate(verb, tense, person, sense)) << '\n';
     return 0;
   }
-  if (rest[0] == "--judge") return JudgeCommand({rest.begin() + 1, rest.end()}, sense);
+  if (rest[0] == "--judge") return JudgeCommand({rest.begin() + 1, rest.end()}, sense, anyVerb);
+  std::string joined;  // a pronominal verb typed without quotes: se taire, s'en aller
+  if (rest.size() == 2 && (rest[0] == "se" || rest[0] == "s'en" || rest[0] == "s’en") &&
+      rest[1].substr(0, 2) != "--") {
+    joined = std::string(rest[0]) + " " + std::string(rest[1]);
+    rest = {joined};
+  }
   if (rest.size() != 1 || (rest[0].size() > 1 && rest[0].substr(0, 2) == "--"))
     return UsageError("unexpected argument");
   std::u16string typed;
   if (!FromUtf8(rest[0], typed)) return UsageError("the verb is not valid UTF-8");
-  const std::u16string verb = NormaliseVerbInput(typed);
-  if (verb.empty()) return UsageError("no verb given");
-  if (!anyVerb && !IsKnownVerb(verb)) return UnknownVerb(verb);
-  if (!sense && !HasSecondSense(verb))
-    std::cerr << "« " << ToUtf8(verb) << " » n'a pas de second sens : voici son sens usuel.\n";
-  PrintTable(verb, !sense && !HasSecondSense(verb) ? true : sense, reflexive);
+  VerbEntry entry;
+  if (const std::optional<int> status = ReadVerb(typed, anyVerb, pronominal, entry)) return *status;
+  const bool hasSecondSense = HasSecondSense(entry.infinitive);
+  if (!sense && !hasSecondSense)
+    std::cerr << "« " << ToUtf8(entry.infinitive) << " » n'a pas de second sens : voici son sens usuel.\n";
+  PrintTable(entry, sense || !hasSecondSense);
   return 0;
 }

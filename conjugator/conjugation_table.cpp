@@ -1,8 +1,10 @@
 #include "conjugator/conjugation_table.h"
 
-#include "engine/conjugate.h"
+#include <algorithm>
+
 #include "conjugator/lexicon.h"
 #include "conjugator/reflexive.h"
+#include "engine/conjugate.h"
 #include "engine/reform.h"
 
 namespace verbatelle {
@@ -116,7 +118,94 @@ std::vector<TableForm> FormsOf(std::u16string_view answer) {
   return forms;
 }
 
+// The pronoun of a pronominal verb before its first word: "me", "m'", "nous"; with "en": "m'en",
+// "nous en". Empty when the table writes the verb without one.
+std::u16string ReflexiveBefore(int person, std::u16string_view firstWord, bool aspirateH,
+                               Reflexive reflexive) {
+  if (reflexive != Reflexive::AlwaysWithEn) return ReflexivePronoun(person, firstWord, aspirateH);
+  std::u16string pronoun = ReflexivePronoun(person, u"en", false);
+  if (!pronoun.empty() && pronoun.back() != u'\'') pronoun += u' ';
+  return pronoun + u"en";
+}
+
+// The participle's forms in words: "reçu, reçue, reçus, reçues"; "fiché, fichée, fichés, fichées
+// ou fichu, fichue, fichus, fichues"; an alternative says only what it adds: "mû, mue, mus, mues
+// ou mu (variante)".
+std::u16string AgreedParticipleLine(std::u16string_view answer) {
+  std::u16string line;
+  std::vector<std::u16string> said;
+  std::vector<std::u16string_view> before;
+  for (const MarkedForm& form : ReadForms(answer)) {
+    const AgreedParticiple agreed = AgreeParticiple(form.text);
+    std::u16string part;
+    for (const std::u16string* text : {&agreed.masculine, &agreed.feminine,
+                                       &agreed.masculinePlural, &agreed.femininePlural}) {
+      if (std::find(said.begin(), said.end(), *text) != said.end()) continue;
+      said.push_back(*text);
+      if (!part.empty()) part += u", ";
+      part += *text;
+    }
+    if (part.empty()) continue;
+    if (!line.empty()) line += u" ou ";
+    line.append(part).append(FormMarkInWords(form, before));
+    before.push_back(form.text);
+  }
+  return line;
+}
+
+// The infinitif passé ("avoir reçu") or the participe passé composé ("ayant reçu"): the
+// auxiliary's infinitive or participle, a blank, the participle; both versions for a verb that
+// takes both auxiliaries, "être" for a pronominal verb, no form where the verb has no compound
+// tense.
+std::u16string CompoundWithoutPerson(std::u16string_view infinitive, bool sense, bool pronominal,
+                                     bool participle) {
+  const std::u16string passeCompose =
+      pronominal ? PronominalAnswer(infinitive, Tense::PresentPerfect, Person::Il, sense)
+                 : Conjugate(infinitive, Tense::PresentPerfect, Person::Il, sense);
+  const std::u16string past = Conjugate(infinitive, Tense::PastParticiple, 0, sense);
+  if (passeCompose.empty() || past.empty()) return {};
+  const std::u16string etre = (participle ? u"étant " : u"être ") + past;
+  const std::u16string avoir = (participle ? u"ayant " : u"avoir ") + past;
+  std::u16string answer(MarkText(passeCompose[0] == RareMark ? Mark::Rare : Mark::None));
+  if (pronominal) return answer + etre;
+  switch (AuxiliaryOf(infinitive, sense)) {
+    case Auxiliary::Avoir: return answer + avoir;
+    case Auxiliary::Etre: return answer + etre;
+    case Auxiliary::Both: return answer + JoinVersions(etre, avoir);
+  }
+  return {};
+}
+
 }  // namespace
+
+AgreedParticiple AgreeParticiple(std::u16string_view participle) {
+  AgreedParticiple agreed{std::u16string(participle), {}, {}, {}};
+  if (participle.empty()) return agreed;
+  // dû, crû, mû keep their circumflex in the masculine singular alone: due, dus, dues.
+  std::u16string base(participle);
+  if (base.back() == u'û') base.back() = u'u';
+  if (base.ends_with(u"ous")) {  // absous, absoute; dissous, dissoute
+    const std::u16string stem = base.substr(0, base.size() - 1);
+    agreed.feminine = stem + u"te";
+    agreed.masculinePlural = base;
+    agreed.femininePlural = stem + u"tes";
+    return agreed;
+  }
+  agreed.feminine = base + u"e";
+  agreed.masculinePlural = base.back() == u's' || base.back() == u'x' ? base : base + u"s";
+  agreed.femininePlural = base + u"es";
+  return agreed;
+}
+
+bool HasInvariableParticiple(std::u16string_view infinitive) {
+  static constexpr std::u16string_view verbs[] = {
+      u"être",    u"pouvoir", u"rire",    u"sourire",   u"nuire",   u"entrenuire",
+      u"luire",   u"reluire", u"plaire",  u"complaire", u"déplaire", u"suffire",
+      u"mentir",  u"bruire"};
+  for (std::u16string_view verb : verbs)
+    if (infinitive == verb) return true;
+  return IsImpersonal(infinitive);
+}
 
 bool HasAspirateH(std::u16string_view infinitive) {
   static constexpr std::u16string_view verbs[] = {
@@ -196,18 +285,20 @@ std::span<const int> TableTenses() {
       Tense::Future,          Tense::FuturePerfect,         Tense::Conditional,
       Tense::PastConditional, Tense::Subjunctive,           Tense::PastSubjunctive,
       Tense::ImperfectSubjunctive, Tense::PluperfectSubjunctive, Tense::Imperative,
-      Tense::PastImperative,  Tense::PresentParticiple,     Tense::PastParticiple,
+      Tense::PastImperative,  Tense::PastInfinitive,        Tense::PresentParticiple,
+      Tense::PastParticiple,
   };
   return tenses;
 }
 
 bool IsWrittenPronominal(std::u16string_view infinitive, Reflexive reflexive) {
-  return reflexive == Reflexive::Always || IsPronominalOnly(infinitive);
+  return reflexive != Reflexive::OnlyPronominalVerbs || IsPronominalOnly(infinitive);
 }
 
 std::u16string TableHeading(std::u16string_view infinitive, Reflexive reflexive) {
   if (!IsWrittenPronominal(infinitive, reflexive)) return std::u16string(infinitive);
-  return PronominalInfinitive(infinitive, HasAspirateH(infinitive));
+  return PronominalInfinitive(infinitive, HasAspirateH(infinitive),
+                              reflexive == Reflexive::AlwaysWithEn);
 }
 
 TenseRows ConjugationRows(std::u16string_view infinitive, int tense, bool sense,
@@ -217,6 +308,31 @@ TenseRows ConjugationRows(std::u16string_view infinitive, int tense, bool sense,
   table.name = TenseName(tense);
   const bool aspirateH = HasAspirateH(infinitive);
   const bool pronominal = IsWrittenPronominal(infinitive, reflexive);
+  const bool withEn = reflexive == Reflexive::AlwaysWithEn;
+  if (tense == Tense::PastInfinitive || tense == Tense::PastParticiple) {
+    // Rows without a person: "avoir reçu"; "reçu, reçue, reçus, reçues" and "ayant reçu".
+    auto addRow = [&](std::u16string answer, bool agreed) {
+      TableRow row;
+      row.person = static_cast<int>(table.rows.size());
+      row.answer = answer;
+      if (pronominal && !agreed && !answer.empty())
+        row.pronoun = ReflexiveBefore(Person::Il, tense == Tense::PastInfinitive ? u"être" : u"étant",
+                                      false, reflexive);
+      row.forms = FormsOf(answer);
+      table.hasForms = table.hasForms || !answer.empty();
+      if (agreed && !answer.empty())
+        row.line = HasInvariableParticiple(infinitive)
+                       ? DescribeAnswer({}, answer) + u" (invariable)"
+                       : AgreedParticipleLine(answer);
+      else
+        row.line = DescribeAnswer(row.pronoun, answer);
+      table.rows.push_back(std::move(row));
+    };
+    if (tense == Tense::PastParticiple) addRow(Conjugate(infinitive, tense, 0, sense), true);
+    addRow(CompoundWithoutPerson(infinitive, sense, pronominal, tense == Tense::PastParticiple),
+           false);
+    return table;
+  }
   for (int person = 0; person < PersonCount(tense); ++person) {
     TableRow row;
     row.person = person;
@@ -232,14 +348,13 @@ TenseRows ConjugationRows(std::u16string_view infinitive, int tense, bool sense,
       // The reflexive pronoun goes before the first word, auxiliary or verb; in the impératif
       // after each form; the participe présent takes "se".
       if (IsImperative(tense)) {
-        shown = WithImperativePronoun(shown, person);
-      } else if (tense != Tense::PastParticiple) {
+        shown = WithImperativePronoun(shown, person, withEn);
+      } else {
         const std::u16string plain = RemoveMarks(shown);
         std::u16string_view first = SplitVersions(plain).front();
         first = SplitForms(first.substr(0, first.find(AuxiliarySeparator))).front();
-        const std::u16string pronoun =
-            IsParticiple(tense) ? ReflexivePronoun(Person::Il, first, aspirateH)
-                                : ReflexivePronoun(row.person, first, aspirateH);
+        const std::u16string pronoun = ReflexiveBefore(
+            IsParticiple(tense) ? Person::Il : row.person, first, aspirateH, reflexive);
         if (!row.pronoun.empty()) row.pronoun += u' ';
         row.pronoun += pronoun;
       }

@@ -40,14 +40,15 @@ struct TenseRows {
 };
 
 // The tenses of the table, in reading order: indicatif, conditionnel, subjonctif, impératif,
-// then the participles; each simple tense before its compound tense.
+// the infinitif passé, then the participles; each simple tense before its compound tense.
 std::span<const int> TableTenses();
 
 // Which verbs the table writes as pronominal verbs, with their reflexive pronoun ("je me
 // souviens", "nous nous sommes souvenus", "souviens-toi", "se souvenant") and "être" in the
 // compound tenses: those the lexicon knows only as pronominal (se souvenir, s'enfuir), or any
-// verb (se laver). The rows' answer stays the engine's, without the pronoun.
-enum class Reflexive { OnlyPronominalVerbs, Always };
+// verb (se laver), or any verb with "en" after the pronoun (s'en aller: je m'en vais, je m'en
+// suis allé, va-t'en, allons-nous-en). The rows' answer stays the engine's, without the pronoun.
+enum class Reflexive { OnlyPronominalVerbs, Always, AlwaysWithEn };
 
 // Whether the table writes this verb as a pronominal verb.
 bool IsWrittenPronominal(std::u16string_view infinitive, Reflexive reflexive);
@@ -56,9 +57,24 @@ bool IsWrittenPronominal(std::u16string_view infinitive, Reflexive reflexive);
 std::u16string TableHeading(std::u16string_view infinitive,
                             Reflexive reflexive = Reflexive::OnlyPronominalVerbs);
 
-// One tense's rows for a verb.
+// One tense's rows for a verb. The participe passé has two rows, as grammar tables print it: the
+// participle with its agreed forms ("reçu, reçue, reçus, reçues"; "été (invariable)") and the
+// participe passé composé ("ayant reçu", "étant allé", "s'étant souvenu"). The infinitif passé
+// (Tense::PastInfinitive) has one row: "avoir reçu", "être allé", "s'être souvenu".
 TenseRows ConjugationRows(std::u16string_view infinitive, int tense, bool sense,
                           Reflexive reflexive = Reflexive::OnlyPronominalVerbs);
+
+// A participle's four forms: masculine and feminine singular, masculine and feminine plural:
+// "reçu" → reçu, reçue, reçus, reçues; "dû" → dû, due, dus, dues; "pris" → pris, prise, pris,
+// prises; "dissous" → dissous, dissoute, dissous, dissoutes.
+struct AgreedParticiple {
+  std::u16string masculine, feminine, masculinePlural, femininePlural;
+};
+AgreedParticiple AgreeParticiple(std::u16string_view participle);
+
+// Verbs whose participe passé never agrees: "été", "pu", "ri", "plu", "nui", "suffi", "menti",
+// and the impersonal verbs' ("fallu", "neigé").
+bool HasInvariableParticiple(std::u16string_view infinitive);
 
 // Every tense of TableTenses, in order.
 std::vector<TenseRows> ConjugationTable(std::u16string_view infinitive, bool sense,

@@ -43,17 +43,17 @@ std::u16string ReflexivePronoun(int person, std::u16string_view nextWord, bool a
   }
 }
 
-std::u16string_view ImperativeReflexivePronoun(int person) {
+std::u16string_view ImperativeReflexivePronoun(int person, bool withEn) {
   switch (PersonOfImperative(person)) {
-    case Person::Tu: return u"-toi";
-    case Person::Nous: return u"-nous";
-    case Person::Vous: return u"-vous";
+    case Person::Tu: return withEn ? u"-t'en" : u"-toi";
+    case Person::Nous: return withEn ? u"-nous-en" : u"-nous";
+    case Person::Vous: return withEn ? u"-vous-en" : u"-vous";
     default: return {};
   }
 }
 
-std::u16string WithImperativePronoun(std::u16string_view answer, int person) {
-  const std::u16string_view pronoun = ImperativeReflexivePronoun(person);
+std::u16string WithImperativePronoun(std::u16string_view answer, int person, bool withEn) {
+  const std::u16string_view pronoun = ImperativeReflexivePronoun(person, withEn);
   if (pronoun.empty()) return {};
   std::u16string result;
   for (const MarkedForm& form : ReadForms(answer)) {
@@ -65,8 +65,8 @@ std::u16string WithImperativePronoun(std::u16string_view answer, int person) {
   return result;
 }
 
-std::u16string PronominalInfinitive(std::u16string_view infinitive, bool aspirateH) {
-  std::u16string name = Elides(infinitive, aspirateH) ? u"s'" : u"se ";
+std::u16string PronominalInfinitive(std::u16string_view infinitive, bool aspirateH, bool withEn) {
+  std::u16string name = withEn ? u"s'en " : Elides(infinitive, aspirateH) ? u"s'" : u"se ";
   name += infinitive;
   return name;
 }

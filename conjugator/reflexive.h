@@ -18,14 +18,17 @@ std::u16string PronominalAnswer(std::u16string_view infinitive, int tense, int p
 // nous, vous, se; "m'", "t'", "s'" before a word that starts with a vowel or a mute h.
 std::u16string ReflexivePronoun(int person, std::u16string_view nextWord, bool aspirateH);
 
-// The impératif's pronoun after the verb, for its person code 0, 1, 2: "-toi", "-nous", "-vous".
-std::u16string_view ImperativeReflexivePronoun(int person);
+// The impératif's pronoun after the verb, for its person code 0, 1, 2: "-toi", "-nous", "-vous";
+// with "en": "-t'en", "-nous-en", "-vous-en".
+std::u16string_view ImperativeReflexivePronoun(int person, bool withEn = false);
 
 // Every form of an impératif answer followed by its pronoun, marks kept: "paie/paye" →
-// "paie-toi/paye-toi".
-std::u16string WithImperativePronoun(std::u16string_view answer, int person);
+// "paie-toi/paye-toi"; with "en": "va" → "va-t'en".
+std::u16string WithImperativePronoun(std::u16string_view answer, int person, bool withEn = false);
 
-// The infinitive named with its pronoun: "se souvenir", "s'enfuir", "s'habiller", "se haïr".
-std::u16string PronominalInfinitive(std::u16string_view infinitive, bool aspirateH);
+// The infinitive named with its pronoun: "se souvenir", "s'enfuir", "s'habiller", "se haïr";
+// with "en": "s'en aller".
+std::u16string PronominalInfinitive(std::u16string_view infinitive, bool aspirateH,
+                                    bool withEn = false);
 
 }  // namespace verbatelle

@@ -131,7 +131,7 @@ std::string AnswerFault(std::u16string_view verb, int tense, int person, bool se
   std::u16string_view versions = answer;
   if (versions[0] == RareMark) versions.remove_prefix(1);
   const std::vector<std::u16string_view> parts = SplitVersions(versions);
-  const bool both = AuxiliaryOf(verb) == Auxiliary::Both;
+  const bool both = AuxiliaryOf(verb, sense) == Auxiliary::Both;
   if (parts.size() > 2) return "more than two auxiliary versions";
   if (parts.size() == 2 && !both) return "a \"|\" for a verb that takes one auxiliary";
   if (parts.size() == 1 && both) return "one version for a verb that takes both auxiliaries";

@@ -25,6 +25,9 @@ const VerbSet& DualAuxiliaryVerbs() {
       u"redescendre", u"remonter",   u"rentrer",     u"repasser",    u"ressusciter",
       u"résulter",   u"retourner",   u"sortir",      u"ressortir",   u"tomber",
       u"trépasser",  u"vieillir",
+      // "demeurer" takes "être" when it means stay (il est demeuré muet), "avoir" when it
+      // means live (il a demeuré à Lyon).
+      u"demeurer",
   };
   return verbs;
 }
@@ -43,12 +46,11 @@ Auxiliary AuxiliaryOf(std::u16string_view infinitive) {
     return Auxiliary::Etre;
   if (V == u"mourir")
     return Auxiliary::Etre;
-  // Of their compounds only "naître", "renaître", the -partir verbs but "répartir" and
-  // "impartir", and the -sortir verbs but the -assortir ones take "être": j'ai connu, il a
-  // réparti, il a assorti.
+  // Of their compounds only "naître", "renaître" and the -partir verbs but "répartir" and
+  // "impartir" take "être": j'ai connu, il a réparti. "sortir" and "ressortir" take "avoir" too
+  // when they have an object (j'ai sorti la voiture): the list below; "assortir" only "avoir".
   if ((endsWith(V, u"partir") && !isOneOf(V, {u"répartir", u"impartir"})) ||
-      isOneOf(V, {u"naître", u"renaître"}) ||
-      (endsWith(V, u"sortir") && !endsWith(V, u"assortir")) || endsWith(V, u"tomber"))
+      isOneOf(V, {u"naître", u"renaître"}) || endsWith(V, u"tomber"))
     return Auxiliary::Etre;
   // "échoir" takes "être": le délai est échu. So do the verbs that live only as pronominal
   // verbs: il s'est enfui, il s'est repenti, il s'en est ensuivi, le e s'est amuï, il est issu.
@@ -58,6 +60,12 @@ Auxiliary AuxiliaryOf(std::u16string_view infinitive) {
   if (DualAuxiliaryVerbs().count(V) != 0)
     return Auxiliary::Both;
   return Auxiliary::Avoir;
+}
+
+Auxiliary AuxiliaryOf(std::u16string_view infinitive, bool sense) {
+  // "ressortir à" (il ressortissait au tribunal) takes "avoir": l'affaire a ressorti au tribunal.
+  if (infinitive == u"ressortir" && !sense) return Auxiliary::Avoir;
+  return AuxiliaryOf(infinitive);
 }
 
 std::u16string CompoundTense(Word V, int tense, int P, bool X) {
@@ -80,10 +88,8 @@ std::u16string CompoundTense(Word V, int tense, int P, bool X) {
     // plus-que-parfait, aie for the impératif passé.
     return Concat(Conjugate(auxiliary, tense - 1, P, true), u" ", participle);
   };
-  // "ressortir à" (il ressortissait au tribunal) takes "avoir": l'affaire a ressorti au tribunal.
-  const Auxiliary auxiliary = V == u"ressortir" && !X ? Auxiliary::Avoir : AuxiliaryOf(V);
   std::u16string answer;
-  switch (auxiliary) {
+  switch (AuxiliaryOf(V, X)) {
     case Auxiliary::Avoir: answer = with(u"avoir"); break;
     case Auxiliary::Etre:  answer = with(u"être"); break;
     case Auxiliary::Both:  answer = JoinVersions(with(u"être"), with(u"avoir")); break;

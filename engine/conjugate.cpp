@@ -118,7 +118,9 @@ struct Infinitive {
   if (FilterEmpties(in.verb, tense, person)) return true;
   const bool impersonalAnswers =
       person == Person::Il || tense == Tense::Imperative || IsParticiple(tense);
-  return !impersonalAnswers && in.V != u"pleuvoir" && IsImpersonal(in.V);
+  // "bruire" is said of things, one or several: il bruit, ils bruissent.
+  const bool thirdPlural = person == Person::Ils && in.V == u"bruire";
+  return !impersonalAnswers && !thirdPlural && in.V != u"pleuvoir" && IsImpersonal(in.V);
 }
 
 // A simple tense or a participle by its rules, over the traditional spelling.

@@ -106,6 +106,8 @@ bool IsCompoundTense(int tense);
 // The auxiliary of a verb's compound tenses: "avoir", "être", or both.
 enum class Auxiliary { Avoir, Etre, Both };
 Auxiliary AuxiliaryOf(std::u16string_view infinitive);
+// The auxiliary in one sense: "ressortir" in its second sense (ressortir à) takes "avoir" alone.
+Auxiliary AuxiliaryOf(std::u16string_view infinitive, bool sense);
 
 // UTF-8 at the edges. FromUtf8 returns false (and leaves `out` unspecified) on invalid UTF-8.
 std::string ToUtf8(std::u16string_view text);

@@ -94,6 +94,9 @@ std::u16string FutureOfOir(Verb& v) {
     return third ? OnStem(v, Concat(H4, u"iér")) : std::u16string();
   if (V == u"échoir" && !third)
     return {};
+  // "échoir" has the usual échoira; only écherra is rare.
+  if (V == u"échoir")
+    return JoinForms(OnStem(v, V), OnStem(v, Concat(H3, u"err")), Mark::Rare);
   if (endsWith(V, u"choir"))  // !choirai/!cherrai, !échoira/!écherra
     return Concat(MarkText(Mark::Rare),
                   JoinForms(OnStem(v, V), OnStem(v, Concat(H3, u"err")), Mark::Rare));
@@ -119,10 +122,9 @@ std::u16string Future(Verb& v) {
     return JoinForms(OnStem(v, Concat(H3, u"ier")), OnStem(v, Concat(H3, u"yer")));
   if (endsWith(V, u"er"))
     return FutureOfEr(v);
-  if (V == u"ouïr" && v.P == Person::Je)  // !oirai/!ouïrai/!orrai
-    return JoinForms(OnStem(v, u"!oir"), JoinForms(OnStem(v, u"!ouïr"), OnStem(v, u"!orr")));
+  // "ouïr" has three futur stems at every person: !oirai/!ouïrai/!orrai, !oiras/!ouïras/!orras.
   if (V == u"ouïr")
-    return JoinForms(OnStem(v, u"!ouïr"), OnStem(v, u"!orr"));
+    return JoinForms(OnStem(v, u"!oir"), JoinForms(OnStem(v, u"!ouïr"), OnStem(v, u"!orr")));
   if (endsWith(V, u"ir") && !endsWith(V, u"oir"))
     return FutureOfIr(v);
   if (endsWith(V, u"oir") && V != u"prévoir")

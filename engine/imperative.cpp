@@ -41,8 +41,8 @@ std::optional<std::u16string> ImperativeOfIr(Verb& v) {
     return Persons(P, {H4, u"iens"}, {H4, u"enons"}, {H4, u"enez"});
   if (endsWith(V, u"quérir"))  // acquiers, acquérons
     return Persons(P, {H4, u"iers"}, {H4, u"érons"}, {H4, u"érez"});
-  if (V == u"vêtir")  // vêts/vêtis, vêtons/vêtissons
-    return Persons(P, {S, u"s/", H1, u"s"}, {S, u"ons/", H1, u"ssons"}, {S, u"ez/", H1, u"ssez"});
+  if (V == u"vêtir")  // vêts, vêtons; like "finir" (vêtis, vêtissons) a fault, accepted as rare
+    return Persons(P, {S, u"s/!", H1, u"s"}, {S, u"ons/!", H1, u"ssons"}, {S, u"ez/!", H1, u"ssez"});
   if (endsWith(V, u"vêtir"))  // revêts, revêtons
     return Persons(P, {S, u"s"}, {S, u"ons"}, {S, u"ez"});
   if (endsWith(V, u"tir") || endsWith(V, u"dormir"))  // pars, partons; sens; dors

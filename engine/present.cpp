@@ -115,9 +115,10 @@ std::u16string PresentOfIr(Verb& v) {
     return Persons(P, {H4, u"iens"}, {H4, u"iens"}, {H4, u"ient"}, {S, u"ons"}, {S, u"ez"}, {H4, u"iennent"});
   if (endsWith(V, u"quérir"))  // acquiers, acquérons, acquièrent
     return Persons(P, {H4, u"iers"}, {H4, u"iers"}, {H4, u"iert"}, {H4, u"érons"}, {H4, u"érez"}, {H4, u"ièrent"});
-  if (endsWith(V, u"vêtir")) {  // vêts, vêt, vêtons; "vêtir" also goes like "finir"
+  if (endsWith(V, u"vêtir")) {  // vêts, vêt, vêtons
     std::u16string answer = Persons(P, {S, u"s"}, {S, u"s"}, {S}, {S, u"ons"}, {S, u"ez"}, {S, u"ent"});
-    if (V == u"vêtir") return JoinForms(answer, AddPresentEnding(H1, P, 2));
+    // "vêtir" conjugated like "finir" (vêtis, vêtissons) is a common fault, accepted as rare.
+    if (V == u"vêtir") return JoinForms(answer, AddPresentEnding(H1, P, 2), Mark::Rare);
     return answer;
   }
   if (endsWith(V, u"tir")) {  // pars, part, partons; sens, ment
@@ -191,12 +192,12 @@ std::u16string PresentOfRe(Verb& v) {
     return Persons(P, {S, u"s"}, {S, u"s"}, {S, u"t"}, {H3, u"yons"}, {H3, u"yez"}, {H3, u"ient"});
   if (endsWith(V, u"boire"))  // bois, buvons, boivent
     return Persons(P, {S, u"s"}, {S, u"s"}, {S, u"t"}, {H4, u"uvons"}, {H4, u"uvez"}, {H4, u"oivent"});
-  if (V == u"éclore")
-    return Persons(P, {}, {}, {u"éclot"}, {}, {}, {u"éclosent"});
-  if (endsWith(V, u"clore")) {  // clos, clôt, closent; enclôt/enclot
-    const Cell third = V == u"enclore" ? Cell{H3, u"ôt/", H3, u"ot"} : Cell{H3, u"ôt"};
-    return Persons(P, {S, u"s"}, {S, u"s"}, third, {}, {}, {S, u"sent"});
-  }
+  if (V == u"éclore")  // the traditional éclôt beside éclot, as enclôt beside enclot
+    return Persons(P, {}, {}, {u"éclôt/éclot"}, {}, {}, {u"éclosent"});
+  if (V == u"enclore")  // enclôt/enclot; enclosons, enclosez, as in its impératif
+    return Persons(P, {S, u"s"}, {S, u"s"}, {H3, u"ôt/", H3, u"ot"}, {S, u"sons"}, {S, u"sez"}, {S, u"sent"});
+  if (endsWith(V, u"clore"))  // clos, clôt, closent
+    return Persons(P, {S, u"s"}, {S, u"s"}, {H3, u"ôt"}, {}, {}, {S, u"sent"});
   if (endsWith(V, u"clure"))  // conclus, conclut, concluons
     return Persons(P, {S, u"s"}, {S, u"s"}, {S, u"t"}, {S, u"ons"}, {S, u"ez"}, {S, u"ent"});
   if (endsWith(V, u"soudre"))  // résous, résout, résolvons

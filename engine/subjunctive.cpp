@@ -115,10 +115,11 @@ std::u16string SubjunctiveOfIr(Verb& v) {
     return Persons(P, {H4, u"ière"}, {H4, u"ières"}, {H4, u"ière"}, {H4, u"érions"}, {H4, u"ériez"}, {H4, u"ièrent"});
   if (V == u"départir")  // départisse/départe
     return JoinForms(AddSubjunctiveEnding(Concat(S, u"iss"), P), AddSubjunctiveEnding(S, P));
-  // "vêtir" also goes like "finir": vête/vêtisse; its compounds only the plain way: revête.
+  // "vêtir" like "finir" (vêtisse) is a common fault, accepted as rare; its compounds only
+  // the plain way: revête.
   if (endsWith(V, u"vêtir")) {
     std::u16string answer = AddSubjunctiveEnding(S, P);
-    if (V == u"vêtir") return JoinForms(answer, AddSubjunctiveEnding(Concat(H1, u"ss"), P));
+    if (V == u"vêtir") return JoinForms(answer, AddSubjunctiveEnding(Concat(H1, u"ss"), P), Mark::Rare);
     return answer;
   }
   if (V == u"mourir")

@@ -74,16 +74,63 @@ check "unknown verb exit status" "1" "$status"
 check "unknown verb message" "« manjer » n'est pas un verbe connu." "$(printf '%s\n' "$out" | head -1)"
 check "unknown verb, suggestions" "Verbes proches : manger" "$(printf '%s\n' "$out" | sed -n 2p | cut -d, -f1)"
 check "unknown verb, no table" "" "$("$cli" manjer 2>/dev/null)"
-for row in "aprendre:apprendre" "ecrire:écrire" "Ecrire:écrire"; do
-  check "suggestion for ${row%%:*}" "Verbes proches : ${row#*:}" \
-        "$("$cli" "${row%%:*}" 2>&1 | sed -n 2p | cut -d, -f1)"
+check "suggestion for aprendre" "Verbes proches : apprendre" "$("$cli" aprendre 2>&1 | sed -n 2p | cut -d, -f1)"
+check "two verbs accents aside: suggestions" "Verbes proches : pécher, pêcher" \
+      "$("$cli" pecher 2>&1 | sed -n 2p | cut -d, -f1,2)"
+check "a conjugated form points to --identify" \
+      "C'est une forme conjuguée : verbatelle-conjugate --identify mange" "$("$cli" mange 2>&1 | sed -n 2p)"
+
+# A word that differs from one verb only by accents or capitals is that verb, said on stderr.
+for row in "etre:etre:être" "ecrire:ecrire:écrire" "Ecrire:ecrire:écrire" "ETRE:etre:être"; do
+  IFS=: read -r typed read verb <<<"$row"
+  out=$("$cli" "$typed" 2>"$errors_file"); status=$?
+  check "accents forgiven: $typed" "0 $verb" "$status $(printf '%s\n' "$out" | head -1)"
+  check "accents forgiven, said: $typed" "« $read » : verbe « $verb »." "$(cat "$errors_file")"
 done
+
+# Verbs as a dictionary writes them, with their pronoun; verbs without a pronominal use refused.
+for row in "se taire:je me tais" "s'asseoir:je m'assieds ou assois" "se lever:je me lève" \
+           "s’en aller:je m'en vais" "Se Lever:je me lève"; do
+  out=$("$cli" "${row%%:*}")
+  check "pronoun: ${row%%:*}" "${row#*:}" "$(printf '%s\n' "$out" | sed -n 4p | sed 's/^  //')"
+done
+check "unquoted pronoun" "se taire" "$("$cli" se taire | head -1)"
+out=$("$cli" "s'en aller")
+for line in "je m'en suis allé" "va-t'en (tu)" "allons-nous-en (nous)" "s'en être allé" "s'en étant allé"; do
+  printf '%s\n' "$out" | grep -qxF "  $line"; check "s'en aller: $line" "0" "$?"
+done
+check "nearest verbs keep the pronoun" "Verbes proches : se lever" \
+      "$("$cli" "se lveer" 2>&1 | sed -n 2p | cut -d, -f1)"
+for verb in être avoir falloir pleuvoir; do
+  out=$("$cli" --pronominal "$verb" 2>"$errors_file"); status=$?
+  check "--pronominal $verb refused" "1" "$status"; check "--pronominal $verb: no table" "" "$out"
+done
+check "--pronominal être: why" "« être » n'a pas d'emploi pronominal." "$("$cli" --pronominal être 2>&1)"
+check "s'aller: only with en" \
+      "« aller » ne s'emploie à la forme pronominale qu'avec « en » : verbatelle-conjugate \"s'en aller\"" \
+      "$("$cli" "s'aller" 2>&1)"
+
+# The participle's four forms, the infinitif passé and the participe passé composé.
+out=$("$cli" recevoir)
+for line in "reçu, reçue, reçus, reçues" "ayant reçu" "avoir reçu"; do
+  printf '%s\n' "$out" | grep -qxF "  $line"; check "table: $line" "0" "$?"
+done
+"$cli" être | grep -qxF "  été (invariable)"; check "table: été (invariable)" "0" "$?"
+
+# --judge reads the verb as the table does; --any lets any word through.
+out=$("$cli" --judge xyz 0 0 a 2>"$errors_file"); status=$?
+check "judge an unknown verb" "1 " "$status $out"
+check "judge an unknown verb: why" "« xyz » n'est pas un verbe connu." "$(head -1 "$errors_file")"
+check "judge --any" "juste" "$("$cli" --judge --any googler 0 0 google | head -1)"
+check "judge accents forgiven" "juste" "$("$cli" --judge etre 0 0 suis 2>/dev/null | head -1)"
 check "nothing near" "Aucun verbe proche." "$("$cli" xyz 2>&1 | sed -n 2p)"
 "$cli" --any googler | grep -q "^  je google$"; check "--any" "0" "$?"
 "$cli" "Aimer " | grep -q "^  j'aime$"; check "capitals and blanks" "0" "$?"
 "$cli" connaitre >/dev/null 2>&1; check "spelling of 1990" "0" "$?"
 "$cli" " " >/dev/null 2>&1; check "blank verb" "2" "$?"
 "$cli" --any --batch >/dev/null 2>&1 </dev/null; check "--any with --batch" "2" "$?"
+"$cli" --any --answer aimer 0 0 >/dev/null 2>&1; check "--any with --answer" "2" "$?"
+check "--answer stays raw" "ets" "$("$cli" --answer etre 0 0 2>&1)"
 
 # Verbs that exist only as pronominal verbs, and any verb with --pronominal.
 out=$("$cli" souvenir)
@@ -98,6 +145,12 @@ check "answers keep no pronoun" "suis souvenu" "$("$cli" --answer souvenir 1 0)"
 check "identify suis" $'être: présent, je\nsuivre: présent, je, tu; impératif présent, tu' \
       "$("$cli" --identify suis)"
 check "identify aimerions" "aimer: conditionnel présent, nous" "$("$cli" --identify aimerions)"
+check "identify an agreed participle" "naître: participe passé, féminin singulier" "$("$cli" --identify née)"
+check "identify mise" "mettre: participe passé, féminin singulier" "$("$cli" --identify mise | head -1)"
+check "identify after a pronoun" "avoir: présent, je" "$("$cli" --identify "j'ai")"
+check "identify after two pronouns" "souvenir: présent, je, tu; impératif présent, tu" \
+      "$("$cli" --identify "je me souviens")"
+check "identify after nous" "être: présent, nous" "$("$cli" --identify "nous sommes" | head -1)"
 "$cli" --identify xyz >/dev/null 2>&1; check "identify, no match" "1" "$?"
 "$cli" --identify >/dev/null 2>&1; check "identify without a form" "2" "$?"
 "$cli" --identify " " >/dev/null 2>&1; check "identify a blank form" "2" "$?"

@@ -144,7 +144,11 @@ TEST(ConjugationTableTest, WholeTableHasEveryTenseAndSaysWhichHaveNoForm) {
   for (size_t i = 0; i < table.size(); ++i) {
     EXPECT_EQ(table[i].tense, TableTenses()[i]);
     EXPECT_EQ(table[i].name, TenseName(table[i].tense));
-    EXPECT_EQ(static_cast<int>(table[i].rows.size()), PersonCount(table[i].tense));
+    // The participe passé has its compound form too (ayant aimé); the infinitif passé one row.
+    const int rows = table[i].tense == Tense::PastParticiple   ? 2
+                     : table[i].tense == Tense::PastInfinitive ? 1
+                                                               : PersonCount(table[i].tense);
+    EXPECT_EQ(static_cast<int>(table[i].rows.size()), rows) << ToUtf8(table[i].name);
     EXPECT_TRUE(table[i].hasForms) << ToUtf8(table[i].name);
   }
   std::vector<std::string> present;
@@ -155,6 +159,89 @@ TEST(ConjugationTableTest, WholeTableHasEveryTenseAndSaysWhichHaveNoForm) {
   const TenseRows defective = ConjugationRows(u"ester", Tense::Present, true);
   EXPECT_FALSE(defective.hasForms);
   EXPECT_EQ(defective.rows.size(), 6u);
+}
+
+// The participle as grammar tables print it: its four forms, then the participe passé composé;
+// the infinitif passé.
+TEST(ConjugationTableTest, ParticiplesAndTheInfinitifPasse) {
+  struct Row {
+    const char16_t* verb;
+    Reflexive reflexive;
+    std::vector<std::string> participle;  // the lines of the participe passé
+    const char* pastInfinitive;
+  };
+  constexpr Reflexive plain = Reflexive::OnlyPronominalVerbs;
+  const Row rows[] = {
+      {u"recevoir", plain, {"reçu, reçue, reçus, reçues", "ayant reçu"}, "avoir reçu"},
+      {u"aller", plain, {"allé, allée, allés, allées", "étant allé"}, "être allé"},
+      {u"monter", plain, {"monté, montée, montés, montées", "étant monté ou ayant monté"},
+       "être monté ou avoir monté"},
+      {u"sortir", plain, {"sorti, sortie, sortis, sorties", "étant sorti ou ayant sorti"},
+       "être sorti ou avoir sorti"},
+      {u"devoir", plain, {"dû, due, dus, dues", "ayant dû"}, "avoir dû"},
+      {u"mouvoir", plain, {"mû, mue, mus, mues ou mu (orthographe rectifiée)",
+                           "ayant mû ou mu (orthographe rectifiée)"}, ""},
+      {u"prendre", plain, {"pris, prise, prises", "ayant pris"}, "avoir pris"},
+      {u"dissoudre", plain, {"dissous, dissoute, dissoutes ou dissout, dissouts (orthographe "
+                             "rectifiée)", "ayant dissous ou dissout (orthographe rectifiée)"},
+       "avoir dissous ou dissout (orthographe rectifiée)"},
+      {u"être", plain, {"été (invariable)", "ayant été"}, "avoir été"},
+      {u"pouvoir", plain, {"pu (invariable)", "ayant pu"}, "avoir pu"},
+      {u"ouïr", plain, {"ouï, ouïe, ouïs, ouïes", "ayant ouï (rare)"}, "avoir ouï (rare)"},
+      {u"souvenir", plain, {"souvenu, souvenue, souvenus, souvenues", "s'étant souvenu"},
+       "s'être souvenu"},
+      {u"laver", Reflexive::Always, {"lavé, lavée, lavés, lavées", "s'étant lavé"}, "s'être lavé"},
+      {u"aller", Reflexive::AlwaysWithEn, {"allé, allée, allés, allées", "s'en étant allé"},
+       "s'en être allé"},
+      {u"gésir", plain, {"—", "—"}, "—"},
+  };
+  for (const Row& row : rows) {
+    std::vector<std::string> participle;
+    for (const TableRow& line : ConjugationRows(row.verb, Tense::PastParticiple, true, row.reflexive).rows)
+      participle.push_back(ToUtf8(line.line));
+    EXPECT_EQ(participle, row.participle) << ToUtf8(row.verb);
+    if (*row.pastInfinitive == '\0') continue;
+    const TenseRows past = ConjugationRows(row.verb, Tense::PastInfinitive, true, row.reflexive);
+    ASSERT_EQ(past.rows.size(), 1u) << ToUtf8(row.verb);
+    EXPECT_EQ(ToUtf8(past.rows[0].line), row.pastInfinitive) << ToUtf8(row.verb);
+  }
+}
+
+TEST(ConjugationTableTest, AgreedParticiples) {
+  struct Row { const char16_t* participle; const char* forms; };
+  const Row rows[] = {
+      {u"reçu", "reçu reçue reçus reçues"},    {u"né", "né née nés nées"},
+      {u"mort", "mort morte morts mortes"},    {u"assis", "assis assise assis assises"},
+      {u"dû", "dû due dus dues"},              {u"crû", "crû crue crus crues"},
+      {u"absous", "absous absoute absous absoutes"},
+  };
+  for (const Row& row : rows) {
+    const AgreedParticiple agreed = AgreeParticiple(row.participle);
+    EXPECT_EQ(ToUtf8(agreed.masculine + u" " + agreed.feminine + u" " + agreed.masculinePlural +
+                     u" " + agreed.femininePlural),
+              row.forms);
+  }
+}
+
+// A pronominal verb with "en": s'en aller.
+TEST(ConjugationTableTest, PronominalVerbWithEn) {
+  const std::vector<TenseRows> table = ConjugationTable(u"aller", true, Reflexive::AlwaysWithEn);
+  auto lines = [&](int tense) {
+    std::vector<std::string> found;
+    for (const TenseRows& rows : table)
+      if (rows.tense == tense)
+        for (const TableRow& row : rows.rows) found.push_back(ToUtf8(row.line));
+    return found;
+  };
+  EXPECT_EQ(lines(Tense::Present),
+            (std::vector<std::string>{"je m'en vais", "tu t'en vas", "il s'en va",
+                                      "nous nous en allons", "vous vous en allez", "ils s'en vont"}));
+  EXPECT_EQ(lines(Tense::PresentPerfect)[0], "je m'en suis allé");
+  EXPECT_EQ(lines(Tense::PresentPerfect)[3], "nous nous en sommes allés");
+  EXPECT_EQ(lines(Tense::Imperative),
+            (std::vector<std::string>{"va-t'en (tu)", "allons-nous-en (nous)", "allez-vous-en (vous)"}));
+  EXPECT_EQ(lines(Tense::PresentParticiple), (std::vector<std::string>{"s'en allant"}));
+  EXPECT_EQ(ToUtf8(TableHeading(u"aller", Reflexive::AlwaysWithEn)), "s'en aller");
 }
 
 }  // namespace

@@ -88,7 +88,8 @@ TEST(Reflexive, TableRows) {
       {u"souvenir", listed, Tense::Imperative, 1, "souvenons-nous (nous)", "souvenons"},
       {u"souvenir", listed, Tense::Imperative, 2, "souvenez-vous (vous)", "souvenez"},
       {u"souvenir", listed, Tense::PresentParticiple, 0, "se souvenant", "souvenant"},
-      {u"souvenir", listed, Tense::PastParticiple, 0, "souvenu", "souvenu"},
+      {u"souvenir", listed, Tense::PastParticiple, 0, "souvenu, souvenue, souvenus, souvenues", "souvenu"},
+      {u"souvenir", listed, Tense::PastParticiple, 1, "s'étant souvenu", "étant souvenu"},
       // Elision before a vowel or a mute h, none before an aspirate h.
       {u"enfuir", listed, Tense::Present, je, "je m'enfuis", "enfuis"},
       {u"enfuir", listed, Tense::PresentPerfect, il, "il s'est enfui", "est enfui"},

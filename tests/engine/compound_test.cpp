@@ -27,8 +27,6 @@ TEST(CompoundTenses, PasseCompose) {
       {"descendre", ils, "sont descendu|ont descendu"},
       {"paraître", il, "est paru|a paru"},
       // Listed with both, but their endings decide "être" first.
-      {"sortir", il, "est sorti"},
-      {"ressortir", il, "est ressorti"},
       {"tomber", il, "est tombé"},
       {"disconvenir", je, "suis disconvenu"},
       // Verbs that live only as pronominal verbs take "être": il s'est enfui.
@@ -186,6 +184,25 @@ TEST(CompoundTenses, DefectiveVerbsKeepTheirParticiple) {
         EXPECT_NE(answer.back(), ' ') << verb << ", tense " << tense << ", person " << person;
         EXPECT_EQ(answer.find(" |"), std::string::npos) << verb << ", tense " << tense;
       }
+}
+
+// Verbs that take "avoir" with an object or in another sense, beside "être": j'ai sorti la
+// voiture, il est demeuré muet.
+TEST(CompoundTenses, BothAuxiliariesByUse) {
+  // clang-format off
+  ExpectTable(Tense::PresentPerfect, {
+      {"sortir", il, "est sorti|a sorti"},
+      {"ressortir", il, "est ressorti|a ressorti"},
+      {"ressortir", il, second, "a ressorti"},
+      {"demeurer", il, "est demeuré|a demeuré"},
+      {"assortir", il, "a assorti"},
+      {"partir", il, "est parti"},
+  });
+  ExpectTable(Tense::Pluperfect, {
+      {"sortir", je, "étais sorti|avais sorti"},
+      {"demeurer", ils, "étaient demeuré|avaient demeuré"},
+  });
+  // clang-format on
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST(Future, VerbsInIr) {
       {"dormir", nous, "dormirons"},       {"ouvrir", je, "ouvrirai"},
       {"fuir", ils, "fuiront"},            {"assaillir", il, "assaillira"},
       {"ouïr", je, "!oirai/!ouïrai/!orrai"},
-      {"ouïr", tu, "!ouïras/!orras"},
+      {"ouïr", tu, "!oiras/!ouïras/!orras"},
   });
   // clang-format on
 }
@@ -74,7 +74,7 @@ TEST(Future, VerbsInOir) {
       {"surseoir", tu, "surseoiras/?sursoiras"},
       {"seoir", ils, "siéront"},
       {"seoir", nous, ""},                 {"messeoir", il, "messiéra"},
-      {"choir", je, "!choirai/!cherrai"},  {"échoir", il, "!échoira/!écherra"},
+      {"choir", je, "!choirai/!cherrai"},  {"échoir", il, "échoira/!écherra"},
       {"échoir", je, ""},                  {"déchoir", tu, "!déchoiras/!décherras"},
       {"pourvoir", je, "pourvoirai"},      {"dépourvoir", il, "dépourvoira"},
       {"prévoir", il, "prévoira"},
@@ -115,7 +115,7 @@ TEST(Conditional, SameStemsAsTheFutur) {
       {"acheter", vous, "achèteriez"},     {"venir", je, "viendrais"},
       {"faillir", il, "faillirait/!faudrait"},
       {"ouïr", je, "!oirais/!ouïrais/!orrais"},
-      {"ouïr", nous, "!ouïrions/!orrions"},
+      {"ouïr", nous, "!oirions/!ouïrions/!orrions"},
       {"falloir", il, "faudrait"},         {"pleuvoir", ils, "pleuvraient"},
       {"asseoir", tu, "assiérais/assoirais"},
       {"seoir", il, "siérait"},            {"choir", ils, "!choiraient/!cherraient"},
@@ -159,6 +159,23 @@ TEST(Conditional, MendedForms) {
       {"vouloir", vous, "voudriez"},       {"redevoir", je, "redevrais"},
       {"rappeler", il, "rappellerait"},    {"sevrer", ils, "sèvreraient"},
       {"vexer", nous, "vexerions"},        {"démanteler", je, "démantèlerais"},
+  });
+  // clang-format on
+}
+
+// "échoir" has the usual échoira, only écherra is rare; "ouïr" has its three stems at every
+// person.
+TEST(Future, EchoirAndOuir) {
+  // clang-format off
+  ExpectTable(Tense::Future, {
+      {"échoir", il, "échoira/!écherra"},   {"échoir", ils, "échoiront/!écherront"},
+      {"échoir", je, ""},                   {"déchoir", il, "!déchoira/!décherra"},
+      {"ouïr", je, "!oirai/!ouïrai/!orrai"}, {"ouïr", tu, "!oiras/!ouïras/!orras"},
+      {"ouïr", ils, "!oiront/!ouïront/!orront"},
+  });
+  ExpectTable(Tense::Conditional, {
+      {"échoir", il, "échoirait/!écherrait"},
+      {"ouïr", vous, "!oiriez/!ouïriez/!orriez"},
   });
   // clang-format on
 }

@@ -69,8 +69,8 @@ TEST(Imperative, Table) {
       {"tenir", imp_vous, "tenez"},
       {"acquérir", imp_tu, "acquiers"},
       {"acquérir", imp_nous, "acquérons"},
-      {"vêtir", imp_tu, "vêts/vêtis"},
-      {"vêtir", imp_nous, "vêtons/vêtissons"},
+      {"vêtir", imp_tu, "vêts/!vêtis"},
+      {"vêtir", imp_nous, "vêtons/!vêtissons"},
       {"revêtir", imp_tu, "revêts"},
       {"partir", imp_tu, "pars"},
       {"partir", imp_nous, "partons"},
@@ -170,6 +170,17 @@ TEST(Imperative, Table) {
       {"ravoir", imp_tu, ""},
       {"aimer", 3, ""},
       {"xyz", imp_tu, ""},
+  });
+  // clang-format on
+}
+
+TEST(Imperative, VetirLikeFinirIsRare) {
+  // clang-format off
+  ExpectTable(Tense::Imperative, {
+      {"vêtir", imp_tu, "vêts/!vêtis"},
+      {"vêtir", imp_nous, "vêtons/!vêtissons"},
+      {"vêtir", imp_vous, "vêtez/!vêtissez"},
+      {"enclore", imp_vous, "enclosez"},
   });
   // clang-format on
 }

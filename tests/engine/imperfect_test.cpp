@@ -109,5 +109,14 @@ TEST(Imperfect, MendedForms) {
   // clang-format on
 }
 
+TEST(Imperfect, BruireHasItsPlural) {
+  // clang-format off
+  ExpectTable(Tense::Imperfect, {
+      {"bruire", il, "bruissait"},        {"bruire", ils, "bruissaient"},
+      {"bruire", je, ""},
+  });
+  // clang-format on
+}
+
 }  // namespace
 }  // namespace verbatelle::test

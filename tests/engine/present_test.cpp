@@ -115,8 +115,8 @@ TEST(Present, VerbsInIr) {
       {"départir", tu, "dépars/départis"}, {"venir", ils, "viennent"},
       {"venir", nous, "venons"},          {"maintenir", il, "maintient"},
       {"advenir", il, "advient"},         {"acquérir", il, "acquiert"},
-      {"acquérir", vous, "acquérez"},     {"vêtir", je, "vêts/vêtis"},
-      {"vêtir", nous, "vêtons/vêtissons"}, {"revêtir", il, "revêt"},
+      {"acquérir", vous, "acquérez"},     {"vêtir", je, "vêts/!vêtis"},
+      {"vêtir", nous, "vêtons/!vêtissons"}, {"revêtir", il, "revêt"},
       {"sentir", je, "sens"},             {"offrir", tu, "offres"},
       {"couvrir", il, "couvre"},          {"cueillir", je, "cueille"},
       {"saillir", il, "saille"},          {"saillir", il, second, "saillit"},
@@ -150,7 +150,7 @@ TEST(Present, VerbsInReAndOthers) {
       {"naître", nous, "naissons"},       {"croître", il, "croît"},
       {"croître", nous, "croissons"},     {"croire", nous, "croyons"},
       {"boire", nous, "buvons"},          {"boire", ils, "boivent"},
-      {"éclore", il, "éclot"},            {"éclore", je, ""},
+      {"éclore", il, "éclôt/éclot"},      {"éclore", je, ""},
       {"clore", il, "clôt"},              {"clore", nous, ""},
       {"enclore", il, "enclôt/enclot"},   {"conclure", il, "conclut"},
       {"résoudre", nous, "résolvons"},    {"résoudre", je, "résous"},
@@ -163,6 +163,33 @@ TEST(Present, VerbsInReAndOthers) {
       {"rire", nous, "rions"},            {"sourire", ils, "sourient"},
       {"conduire", nous, "conduisons"},   {"suffire", nous, "suffisons"},
       {"cuire", il, "cuit"},              {"extraire", je, "extrais"},
+  });
+  // clang-format on
+}
+
+// Defective verbs of the -re family, with the forms grammars give them.
+TEST(Present, DefectiveVerbsInRe) {
+  // clang-format off
+  ExpectTable(present, {
+      // "bruire" is said of things, one or several.
+      {"bruire", il, "bruit"},            {"bruire", ils, "bruissent"},
+      {"bruire", je, ""},                 {"bruire", nous, ""},
+      // The traditional éclôt beside éclot.
+      {"éclore", il, "éclôt/éclot"},      {"éclore", ils, "éclosent"},
+      // "enclore" has nous and vous, as in its impératif; "clore" has not.
+      {"enclore", nous, "enclosons"},     {"enclore", vous, "enclosez"},
+      {"enclore", ils, "enclosent"},      {"clore", vous, ""},
+  });
+  // clang-format on
+}
+
+// "vêtir" conjugated like "finir" is a common fault: accepted, marked rare, never an equal form.
+TEST(Present, VetirLikeFinirIsRare) {
+  // clang-format off
+  ExpectTable(present, {
+      {"vêtir", je, "vêts/!vêtis"},       {"vêtir", il, "vêt/!vêtit"},
+      {"vêtir", nous, "vêtons/!vêtissons"}, {"vêtir", ils, "vêtent/!vêtissent"},
+      {"revêtir", ils, "revêtent"},
   });
   // clang-format on
 }

@@ -128,8 +128,8 @@ TEST(Subjunctive, Table) {
       {"acquérir", il, "acquière"},
       {"acquérir", vous, "acquériez"},
       {"départir", ils, "départissent/départent"},
-      {"vêtir", je, "vête/vêtisse"},
-      {"vêtir", nous, "vêtions/vêtissions"},
+      {"vêtir", je, "vête/!vêtisse"},
+      {"vêtir", nous, "vêtions/!vêtissions"},
       {"revêtir", je, "revête"},
       {"revêtir", nous, "revêtions"},
       {"mourir", tu, "meures"},
@@ -210,6 +210,20 @@ TEST(Subjunctive, Table) {
       // An ending in -oir that no row names goes on to the -ir rules.
       {"xoir", je, "xoe"},
       {"xoir", nous, "xoions"},
+  });
+  // clang-format on
+}
+
+TEST(Subjunctive, VetirLikeFinirIsRareAndBruireHasItsPlural) {
+  // clang-format off
+  ExpectTable(Tense::Subjunctive, {
+      {"vêtir", je, "vête/!vêtisse"},     {"vêtir", ils, "vêtent/!vêtissent"},
+      {"revêtir", je, "revête"},
+      {"bruire", il, "bruisse"},          {"bruire", ils, "bruissent"},
+      {"bruire", je, ""},
+  });
+  ExpectTable(Tense::ImperfectSubjunctive, {
+      {"vêtir", je, "vêtisse"},
   });
   // clang-format on
 }
