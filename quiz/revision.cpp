@@ -165,9 +165,9 @@ std::vector<Candidate> Candidates(const RevisionScope& scope, const RevisionMemo
   return candidates;
 }
 
-class Round {
+class RoundBeingChosen {
  public:
-  Round(const RevisionScope& scope, const RevisionMemory& memory, const RevisionSettings& settings)
+  RoundBeingChosen(const RevisionScope& scope, const RevisionMemory& memory, const RevisionSettings& settings)
       : scope_(scope),
         memory_(memory),
         settings_(settings),
@@ -365,7 +365,7 @@ std::optional<RegularRule> RevisionMemory::RuleOf(const FormKeyView& form) const
 
 std::vector<FormKey> ChooseRevision(const RevisionScope& scope, const RevisionMemory& memory,
                                     TimePoint now, const RevisionSettings& settings) {
-  Round round(scope, memory, settings);
+  RoundBeingChosen round(scope, memory, settings);
   std::vector<Candidate> candidates = Candidates(scope, memory, now, settings, false);
   const double dueAge = DaysUntilRetrievability(1, settings.retention);
   const auto ahead =
@@ -399,7 +399,7 @@ RevisionOutlook LookAhead(const RevisionScope& scope, const RevisionMemory& memo
                           const RevisionSettings& settings) {
   RevisionOutlook outlook;
   const double dueAge = DaysUntilRetrievability(1, settings.retention);
-  const Round none(scope, memory, settings);
+  const RoundBeingChosen none(scope, memory, settings);
   for (const Candidate& candidate : Candidates(scope, memory, now, settings, true)) {
     if (candidate.rule && !none.UnaskedFormOf(*candidate.rule)) continue;
     if (candidate.age > dueAge) {
