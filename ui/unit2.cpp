@@ -203,8 +203,14 @@ void TForm2::ShowCorrection(const Correction& correction) {
 }
 
 void TForm2::ShowPlan(const RoundPlan& plan) {
-  SetCaption(PlanLabel, plan.name);
-  PlanLabel->setVisible(!plan.name.empty());
+  // A long name is cut short before the screen's right margin; the whole name is its tooltip.
+  const QString name = FromUtf16(plan.name);
+  const int room = width() - PlanLabel->x() - 24;
+  PlanLabel->setText(PlanLabel->fontMetrics().elidedText(name, Qt::ElideRight, room));
+  PlanLabel->adjustSize();
+  PlanLabel->setToolTip(name);
+  PlanLabel->setAccessibleName(name);
+  PlanLabel->setVisible(!name.isEmpty());
 }
 
 void TForm2::ShowError(const std::u16string& message, bool fatal, bool beep) {

@@ -279,6 +279,37 @@ class ScreensTest : public QObject, public ScreenFixture {
     QVERIFY(boxes_->seen.isEmpty());
   }
 
+  // A learner's own plan shows its name in the free band under the tense, cut short before the
+  // margin, over no written control; the written quiz after it shows none.
+  void learnersPlanNamesItself() {
+    const QString name = QStringLiteral(
+        "Mes verbes en -ir au passé composé et à l'imparfait, pour l'examen de juin, sans faute");
+    const RoundPlan plan = LearnerPlan(name.toStdU16String(), {Tense::PresentPerfect, Tense::Imperfect},
+                                       {u"finir", u"choisir"}, 2);
+    random_->draws = {1, Person::Nous, 1};
+    bool ran = false;
+    QTimer::singleShot(0, form2_, [&] {
+      ran = true;
+      TForm2& form = *form2_;
+      QVERIFY(form.PlanLabel->isVisible());
+      QVERIFY(form.PlanLabel->text().startsWith(QStringLiteral("Mes verbes en -ir")));
+      QVERIFY(form.PlanLabel->text().endsWith(u'…'));
+      QCOMPARE(form.PlanLabel->toolTip(), name);
+      QCOMPARE(form.Label5->text(), QStringLiteral("Imparfait de l'indicatif"));
+      QCOMPARE(form.Label2->text(), QStringLiteral("Score : 0/2"));
+      QVERIFY(form.rect().contains(form.PlanLabel->geometry()));
+      for (QWidget* written : std::initializer_list<QWidget*>{
+               form.Label1, form.Label2, form.Label5, form.Label4, form.Label6, form.Edit1,
+               form.Button1, form.Label7, form.PassButton})
+        QVERIFY2(!form.PlanLabel->geometry().intersects(written->geometry()),
+                 qPrintable(written->objectName()));
+      form.done(QDialog::Rejected);
+    });
+    form1_->StartRound(plan);
+    QVERIFY(ran);
+    WithQuizScreen([&] { QVERIFY(form2_->PlanLabel->isHidden()); });
+  }
+
   void noTenseSelected() {
     form1_->SetItemIndex(-1);
     QCOMPARE(form1_->ItemIndex(), -1);
