@@ -18,10 +18,10 @@
 #include <memory>
 #include <vector>
 
-#include "ui/correction_dialog.h"
 #include "quiz/review.h"
-#include "ui/review_window.h"
 #include "tests/support/screen_fixture.h"
+#include "ui/correction_dialog.h"
+#include "ui/review_window.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 
