@@ -149,6 +149,7 @@ bool Quiz::WasAsked(std::u16string_view verb) const {
 Question Quiz::DrawQuestion(const RoundPlan& plan) {
   RandomSource& random = session_.random;
   Question question;
+  if (plan.tenses.empty() || plan.verbs.empty()) return question;
   // Several tenses: one is drawn for each question, before the person.
   question.tense = plan.tenses.size() == 1
                        ? plan.tenses.front()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -135,9 +136,10 @@ class Quiz {
   void SetPlan(RoundPlan plan) { plan_ = std::move(plan); }
   const RoundPlan& Plan() const { return plan_; }
 
-  // The quiz screen was shown: a new round of the plan set. A round still in progress is left
-  // first. The round takes the session's review over, is logged, shows the plan and the tense,
-  // and asks its first question. False, and nothing asked, when the plan cannot be played.
+  // The quiz screen was shown: a new round of the plan set (a round still in progress ends in
+  // the records as left). The round takes the session's review over, is logged, shows the plan
+  // and the tense, and asks its first question. False, and nothing asked, when the plan cannot
+  // be played.
   bool StartQuiz();
   // SetPlan, then StartQuiz.
   bool Start(RoundPlan plan);
@@ -158,7 +160,8 @@ class Quiz {
 
   // A tense (drawn when the plan has several), a person, then verbs until one is kept, by the
   // plan's drawing rule; draws from the random source only. Unless the plan lets verbs repeat,
-  // a verb already asked in the round is drawn again, up to MaxRepeatedVerbDraws times.
+  // a verb already asked in the round is drawn again, up to MaxRepeatedVerbDraws times. A plan
+  // without tenses or verbs draws nothing and gives an empty question.
   Question DrawQuestion(const RoundPlan& plan);
   static constexpr int MaxRepeatedVerbDraws = 1000;
   // Puts `question` to the learner as the next question of the round.

@@ -23,8 +23,10 @@ using std::chrono::milliseconds;
 std::string Utf8(std::u16string_view text) { return ToUtf8(text); }
 
 Miss MissOf(std::u16string_view verb, int tense, int person, std::u16string typed) {
-  return {{std::u16string(verb), tense, person, Conjugate(verb, tense, person, true)},
-          std::move(typed)};
+  Miss miss;
+  miss.question = {std::u16string(verb), tense, person, Conjugate(verb, tense, person, true)};
+  miss.typed = std::move(typed);
+  return miss;
 }
 
 TEST(PlanTextTest, TheWrittenQuizInOneLine) {

@@ -23,9 +23,11 @@ std::string Utf8(std::u16string_view text) { return ToUtf8(text); }
 
 // A stand-in diagnosis that names what it was given, so a test sees it was asked.
 Diagnosis NamingDiagnosis(std::u16string_view verb, int, int person, std::u16string_view typed) {
-  return {DiagnosisKind::OneLetter, u"«" + std::u16string(typed) + u"» pour " +
-                                        std::u16string(verb) + u"/" +
-                                        std::u16string(1, static_cast<char16_t>(u'0' + person))};
+  Diagnosis diagnosis;
+  diagnosis.Kind = DiagnosisKind::OneLetter;
+  diagnosis.Text = u"«" + std::u16string(typed) + u"» pour " + std::u16string(verb) + u"/" +
+                   std::u16string(1, static_cast<char16_t>(u'0' + person));
+  return diagnosis;
 }
 
 class RoundsTest : public testing::Test {
