@@ -49,8 +49,7 @@ std::array<std::u16string, 3> SplitAnswer(std::u16string_view answer) {
 
 std::u16string StripMarks(std::u16string_view form) { return RemoveMarks(form); }
 
-Quiz::Quiz(QuizView& view, Session& session, ConjugateFunction conjugate,
-           DiagnoseFunction diagnose)
+Quiz::Quiz(QuizView& view, Session& session, ConjugateFunction conjugate, DiagnoseFunction diagnose)
     : view_(view),
       session_(session),
       conjugate_(conjugate != nullptr ? conjugate : &Conjugate),
@@ -79,8 +78,8 @@ bool Quiz::StartQuiz() {
   round_.EarlierMisses = std::move(session_.review);
   session_.review.clear();
   session_.lastPlan = plan_;
-  round_.Id = session_.log.BeginRound(
-      {plan_.kind, PlanText(plan_), plan_.Length(), session_.clock.Now()});
+  round_.Id =
+      session_.log.BeginRound({plan_.kind, PlanText(plan_), plan_.Length(), session_.clock.Now()});
   view_.ShowPlan(plan_);
   // One tense, or a fixed list, names its tense before the first question; a question in
   // another tense names its own when it is asked.
@@ -132,8 +131,8 @@ void Quiz::Abandon() {
   const std::vector<PlannedQuestion>& questions = round_.Plan.questions;
   for (std::size_t at = std::max(round_.QuestionNumber, 1) - 1; at < questions.size(); ++at) {
     const PlannedQuestion& planned = questions[at];
-    const auto earlier =
-        std::find_if(round_.EarlierMisses.begin(), round_.EarlierMisses.end(), [&](const Miss& miss) {
+    const auto earlier = std::find_if(
+        round_.EarlierMisses.begin(), round_.EarlierMisses.end(), [&](const Miss& miss) {
           return miss.question.verb == planned.verb && miss.question.tense == planned.tense &&
                  miss.question.person == planned.person;
         });
@@ -150,6 +149,7 @@ bool Quiz::WasAsked(std::u16string_view verb) const {
 Question Quiz::DrawQuestion(const RoundPlan& plan) {
   RandomSource& random = session_.random;
   Question question;
+  if (plan.tenses.empty() || plan.verbs.empty()) return question;
   // Several tenses: one is drawn for each question, before the person.
   question.tense = plan.tenses.size() == 1
                        ? plan.tenses.front()
@@ -231,9 +231,7 @@ void Quiz::SubmitAnswer() {
   const Question& question = round_.CurrentQuestion;
   Judgement judgement = Judge(question.answer, view_.AnswerText());
   switch (judgement.verdict) {
-    case Verdict::Empty:
-      view_.ShowError(u"Tu dois saisir une réponse !", false, true);
-      return;
+    case Verdict::Empty: view_.ShowError(u"Tu dois saisir une réponse !", false, true); return;
     case Verdict::Right:
       Record(AnswerVerdict::Right, judgement.typed, DiagnosisKind::None);
       view_.ShowInfo(u"Juste !");
@@ -259,14 +257,17 @@ void Quiz::CorrectMiss(std::u16string typed, bool passed, std::vector<std::u16st
   correction.typed = std::move(typed);
   correction.passed = passed;
   if (!passed && diagnose_ != nullptr) {
-    Diagnosis diagnosis = diagnose_(question.verb, question.tense, question.person, correction.typed);
+    Diagnosis diagnosis =
+        diagnose_(question.verb, question.tense, question.person, correction.typed);
     correction.diagnosis = std::move(diagnosis.Text);
     correction.diagnosisKind = diagnosis.Kind;
   }
   if (!question.answer.empty())
-    for (std::u16string_view form : SplitForms(question.answer)) correction.markedForms.emplace_back(form);
+    for (std::u16string_view form : SplitForms(question.answer))
+      correction.markedForms.emplace_back(form);
   correction.accepted = std::move(accepted);
-  correction.text = u"Faux !\nLa réponse était : \" " + CorrectionForms(correction.accepted) + u" \" !";
+  correction.text =
+      u"Faux !\nLa réponse était : \" " + CorrectionForms(correction.accepted) + u" \" !";
   correction.table = CorrectionTableFor(question, correction.typed);
   Record(passed ? AnswerVerdict::Passed : AnswerVerdict::Wrong, correction.typed,
          correction.diagnosisKind);

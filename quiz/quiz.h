@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,7 +24,7 @@ namespace verbatelle {
 // Everything a wrong answer's correction may show.
 struct Correction {
   Question question;
-  std::u16string typed;                    // trimmed; empty when the learner passed
+  std::u16string typed;  // trimmed; empty when the learner passed
   bool passed = false;
   std::vector<std::u16string> markedForms;  // the answer's forms with their marks: "naît", "?nait"
   std::vector<std::u16string> accepted;     // the forms a learner may type, marks removed
@@ -113,8 +114,8 @@ std::u16string StripMarks(std::u16string_view form);
 class Quiz {
  public:
   // The engine call behind each question: the real Conjugate, or a stand-in with the same shape.
-  using ConjugateFunction = std::u16string (*)(std::u16string_view infinitive, int tense, int person,
-                                               bool sense);
+  using ConjugateFunction = std::u16string (*)(std::u16string_view infinitive, int tense,
+                                               int person, bool sense);
   // What went wrong in a wrong answer (None and no text when nothing applies).
   using DiagnoseFunction = Diagnosis (*)(std::u16string_view infinitive, int tense, int person,
                                          std::u16string_view typed);
@@ -135,9 +136,10 @@ class Quiz {
   void SetPlan(RoundPlan plan) { plan_ = std::move(plan); }
   const RoundPlan& Plan() const { return plan_; }
 
-  // The quiz screen was shown: a new round of the plan set. A round still in progress is left
-  // first. The round takes the session's review over, is logged, shows the plan and the tense,
-  // and asks its first question. False, and nothing asked, when the plan cannot be played.
+  // The quiz screen was shown: a new round of the plan set (a round still in progress ends in
+  // the records as left). The round takes the session's review over, is logged, shows the plan
+  // and the tense, and asks its first question. False, and nothing asked, when the plan cannot
+  // be played.
   bool StartQuiz();
   // SetPlan, then StartQuiz.
   bool Start(RoundPlan plan);
@@ -158,7 +160,8 @@ class Quiz {
 
   // A tense (drawn when the plan has several), a person, then verbs until one is kept, by the
   // plan's drawing rule; draws from the random source only. Unless the plan lets verbs repeat,
-  // a verb already asked in the round is drawn again, up to MaxRepeatedVerbDraws times.
+  // a verb already asked in the round is drawn again, up to MaxRepeatedVerbDraws times. A plan
+  // without tenses or verbs draws nothing and gives an empty question.
   Question DrawQuestion(const RoundPlan& plan);
   static constexpr int MaxRepeatedVerbDraws = 1000;
   // Puts `question` to the learner as the next question of the round.

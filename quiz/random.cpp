@@ -1,8 +1,8 @@
 // The default random source: a Mersenne twister seeded from the clock.
+#include "quiz/random.h"
+
 #include <chrono>
 #include <random>
-
-#include "quiz/random.h"
 
 namespace verbatelle {
 

@@ -204,8 +204,8 @@ std::u16string PlanText(const RoundPlan& plan) {
     text += u";ask=";
     for (std::size_t at = 0; at < plan.questions.size(); ++at) {
       const PlannedQuestion& question = plan.questions[at];
-      text += (at > 0 ? u"," : u"") + Escaped(question.verb, true) + u":" + Decimal(question.tense) +
-              u":" + Decimal(question.person);
+      text += (at > 0 ? u"," : u"") + Escaped(question.verb, true) + u":" +
+              Decimal(question.tense) + u":" + Decimal(question.person);
     }
   }
   text += u";end=" + Escaped(plan.endText);

@@ -21,7 +21,8 @@ QString FromUtf16(std::u16string_view text) {
 
 }  // namespace
 
-AccentBar::AccentBar(QLineEdit* answerBox, QWidget* parent) : QWidget(parent), answerBox_(answerBox) {
+AccentBar::AccentBar(QLineEdit* answerBox, QWidget* parent)
+    : QWidget(parent), answerBox_(answerBox) {
   setObjectName(QStringLiteral("AccentBar"));
   setAccessibleName(QStringLiteral("Lettres accentuées"));
   auto* row = new QHBoxLayout(this);

@@ -5,9 +5,9 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -118,6 +118,7 @@ void MakeQuizScreenAccessible(TForm2& form) {
   form.Edit1->setAccessibleName(QStringLiteral("Ta réponse"));
   form.Button1->setAccessibleDescription(QStringLiteral("Valide la réponse (Entrée)"));
   form.Label7->setAccessibleDescription(QStringLiteral("Indication"));
+  form.PlanLabel->setAccessibleDescription(QStringLiteral("Mon entraînement"));
 }
 
 void AnnounceWhenShown(QWidget& box) { box.installEventFilter(new Announcer(box)); }

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ui/fonts.h"
 #include "quiz/review.h"
+#include "ui/fonts.h"
 
 namespace verbatelle {
 
@@ -32,7 +32,8 @@ QLabel* PlainLabel(const QString& text, const QString& name, int pixelHeight, QW
 
 }  // namespace
 
-CorrectionDialog::CorrectionDialog(const Correction& correction, QWidget* parent) : QDialog(parent) {
+CorrectionDialog::CorrectionDialog(const Correction& correction, QWidget* parent)
+    : QDialog(parent) {
   setObjectName(QStringLiteral("CorrectionDialog"));
   setWindowTitle(QApplication::applicationName());
   setAccessibleName(QStringLiteral("Correction"));
@@ -51,7 +52,8 @@ CorrectionDialog::CorrectionDialog(const Correction& correction, QWidget* parent
                          QStringLiteral("DiagnosisText"), CorrectionPixels, this);
   Diagnosis->setWordWrap(true);
   constexpr int widest = 560;
-  Diagnosis->setMinimumWidth(std::min(Diagnosis->fontMetrics().horizontalAdvance(Diagnosis->text()) + 2, widest));
+  Diagnosis->setMinimumWidth(
+      std::min(Diagnosis->fontMetrics().horizontalAdvance(Diagnosis->text()) + 2, widest));
   Diagnosis->setMaximumWidth(widest);
   Diagnosis->setVisible(!correction.diagnosis.empty());
   column->addWidget(Diagnosis);
@@ -80,7 +82,8 @@ CorrectionDialog::CorrectionDialog(const Correction& correction, QWidget* parent
       marker->setFont(bold);
       form->setAccessibleName(text + QStringLiteral(" (la personne demandée)"));
     } else if (line.typedHere) {
-      form->setAccessibleName(text + QStringLiteral(" (ta réponse est la forme de cette personne)"));
+      form->setAccessibleName(text +
+                              QStringLiteral(" (ta réponse est la forme de cette personne)"));
     }
     grid->addWidget(marker, row, 0);
     grid->addWidget(form, row, 1);
@@ -105,7 +108,9 @@ CorrectionDialog::CorrectionDialog(const Correction& correction, QWidget* parent
 
 QString CorrectionDialog::WrittenText() const { return Text->text(); }
 
-QString CorrectionDialog::DiagnosisText() const { return Diagnosis->isHidden() ? QString() : diagnosis_; }
+QString CorrectionDialog::DiagnosisText() const {
+  return Diagnosis->isHidden() ? QString() : diagnosis_;
+}
 
 QString CorrectionDialog::TableHeading() const { return Heading->text(); }
 

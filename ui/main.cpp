@@ -10,8 +10,8 @@
 #include "ui/unit2.h"
 
 #ifdef _WIN32
-#include <windows.h>
 #include <commctrl.h>
+#include <windows.h>
 #endif
 
 int main(int argc, char* argv[]) {

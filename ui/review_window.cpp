@@ -27,7 +27,8 @@ ReviewWindow::ReviewWindow(const std::vector<ReviewEntry>& entries, QWidget* par
 
   Table = new QTableWidget(static_cast<int>(entries.size()), 4, this);
   Table->setObjectName(QStringLiteral("ReviewTable"));
-  Table->setAccessibleName(QStringLiteral("Erreurs : question, ta réponse, réponses acceptées, ce qui n'allait pas"));
+  Table->setAccessibleName(
+      QStringLiteral("Erreurs : question, ta réponse, réponses acceptées, ce qui n'allait pas"));
   Table->setHorizontalHeaderLabels({QStringLiteral("Question"), QStringLiteral("Ta réponse"),
                                     QStringLiteral("Réponses acceptées"),
                                     QStringLiteral("Ce qui n'allait pas")});
@@ -42,11 +43,12 @@ ReviewWindow::ReviewWindow(const std::vector<ReviewEntry>& entries, QWidget* par
   Table->horizontalHeader()->setStretchLastSection(true);
   int row = 0;
   for (const ReviewEntry& entry : entries) {
-    const QString cells[] = {
-        QString::fromStdU16String(entry.question), QString::fromStdU16String(entry.typed),
-        QString::fromStdU16String(entry.accepted),
-        QString::fromStdU16String(WithNoBreakSpaces(entry.diagnosis))};
-    for (int cell = 0; cell < 4; ++cell) Table->setItem(row, cell, new QTableWidgetItem(cells[cell]));
+    const QString cells[] = {QString::fromStdU16String(entry.question),
+                             QString::fromStdU16String(entry.typed),
+                             QString::fromStdU16String(entry.accepted),
+                             QString::fromStdU16String(WithNoBreakSpaces(entry.diagnosis))};
+    for (int cell = 0; cell < 4; ++cell)
+      Table->setItem(row, cell, new QTableWidgetItem(cells[cell]));
     ++row;
   }
   Table->resizeColumnsToContents();

@@ -8,12 +8,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "quiz/review.h"
+#include "quiz/tenses.h"
 #include "ui/accessibility.h"
 #include "ui/error_box.h"
 #include "ui/fonts.h"
-#include "quiz/review.h"
 #include "ui/review_window.h"
-#include "quiz/tenses.h"
 #include "ui/unit2.h"
 #include "ui/window_placement.h"
 
@@ -79,7 +79,8 @@ TForm1::TForm1(Session& session, QWidget* parent) : QWidget(parent), session_(se
   ReviewButton->setObjectName(QStringLiteral("ReviewButton"));
   ReviewButton->setGeometry(408, 290, 169, 36);
   ReviewButton->setFont(ScreenFont(13));
-  ReviewButton->setToolTip(QStringLiteral("Les questions manquées au dernier quiz, et les rejouer"));
+  ReviewButton->setToolTip(
+      QStringLiteral("Les questions manquées au dernier quiz, et les rejouer"));
   ReviewButton->setVisible(false);
   connect(ReviewButton, &QPushButton::clicked, this, &TForm1::ReviewButtonClick);
 

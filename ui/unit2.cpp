@@ -3,22 +3,22 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QValidator>
 #include <algorithm>
 
+#include "conjugator/text.h"
+#include "quiz/judge.h"
 #include "ui/accent_bar.h"
 #include "ui/accent_keys.h"
 #include "ui/accessibility.h"
 #include "ui/correction_dialog.h"
 #include "ui/error_box.h"
 #include "ui/fonts.h"
-#include "quiz/judge.h"
 #include "ui/window_placement.h"
-#include "conjugator/text.h"
 
 namespace verbatelle {
 
@@ -112,11 +112,12 @@ TForm2::TForm2(Session& session, QWidget* parent) : QDialog(parent), quiz_(*this
   Button1->setDefault(false);
   connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 
-  Label7 = MakeLabel(
-      this, "Label7",
-      QStringLiteral("Indication : n'écris pas les pronoms ! Exemple : n'écris pas \" je contiens\" "
-                     "mais \"contiens\""),
-      120, 544, 13);
+  Label7 =
+      MakeLabel(this, "Label7",
+                QStringLiteral(
+                    "Indication : n'écris pas les pronoms ! Exemple : n'écris pas \" je contiens\" "
+                    "mais \"contiens\""),
+                120, 544, 13);
 
   // Accented letters on any keyboard: a row of them centred under the hint, two-stroke
   // shortcuts in the box.
@@ -203,8 +204,14 @@ void TForm2::ShowCorrection(const Correction& correction) {
 }
 
 void TForm2::ShowPlan(const RoundPlan& plan) {
-  SetCaption(PlanLabel, plan.name);
-  PlanLabel->setVisible(!plan.name.empty());
+  // A long name is cut short before the screen's right margin; the whole name is its tooltip.
+  const QString name = FromUtf16(plan.name);
+  const int room = width() - PlanLabel->x() - 24;
+  PlanLabel->setText(PlanLabel->fontMetrics().elidedText(name, Qt::ElideRight, room));
+  PlanLabel->adjustSize();
+  PlanLabel->setToolTip(name);
+  PlanLabel->setAccessibleName(name);
+  PlanLabel->setVisible(!name.isEmpty());
 }
 
 void TForm2::ShowError(const std::u16string& message, bool fatal, bool beep) {

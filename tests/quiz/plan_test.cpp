@@ -23,8 +23,10 @@ using std::chrono::milliseconds;
 std::string Utf8(std::u16string_view text) { return ToUtf8(text); }
 
 Miss MissOf(std::u16string_view verb, int tense, int person, std::u16string typed) {
-  return {{std::u16string(verb), tense, person, Conjugate(verb, tense, person, true)},
-          std::move(typed)};
+  Miss miss;
+  miss.question = {std::u16string(verb), tense, person, Conjugate(verb, tense, person, true)};
+  miss.typed = std::move(typed);
+  return miss;
 }
 
 TEST(PlanTextTest, TheWrittenQuizInOneLine) {
@@ -53,8 +55,9 @@ TEST(PlanTextTest, EveryPlanReadsBackAsItWas) {
       {"a revision, a separator in a verb",
        RevisionPlan({{u"s'asseoir", Tense::PresentPerfect, 5}, {u"a:b,c%", Tense::Present, 0}})},
       {"a learner's plan, separators and accents in its name and verbs",
-       LearnerPlan(u"Passés; 100 % = « ça, ou : ça »\nfin", {Tense::PresentPerfect, Tense::Imperfect},
-                   {u"finir", u"co;ma", u"%0A", u"haïr"}, 7)},
+       LearnerPlan(u"Passés; 100 % = « ça, ou : ça »\nfin",
+                   {Tense::PresentPerfect, Tense::Imperfect}, {u"finir", u"co;ma", u"%0A", u"haïr"},
+                   7)},
       {"the pool in another order is no pool",
        LearnerPlan(u"x", {0}, {u"voyager", u"abandonner"}, 1000)},
   };
@@ -68,38 +71,59 @@ TEST(PlanTextTest, EveryPlanReadsBackAsItWas) {
 }
 
 TEST(PlanTextTest, TextThatIsNoPlanIsRefused) {
-  ASSERT_TRUE(ParsePlanText(u"v=1;kind=plan;name=Mes;tenses=0,1;verbs=finir,lire;questions=5;"
-                            u"draw=even;repeat=no;end=F"));
+  ASSERT_TRUE(
+      ParsePlanText(u"v=1;kind=plan;name=Mes;tenses=0,1;verbs=finir,lire;questions=5;"
+                    u"draw=even;repeat=no;end=F"));
   const struct {
     const char* what;
     const char16_t* text;
   } rows[] = {
       {"nothing", u""},
-      {"another version", u"v=2;kind=plan;tenses=0;verbs=lire;questions=5;draw=even;repeat=no;end=F"},
-      {"an unknown kind", u"v=1;kind=exam;tenses=0;verbs=lire;questions=5;draw=even;repeat=no;end=F"},
-      {"an unknown key", u"v=1;kind=plan;tenses=0;verbs=lire;questions=5;draw=even;repeat=no;end=F;x=1"},
-      {"a key twice", u"v=1;kind=plan;tenses=0;tenses=0;verbs=lire;questions=5;draw=even;repeat=no;end=F"},
-      {"keys out of order", u"v=1;tenses=0;kind=plan;verbs=lire;questions=5;draw=even;repeat=no;end=F"},
+      {"another version",
+       u"v=2;kind=plan;tenses=0;verbs=lire;questions=5;draw=even;repeat=no;end=F"},
+      {"an unknown kind",
+       u"v=1;kind=exam;tenses=0;verbs=lire;questions=5;draw=even;repeat=no;end=F"},
+      {"an unknown key",
+       u"v=1;kind=plan;tenses=0;verbs=lire;questions=5;draw=even;repeat=no;end=F;x=1"},
+      {"a key twice",
+       u"v=1;kind=plan;tenses=0;tenses=0;verbs=lire;questions=5;draw=even;repeat=no;end=F"},
+      {"keys out of order",
+       u"v=1;tenses=0;kind=plan;verbs=lire;questions=5;draw=even;repeat=no;end=F"},
       {"a key missing", u"v=1;kind=plan;tenses=0;verbs=lire;questions=5;draw=even;end=F"},
-      {"a field without =", u"v=1;kind=plan;tenses=0;verbs=lire;questions=5;draw=even;repeat;end=F"},
-      {"an empty name", u"v=1;kind=plan;name=;tenses=0;verbs=lire;questions=5;draw=even;repeat=no;end=F"},
-      {"a tense without forms", u"v=1;kind=plan;tenses=16;verbs=lire;questions=5;draw=even;repeat=no;end=F"},
-      {"a tense out of range", u"v=1;kind=plan;tenses=22;verbs=lire;questions=5;draw=even;repeat=no;end=F"},
-      {"a negative tense", u"v=1;kind=plan;tenses=-1;verbs=lire;questions=5;draw=even;repeat=no;end=F"},
-      {"a tense in hexadecimal", u"v=1;kind=plan;tenses=0x0;verbs=lire;questions=5;draw=even;repeat=no;end=F"},
-      {"an empty tense", u"v=1;kind=plan;tenses=0,;verbs=lire;questions=5;draw=even;repeat=no;end=F"},
+      {"a field without =",
+       u"v=1;kind=plan;tenses=0;verbs=lire;questions=5;draw=even;repeat;end=F"},
+      {"an empty name",
+       u"v=1;kind=plan;name=;tenses=0;verbs=lire;questions=5;draw=even;repeat=no;end=F"},
+      {"a tense without forms",
+       u"v=1;kind=plan;tenses=16;verbs=lire;questions=5;draw=even;repeat=no;end=F"},
+      {"a tense out of range",
+       u"v=1;kind=plan;tenses=22;verbs=lire;questions=5;draw=even;repeat=no;end=F"},
+      {"a negative tense",
+       u"v=1;kind=plan;tenses=-1;verbs=lire;questions=5;draw=even;repeat=no;end=F"},
+      {"a tense in hexadecimal",
+       u"v=1;kind=plan;tenses=0x0;verbs=lire;questions=5;draw=even;repeat=no;end=F"},
+      {"an empty tense",
+       u"v=1;kind=plan;tenses=0,;verbs=lire;questions=5;draw=even;repeat=no;end=F"},
       {"no tense", u"v=1;kind=plan;tenses=;verbs=lire;questions=5;draw=even;repeat=no;end=F"},
       {"no verb", u"v=1;kind=plan;tenses=0;verbs=;questions=5;draw=even;repeat=no;end=F"},
-      {"an empty verb", u"v=1;kind=plan;tenses=0;verbs=lire,,finir;questions=5;draw=even;repeat=no;end=F"},
+      {"an empty verb",
+       u"v=1;kind=plan;tenses=0;verbs=lire,,finir;questions=5;draw=even;repeat=no;end=F"},
       {"no question", u"v=1;kind=plan;tenses=0;verbs=lire;questions=0;draw=even;repeat=no;end=F"},
-      {"too many questions", u"v=1;kind=plan;tenses=0;verbs=lire;questions=1001;draw=even;repeat=no;end=F"},
-      {"a count in words", u"v=1;kind=plan;tenses=0;verbs=lire;questions=cinq;draw=even;repeat=no;end=F"},
-      {"an unknown drawing", u"v=1;kind=plan;tenses=0;verbs=lire;questions=5;draw=odd;repeat=no;end=F"},
-      {"repeat neither yes nor no", u"v=1;kind=plan;tenses=0;verbs=lire;questions=5;draw=even;repeat=1;end=F"},
-      {"a broken escape", u"v=1;kind=plan;tenses=0;verbs=li%ZZre;questions=5;draw=even;repeat=no;end=F"},
-      {"an escape cut short", u"v=1;kind=plan;tenses=0;verbs=lire;questions=5;draw=even;repeat=no;end=F%0"},
+      {"too many questions",
+       u"v=1;kind=plan;tenses=0;verbs=lire;questions=1001;draw=even;repeat=no;end=F"},
+      {"a count in words",
+       u"v=1;kind=plan;tenses=0;verbs=lire;questions=cinq;draw=even;repeat=no;end=F"},
+      {"an unknown drawing",
+       u"v=1;kind=plan;tenses=0;verbs=lire;questions=5;draw=odd;repeat=no;end=F"},
+      {"repeat neither yes nor no",
+       u"v=1;kind=plan;tenses=0;verbs=lire;questions=5;draw=even;repeat=1;end=F"},
+      {"a broken escape",
+       u"v=1;kind=plan;tenses=0;verbs=li%ZZre;questions=5;draw=even;repeat=no;end=F"},
+      {"an escape cut short",
+       u"v=1;kind=plan;tenses=0;verbs=lire;questions=5;draw=even;repeat=no;end=F%0"},
       {"a person the impératif has not",
-       u"v=1;kind=revision;tenses=;verbs=;questions=1;draw=written;repeat=yes;ask=finir:14:3;end=F"},
+       u"v=1;kind=revision;tenses=;verbs=;questions=1;draw=written;repeat=yes;ask=finir:14:3;end="
+       u"F"},
       {"a question without its person",
        u"v=1;kind=revision;tenses=;verbs=;questions=1;draw=written;repeat=yes;ask=finir:14;end=F"},
       {"fewer questions asked than counted",
@@ -133,11 +157,11 @@ class PlanRoundTest : public testing::Test {
 // A learner's plan in two tenses: a tense is drawn for each question, before the person, and the
 // tense line follows it; the verbs are drawn evenly, -er verbs included, and may come back.
 TEST_F(PlanRoundTest, SeveralTensesDrawATenseForEachQuestion) {
-  const RoundPlan plan =
-      LearnerPlan(u"Mes passés", {Tense::PresentPerfect, Tense::Imperfect}, {u"aimer", u"finir"}, 3);
-  random.draws = {0, Person::Nous, 0,  // passé composé, nous, aimer: kept at once
-                  1, Person::Je, 0,    // imparfait, je, aimer again
-                  1, Person::Il, 1};   // imparfait, il, finir
+  const RoundPlan plan = LearnerPlan(u"Mes passés", {Tense::PresentPerfect, Tense::Imperfect},
+                                     {u"aimer", u"finir"}, 3);
+  random.draws = {0, Person::Nous, 0,   // passé composé, nous, aimer: kept at once
+                  1, Person::Je,   0,   // imparfait, je, aimer again
+                  1, Person::Il,   1};  // imparfait, il, finir
   ASSERT_TRUE(quiz.Start(plan));
   ASSERT_EQ(view.plans.size(), 1u);
   EXPECT_EQ(Utf8(view.plans[0].name), "Mes passés");
@@ -155,8 +179,9 @@ TEST_F(PlanRoundTest, SeveralTensesDrawATenseForEachQuestion) {
   EXPECT_EQ(Current(), "aimer/2/0");
   EXPECT_EQ(view.tense, "Imparfait de l'indicatif");
   AnswerRight();
-  const std::size_t tenseLines = std::count_if(view.events.begin(), view.events.end(),
-                                               [](const std::string& e) { return e.starts_with("tense:"); });
+  const std::size_t tenseLines =
+      std::count_if(view.events.begin(), view.events.end(),
+                    [](const std::string& e) { return e.starts_with("tense:"); });
   EXPECT_EQ(Current(), "finir/2/2");
   EXPECT_EQ(tenseLines, 2u) << "the same tense is not named again";
   AnswerRight();
@@ -169,8 +194,8 @@ TEST_F(PlanRoundTest, SeveralTensesDrawATenseForEachQuestion) {
 // « Ma révision »: the questions chosen elsewhere, asked in their order, nothing drawn; the
 // tense line names each question's tense.
 TEST_F(PlanRoundTest, AFixedListIsAskedInItsOrder) {
-  ASSERT_TRUE(quiz.Start(RevisionPlan({{u"être", Tense::Imperfect, Person::Nous},
-                                       {u"venir", Tense::Subjunctive, Person::Tu}})));
+  ASSERT_TRUE(quiz.Start(RevisionPlan(
+      {{u"être", Tense::Imperfect, Person::Nous}, {u"venir", Tense::Subjunctive, Person::Tu}})));
   EXPECT_EQ(view.tense, "Imparfait de l'indicatif");
   EXPECT_EQ(view.score, "Score : 0/2");
   EXPECT_EQ(Current(), "être/2/3");
@@ -229,9 +254,9 @@ TEST_F(PlanRoundTest, EveryAnswerLeavesOneRecord) {
   ASSERT_EQ(view.corrections.size(), 2u);
   EXPECT_EQ(view.corrections[0].table, CorrectionTableFor(view.corrections[0].question, u"nais"))
       << "the correction carries the verb's table";
-  const auto record = [](std::u16string verb, int person, std::u16string typed, AnswerVerdict verdict,
-                         DiagnosisKind kind, TimePoint at, long long took, std::int64_t round,
-                         RoundKind roundKind) {
+  const auto record = [](std::u16string verb, int person, std::u16string typed,
+                         AnswerVerdict verdict, DiagnosisKind kind, TimePoint at, long long took,
+                         std::int64_t round, RoundKind roundKind) {
     AnswerRecord expected;
     expected.round = round;
     expected.roundKind = roundKind;
@@ -255,7 +280,8 @@ TEST_F(PlanRoundTest, EveryAnswerLeavesOneRecord) {
   };
   EXPECT_EQ(test.log.records, quizRecords);
   ASSERT_EQ(test.log.ended.size(), 1u);
-  EXPECT_EQ(test.log.ended[0], (RecordingAnswerLog::Ended{1, 1, true, start + milliseconds(13200)}));
+  EXPECT_EQ(test.log.ended[0],
+            (RecordingAnswerLog::Ended{1, 1, true, start + milliseconds(13200)}));
 
   // The replay of the two misses, left after its first answer.
   random.draws = {1};
@@ -267,11 +293,12 @@ TEST_F(PlanRoundTest, EveryAnswerLeavesOneRecord) {
   ASSERT_EQ(test.log.begun.size(), 2u);
   EXPECT_EQ(test.log.begun[1].kind, RoundKind::Replay);
   ASSERT_EQ(test.log.records.size(), 4u);
-  EXPECT_EQ(test.log.records[3], record(u"lire", Person::Je, u"lis", AnswerVerdict::Right,
-                                        DiagnosisKind::None, start + milliseconds(13600), 400, 2,
-                                        RoundKind::Replay));
+  EXPECT_EQ(test.log.records[3],
+            record(u"lire", Person::Je, u"lis", AnswerVerdict::Right, DiagnosisKind::None,
+                   start + milliseconds(13600), 400, 2, RoundKind::Replay));
   ASSERT_EQ(test.log.ended.size(), 2u);
-  EXPECT_EQ(test.log.ended[1], (RecordingAnswerLog::Ended{2, 1, false, start + milliseconds(13600)}));
+  EXPECT_EQ(test.log.ended[1],
+            (RecordingAnswerLog::Ended{2, 1, false, start + milliseconds(13600)}));
   quiz.Abandon();
   EXPECT_EQ(test.log.ended.size(), 2u) << "a round ends once";
 }

@@ -1,4 +1,6 @@
 // The quiz run end to end against the real engine, with a recording screen and scripted draws.
+#include "quiz/quiz.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "engine/conjugate.h"
-#include "quiz/quiz.h"
 #include "quiz/tenses.h"
 #include "tests/support/recording_view.h"
 #include "tests/support/scripted_random.h"
@@ -76,16 +77,16 @@ TEST_F(QuizTest, TwentyQuestionsThenTheFinalScoreAndClose) {
     bool right;
   };
   const std::vector<Row> rows = {
-      {u"finir", 0, "finis", true},       {u"prendre", 3, "prenons", true},
-      {u"haïr", 0, "haïs", false},        {u"dormir", 0, "dors", true},
-      {u"aimer", 5, "aiment", true},      {u"avoir", 2, "à", false},
-      {u"être", 4, "êtes", true},         {u"aller", 5, "vont", true},
-      {u"voir", 3, "voyons", true},       {u"falloir", 2, "faut", true},
-      {u"courir", 1, "cours", true},      {u"jeter", 0, "jete", false},
-      {u"rejeter", 0, "rejette", true},       {u"acheter", 2, "achète", true},
+      {u"finir", 0, "finis", true},        {u"prendre", 3, "prenons", true},
+      {u"haïr", 0, "haïs", false},         {u"dormir", 0, "dors", true},
+      {u"aimer", 5, "aiment", true},       {u"avoir", 2, "à", false},
+      {u"être", 4, "êtes", true},          {u"aller", 5, "vont", true},
+      {u"voir", 3, "voyons", true},        {u"falloir", 2, "faut", true},
+      {u"courir", 1, "cours", true},       {u"jeter", 0, "jete", false},
+      {u"rejeter", 0, "rejette", true},    {u"acheter", 2, "achète", true},
       {u"recevoir", 5, "reçoivent", true}, {u"céder", 1, "cédes", false},
-      {u"manger", 3, "mangeons", true},   {u"commencer", 3, "commencons", false},
-      {u"devoir", 0, "dois", true},       {u"vouloir", 5, "veulent", true},
+      {u"manger", 3, "mangeons", true},    {u"commencer", 3, "commencons", false},
+      {u"devoir", 0, "dois", true},        {u"vouloir", 5, "veulent", true},
   };
   ASSERT_EQ(rows.size(), 20u);
   for (const Row& row : rows) Ask(row.verb, row.person);
@@ -96,11 +97,13 @@ TEST_F(QuizTest, TwentyQuestionsThenTheFinalScoreAndClose) {
     const Row& row = rows[i];
     ASSERT_EQ(quiz.State().QuestionNumber, static_cast<int>(i) + 1);
     ASSERT_EQ(Utf8(quiz.State().QuestionVerb), Utf8(row.verb));
-    EXPECT_EQ(view.Last("score"), "Score : " + std::to_string(score) + "/20") << "question " << i + 1;
+    EXPECT_EQ(view.Last("score"), "Score : " + std::to_string(score) + "/20")
+        << "question " << i + 1;
     const size_t judged = view.infos.size();
     Submit(Utf16(row.typed));
     ASSERT_GT(view.infos.size(), judged);
-    EXPECT_EQ(view.infos[judged] == "Juste !", row.right) << row.typed << ": " << view.infos[judged];
+    EXPECT_EQ(view.infos[judged] == "Juste !", row.right)
+        << row.typed << ": " << view.infos[judged];
     if (row.right) ++score;
   }
 
@@ -109,7 +112,7 @@ TEST_F(QuizTest, TwentyQuestionsThenTheFinalScoreAndClose) {
   EXPECT_EQ(quiz.State().QuestionNumber, 20);
   const std::vector<std::string> ending(view.events.end() - 4, view.events.end());
   EXPECT_EQ(ending, (std::vector<std::string>{"info:Juste !", "score:Score : 15/20",
-                                               "info:Fini !\nScore final : 15/20", "close"}));
+                                              "info:Fini !\nScore final : 15/20", "close"}));
   EXPECT_EQ(view.closes, 1);
   EXPECT_EQ(view.Last("number"), "Question n°20");
   EXPECT_TRUE(random.draws.empty());
@@ -369,8 +372,8 @@ TEST_F(QuizTest, ImperativeAsksItsThreePersons) {
   Start(Tense::Imperative);
   EXPECT_EQ(view.Last("tense"), "Impératif présent");
   for (const Row& row : rows) {
-    EXPECT_EQ(view.Last("question"), "Conjugue-moi le verbe \" " + Utf8(row.verb) + " \" à la\n" +
-                                         row.named + " STP !");
+    EXPECT_EQ(view.Last("question"),
+              "Conjugue-moi le verbe \" " + Utf8(row.verb) + " \" à la\n" + row.named + " STP !");
     EXPECT_EQ(Utf8(quiz.State().Accepted1), row.accepted);
     if (&row != &rows[2]) Submit(Utf16(row.accepted));
   }
@@ -388,7 +391,9 @@ TEST_F(QuizTest, VerbDrawsRepeatUntilOneIsKept) {
   };
   const int aimer = PoolIndex(u"aimer"), falloir = PoolIndex(u"falloir"), hair = PoolIndex(u"haïr");
   const std::vector<Row> rows = {
-      {"-er verb refused twice, then kept", {0, aimer, 1, aimer, 2, aimer, 0}, "aimer",
+      {"-er verb refused twice, then kept",
+       {0, aimer, 1, aimer, 2, aimer, 0},
+       "aimer",
        {6, 448, 3, 448, 3, 448, 3}},
       {"no form for je, then -ïr kept at once", {0, falloir, hair}, "haïr", {6, 448, 448}},
       {"il has a form of falloir", {2, falloir}, "falloir", {6, 448}},
@@ -462,8 +467,9 @@ TEST(VerbPoolTest, HoldsDistinctLowerCaseInfinitives) {
   const auto& pool = VerbPool();
   const std::set<std::u16string_view> distinct(pool.begin(), pool.end());
   EXPECT_EQ(distinct.size(), 448u);
-  EXPECT_EQ(std::count_if(pool.begin(), pool.end(), [](auto verb) { return verb.ends_with(u"er"); }),
-            288);
+  EXPECT_EQ(
+      std::count_if(pool.begin(), pool.end(), [](auto verb) { return verb.ends_with(u"er"); }),
+      288);
   for (std::u16string_view verb : pool) {
     const bool lower = std::none_of(verb.begin(), verb.end(), [](char16_t letter) {
       return (letter >= u'A' && letter <= u'Z') || (letter >= u'À' && letter <= u'Þ');
@@ -493,7 +499,8 @@ TEST(SplitAnswerTest, KeepsTheFirstThreeForms) {
   };
   for (const Row& row : rows) {
     const auto forms = SplitAnswer(Utf16(row.answer));
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(Utf8(forms[i]), row.forms[i]) << row.answer << ", form " << i + 1;
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(Utf8(forms[i]), row.forms[i]) << row.answer << ", form " << i + 1;
   }
 }
 
@@ -502,7 +509,8 @@ TEST(StripMarksTest, RemovesEveryMarkAndNothingElse) {
       {"!veuillez", "veuillez"}, {"?mu", "mu"}, {"mû", "mû"},
       {"a!b?c!", "abc"},         {"!?", ""},    {"", ""},
   };
-  for (const auto& [form, stripped] : rows) EXPECT_EQ(Utf8(StripMarks(Utf16(form))), stripped) << form;
+  for (const auto& [form, stripped] : rows)
+    EXPECT_EQ(Utf8(StripMarks(Utf16(form))), stripped) << form;
 }
 
 // Every verb of the pool can be asked in every tense of the quiz, except where French has no
@@ -511,20 +519,13 @@ TEST(StripMarksTest, RemovesEveryMarkAndNothingElse) {
 // asks those; the list pins them, so a verb that loses all its forms by mistake shows here.
 TEST(VerbPoolTest, EveryVerbHasAFormInEveryQuizTense) {
   const std::set<std::pair<std::string, int>> defective = {
-      {"frire", Tense::Imperfect},
-      {"frire", Tense::SimplePast},
-      {"frire", Tense::Subjunctive},
-      {"frire", Tense::ImperfectSubjunctive},
-      {"traire", Tense::SimplePast},
-      {"traire", Tense::ImperfectSubjunctive},
-      {"extraire", Tense::SimplePast},
-      {"extraire", Tense::ImperfectSubjunctive},
-      {"soustraire", Tense::SimplePast},
-      {"soustraire", Tense::ImperfectSubjunctive},
-      {"dissoudre", Tense::SimplePast},
-      {"dissoudre", Tense::ImperfectSubjunctive},
-      {"falloir", Tense::Imperative},
-      {"pouvoir", Tense::Imperative},
+      {"frire", Tense::Imperfect},       {"frire", Tense::SimplePast},
+      {"frire", Tense::Subjunctive},     {"frire", Tense::ImperfectSubjunctive},
+      {"traire", Tense::SimplePast},     {"traire", Tense::ImperfectSubjunctive},
+      {"extraire", Tense::SimplePast},   {"extraire", Tense::ImperfectSubjunctive},
+      {"soustraire", Tense::SimplePast}, {"soustraire", Tense::ImperfectSubjunctive},
+      {"dissoudre", Tense::SimplePast},  {"dissoudre", Tense::ImperfectSubjunctive},
+      {"falloir", Tense::Imperative},    {"pouvoir", Tense::Imperative},
   };
   for (const QuizTense& quizTense : QuizTenses()) {
     const int tense = quizTense.tense;
@@ -538,7 +539,8 @@ TEST(VerbPoolTest, EveryVerbHasAFormInEveryQuizTense) {
     std::string sample;
     for (size_t i = 0; i < wrong.size() && i < 8; ++i) sample += wrong[i] + " ";
     EXPECT_TRUE(wrong.empty()) << Utf8(TenseName(tense)) << ": " << wrong.size()
-                               << " verbs without any form, or defective verbs with one: " << sample;
+                               << " verbs without any form, or defective verbs with one: "
+                               << sample;
   }
 }
 

@@ -1,11 +1,12 @@
 // The correction's table and the review's lines, built from real engine forms.
+#include "quiz/review.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/conjugate.h"
-#include "quiz/review.h"
 
 namespace verbatelle {
 namespace {
@@ -27,26 +28,36 @@ TEST(CorrectionTableTest, MarksTheAskedRowAndPlacesTheTypedForm) {
     std::string heading;
   };
   const Row rows[] = {
-      {"préférer, nous, présent: the vous form typed", Asked(u"préférer", Tense::Present, Person::Nous),
+      {"préférer, nous, présent: the vous form typed",
+       Asked(u"préférer", Tense::Present, Person::Nous),
        u"préférez",
-       {"je préfère", "tu préfères", "il préfère", "▶ nous préférons", "vous préférez ◀", "ils préfèrent"},
+       {"je préfère", "tu préfères", "il préfère", "▶ nous préférons", "vous préférez ◀",
+        "ils préfèrent"},
        "préférer — Présent de l'indicatif"},
       {"payer, ils, présent: the second form of tu, with a pasted no-break space",
-       Asked(u"payer", Tense::Present, Person::Ils), u"payes\u00A0",
+       Asked(u"payer", Tense::Present, Person::Ils),
+       u"payes\u00A0",
        {"je paie ou paye", "tu paies ou payes ◀", "il paie ou paye", "nous payons", "vous payez",
         "▶ ils paient ou payent"},
        "payer — Présent de l'indicatif"},
-      {"venir, tu, subjonctif: the form of je and il", Asked(u"venir", Tense::Subjunctive, Person::Tu),
+      {"venir, tu, subjonctif: the form of je and il",
+       Asked(u"venir", Tense::Subjunctive, Person::Tu),
        u"vienne",
        {"que je vienne ◀", "▶ que tu viennes", "qu'il vienne ◀", "que nous venions",
         "que vous veniez", "qu'ils viennent"},
        "venir — Subjonctif présent"},
-      {"finir, nous, impératif: the tu form", Asked(u"finir", Tense::Imperative, 1), u"finis",
-       {"finis (tu) ◀", "▶ finissons (nous)", "finissez (vous)"}, "finir — Impératif présent"},
-      {"aimer, je, présent: a pass places nothing", Asked(u"aimer", Tense::Present, Person::Je), u"",
+      {"finir, nous, impératif: the tu form",
+       Asked(u"finir", Tense::Imperative, 1),
+       u"finis",
+       {"finis (tu) ◀", "▶ finissons (nous)", "finissez (vous)"},
+       "finir — Impératif présent"},
+      {"aimer, je, présent: a pass places nothing",
+       Asked(u"aimer", Tense::Present, Person::Je),
+       u"",
        {"▶ j'aime", "tu aimes", "il aime", "nous aimons", "vous aimez", "ils aiment"},
        "aimer — Présent de l'indicatif"},
-      {"aimer, je, futur: a form of another tense is in no row", Asked(u"aimer", Tense::Future, Person::Je),
+      {"aimer, je, futur: a form of another tense is in no row",
+       Asked(u"aimer", Tense::Future, Person::Je),
        u"aimerais",
        {"▶ j'aimerai", "tu aimeras", "il aimera", "nous aimerons", "vous aimerez", "ils aimeront"},
        "aimer — Futur simple"},
@@ -82,8 +93,8 @@ TEST(ReviewEntriesTest, OneLineForEachMiss) {
   };
   for (size_t i = 0; i < entries.size(); ++i) {
     const ReviewEntry& entry = entries[i];
-    EXPECT_EQ((std::vector<std::string>{Utf8(entry.question), Utf8(entry.typed), Utf8(entry.accepted),
-                                        Utf8(entry.diagnosis)}),
+    EXPECT_EQ((std::vector<std::string>{Utf8(entry.question), Utf8(entry.typed),
+                                        Utf8(entry.accepted), Utf8(entry.diagnosis)}),
               expected[i]);
   }
   EXPECT_EQ(Utf8(ReviewButtonText(3)), "Revoir mes erreurs (3)");
@@ -93,8 +104,10 @@ TEST(ReviewEntriesTest, OneLineForEachMiss) {
 
 TEST(NoBreakSpacesTest, QuotesAndColonsKeepTheirWord) {
   const std::pair<std::u16string, std::u16string> rows[] = {
-      {u"« faites » est la forme de « vous ».", u"«\u00A0faites\u00A0» est la forme de «\u00A0vous\u00A0»."},
-      {u"« preferons » : attention aux accents ; é", u"«\u00A0preferons\u00A0»\u00A0: attention aux accents\u00A0; é"},
+      {u"« faites » est la forme de « vous ».",
+       u"«\u00A0faites\u00A0» est la forme de «\u00A0vous\u00A0»."},
+      {u"« preferons » : attention aux accents ; é",
+       u"«\u00A0preferons\u00A0»\u00A0: attention aux accents\u00A0; é"},
       {u"sans guillemets", u"sans guillemets"},
       {u"« ", u"«\u00A0"},
       {u" »", u"\u00A0»"},

@@ -23,8 +23,11 @@ std::string Utf8(std::u16string_view text) { return ToUtf8(text); }
 
 // A stand-in diagnosis that names what it was given, so a test sees it was asked.
 Diagnosis NamingDiagnosis(std::u16string_view verb, int, int person, std::u16string_view typed) {
-  return {DiagnosisKind::OneLetter, u"«" + std::u16string(typed) + u"» pour " + std::u16string(verb) +
-                                        u"/" + std::u16string(1, static_cast<char16_t>(u'0' + person))};
+  Diagnosis diagnosis;
+  diagnosis.Kind = DiagnosisKind::OneLetter;
+  diagnosis.Text = u"«" + std::u16string(typed) + u"» pour " + std::u16string(verb) + u"/" +
+                   std::u16string(1, static_cast<char16_t>(u'0' + person));
+  return diagnosis;
 }
 
 class RoundsTest : public testing::Test {
@@ -37,7 +40,8 @@ class RoundsTest : public testing::Test {
   void AnswerRight() { Submit(quiz.State().Accepted1); }
   void AnswerWrong() { Submit(u"zzz"); }
   std::string Current() const {
-    return Utf8(quiz.State().CurrentQuestion.verb) + "/" + std::to_string(quiz.State().CurrentQuestion.person);
+    return Utf8(quiz.State().CurrentQuestion.verb) + "/" +
+           std::to_string(quiz.State().CurrentQuestion.person);
   }
   void TearDown() override {
     EXPECT_TRUE(random.outOfRange.empty()) << "a scripted draw fell outside its bound";
@@ -49,7 +53,8 @@ class RoundsTest : public testing::Test {
                int stopBefore = QuestionsPerRound) {
     for (size_t place = 0; place < verbs.size(); ++place) random.Ask(verbs[place], place % 6);
     quiz.Start(Tense::Present);
-    for (int place = 0; place < stopBefore; ++place) wrong.contains(place) ? AnswerWrong() : AnswerRight();
+    for (int place = 0; place < stopBefore; ++place)
+      wrong.contains(place) ? AnswerWrong() : AnswerRight();
   }
 
   const std::vector<Miss>& Review() const { return test.session.review; }
@@ -72,9 +77,14 @@ TEST_F(RoundsTest, AVerbAlreadyAskedIsDrawnAgain) {
   const int finir = PoolIndex(u"finir"), aimer = PoolIndex(u"aimer"), lire = PoolIndex(u"lire");
   const Row rows[] = {
       {"finir, then finir again: drawn again", {3, finir, lire}, "lire/3", {6, 448, 448}},
-      {"finir twice, then aimer refused, aimer kept", {1, finir, finir, aimer, 2, aimer, 0}, "aimer/1",
+      {"finir twice, then aimer refused, aimer kept",
+       {1, finir, finir, aimer, 2, aimer, 0},
+       "aimer/1",
        {6, 448, 448, 448, 3, 448, 3}},
-      {"aimer refused once is no repeat: kept later", {4, aimer, 1, aimer, 0}, "aimer/4", {6, 448, 3, 448, 3}},
+      {"aimer refused once is no repeat: kept later",
+       {4, aimer, 1, aimer, 0},
+       "aimer/4",
+       {6, 448, 3, 448, 3}},
   };
   for (const Row& row : rows) {
     random.Ask(u"finir", 0);
@@ -246,7 +256,8 @@ TEST_F(RoundsTest, LeavingAReplayKeepsTheQuestionsNotReplayed) {
   ASSERT_EQ(Current(), "grandir/2");
   quiz.Abandon();
   std::vector<std::string> review;
-  for (const Miss& miss : Review()) review.push_back(Utf8(miss.question.verb) + ":" + Utf8(miss.typed));
+  for (const Miss& miss : Review())
+    review.push_back(Utf8(miss.question.verb) + ":" + Utf8(miss.typed));
   EXPECT_EQ(review, (std::vector<std::string>{"choisir:zzz", "grandir:zzz"}));
 }
 

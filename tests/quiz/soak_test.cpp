@@ -22,12 +22,12 @@
 #include <string_view>
 #include <vector>
 
+#include "conjugator/text.h"
 #include "engine/answer.h"
 #include "engine/conjugate.h"
 #include "quiz/judge.h"
 #include "quiz/quiz.h"
 #include "quiz/tenses.h"
-#include "conjugator/text.h"
 #include "quiz/typing.h"
 #include "tests/support/recording_view.h"
 #include "tests/support/scripted_random.h"
@@ -275,7 +275,8 @@ class Soak {
     EXPECT_EQ(score + static_cast<int>(misses.size()), count);
     EXPECT_EQ(Review(), misses);
     ASSERT_EQ(test_.log.ended.size(), test_.log.begun.size());
-    EXPECT_EQ(test_.log.ended.back(), (RecordingAnswerLog::Ended{roundId, score, true, test_.clock.now}));
+    EXPECT_EQ(test_.log.ended.back(),
+              (RecordingAnswerLog::Ended{roundId, score, true, test_.clock.now}));
     EXPECT_FALSE(state.InProgress);
     // A replay asks exactly the review's questions, each once.
     if (replay) {
@@ -349,8 +350,7 @@ class Soak {
     EXPECT_EQ(record.verdict, verdict);
     EXPECT_EQ(record.diagnosis, diagnosis);
     EXPECT_EQ(record.answeredAt, test_.clock.now);
-    EXPECT_EQ(std::chrono::milliseconds(record.millisecondsToAnswer),
-              test_.clock.now - shownAt_);
+    EXPECT_EQ(std::chrono::milliseconds(record.millisecondsToAnswer), test_.clock.now - shownAt_);
   }
 
   const std::vector<Miss>& Review() const { return test_.session.review; }

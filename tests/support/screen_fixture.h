@@ -25,12 +25,26 @@
 
 namespace verbatelle {
 
-
 // The quiz's scripted draws; a screen test that scripts none lets the quiz draw 0.
 class ScreenRandom : public ScriptedRandom {
  public:
   ScreenRandom() { throwWhenOut = false; }
 };
+
+// One miss as the correction and the review show it: « préférez » typed for « nous » of
+// « préférer » in the présent.
+inline Correction SampleCorrection() {
+  Correction correction;
+  correction.question = {u"préférer", Tense::Present, Person::Nous, u"préférons"};
+  correction.typed = u"préférez";
+  correction.markedForms = correction.accepted = {u"préférons"};
+  correction.text = u"Faux !\nLa réponse était : \" préférons \" !";
+  correction.table = CorrectionTableFor(correction.question, correction.typed);
+  return correction;
+}
+inline std::vector<ReviewEntry> SampleReview() {
+  return {{u"préférer, nous, présent de l'indicatif", u"préférez", u"préférons", u""}};
+}
 
 struct SeenBox {
   QString caption;
@@ -67,13 +81,16 @@ class BoxAnswerer : public QObject {
     if (!modal || !modal->isVisible() || modal->property("answered").toBool()) return;
     if (auto* correction = qobject_cast<CorrectionDialog*>(modal)) {
       correction->setProperty("answered", true);
-      SeenBox box{correction->windowTitle(), correction->WrittenText(), QMessageBox::NoIcon,
+      SeenBox box{correction->windowTitle(),
+                  correction->WrittenText(),
+                  QMessageBox::NoIcon,
                   {correction->OkButton->text()}};
       box.diagnosis = correction->DiagnosisText();
       box.tableHeading = correction->TableHeading();
       box.table = correction->TableLines();
       for (int row = 0; row < box.table.size(); ++row)
-        if (box.table[row].startsWith(u'▶')) box.askedRowBold = correction->RowLabel(row)->font().bold();
+        if (box.table[row].startsWith(u'▶'))
+          box.askedRowBold = correction->RowLabel(row)->font().bold();
       box.textPixels = correction->Text->font().pixelSize();
       seen.append(box);
       QTest::keyClick(correction, key);
@@ -142,7 +159,8 @@ class ScreenFixture {
   const std::vector<Miss>& Review() const { return test_->session.review; }
 
   QRadioButton* TenseItem(int index) const {
-    return form1_->RadioGroup1->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly).value(index);
+    return form1_->RadioGroup1->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)
+        .value(index);
   }
 
   // Runs `open`, which should bring up the quiz screen modally, and `steps` while it is up;

@@ -1,7 +1,7 @@
 // The answer box under random key sequences: letters of both cases, the accent chords,
 // accents left unfinished, Backspace and Delete, moves and selections, select all, clicks on the
-// accent bar, the keyboard taken away (Tab round the screen, another window and back). After every step
-// the box holds exactly the text, cursor and selection that a plain model of the sequence
+// accent bar, the keyboard taken away (Tab round the screen, another window and back). After every
+// step the box holds exactly the text, cursor and selection that a plain model of the sequence
 // predicts: an armed accent joins the next letter as ComposeAccent says, any other key settles
 // it, and nothing typed is lost. Blanks are swallowed and Enter submits, as on the quiz screen:
 // blanks are in the sequences, Enter is not.
@@ -20,9 +20,9 @@
 #include <string>
 #include <utility>
 
-#include "ui/accent_bar.h"
 #include "quiz/typing.h"
 #include "tests/support/screen_fixture.h"
+#include "ui/accent_bar.h"
 #include "ui/unit2.h"
 
 namespace verbatelle {

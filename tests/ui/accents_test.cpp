@@ -14,8 +14,8 @@
 #include <QToolButton>
 #include <memory>
 
-#include "ui/accent_bar.h"
 #include "tests/support/screen_fixture.h"
+#include "ui/accent_bar.h"
 #include "ui/unit2.h"
 
 namespace verbatelle {
@@ -73,9 +73,7 @@ class AccentsTest : public QObject, public ScreenFixture {
  private slots:
   void initTestCase() { QApplication::setApplicationName(QStringLiteral("Verbatelle")); }
 
-  void init() {
-    form_ = QuizScreenAlone();
-  }
+  void init() { form_ = QuizScreenAlone(); }
 
   void cleanup() {
     form_.reset();
@@ -91,8 +89,8 @@ class AccentsTest : public QObject, public ScreenFixture {
       QWidget* control;
       QPoint position;
     } written[] = {
-        {form.Label1, {24, 16}},  {form.Label2, {24, 40}},  {form.Label5, {216, 56}},
-        {form.Label4, {96, 200}}, {form.Memo1, {304, 296}}, {form.Label6, {160, 448}},
+        {form.Label1, {24, 16}},  {form.Label2, {24, 40}},    {form.Label5, {216, 56}},
+        {form.Label4, {96, 200}}, {form.Memo1, {304, 296}},   {form.Label6, {160, 448}},
         {form.Edit1, {168, 480}}, {form.Button1, {424, 480}}, {form.Label7, {120, 544}},
     };
     QCOMPARE(form.size(), QSize(831, 606));
@@ -127,13 +125,24 @@ class AccentsTest : public QObject, public ScreenFixture {
     QTest::addColumn<QString>("letter");
     QTest::addColumn<QString>("tooltip");
     QTest::addColumn<QString>("name");
-    QTest::newRow("é") << "é" << "é (e accent aigu) : Ctrl+' puis e" << "e accent aigu";
-    QTest::newRow("ù") << "ù" << "ù (u accent grave) : Ctrl+` puis u" << "u accent grave";
-    QTest::newRow("î") << "î" << "î (i accent circonflexe) : Ctrl+^ (Ctrl+Maj+6) puis i"
+    QTest::newRow("é") << "é"
+                       << "é (e accent aigu) : Ctrl+' puis e"
+                       << "e accent aigu";
+    QTest::newRow("ù") << "ù"
+                       << "ù (u accent grave) : Ctrl+` puis u"
+                       << "u accent grave";
+    QTest::newRow("î") << "î"
+                       << "î (i accent circonflexe) : Ctrl+^ (Ctrl+Maj+6) puis i"
                        << "i accent circonflexe";
-    QTest::newRow("ï") << "ï" << "ï (i tréma) : Ctrl+: (Ctrl+Maj+;) puis i" << "i tréma";
-    QTest::newRow("ç") << "ç" << "ç (c cédille) : Ctrl+, puis c" << "c cédille";
-    QTest::newRow("œ") << "œ" << "œ (e dans l'o) : Ctrl+Maj+& (Ctrl+Maj+7) puis o" << "e dans l'o";
+    QTest::newRow("ï") << "ï"
+                       << "ï (i tréma) : Ctrl+: (Ctrl+Maj+;) puis i"
+                       << "i tréma";
+    QTest::newRow("ç") << "ç"
+                       << "ç (c cédille) : Ctrl+, puis c"
+                       << "c cédille";
+    QTest::newRow("œ") << "œ"
+                       << "œ (e dans l'o) : Ctrl+Maj+& (Ctrl+Maj+7) puis o"
+                       << "e dans l'o";
   }
   void tooltipsAndNames() {
     QFETCH(QString, letter);
@@ -172,12 +181,18 @@ class AccentsTest : public QObject, public ScreenFixture {
     QTest::addColumn<QString>("letter");
     QTest::addColumn<QString>("after");
     QTest::addColumn<int>("cursorAfter");
-    QTest::newRow("into an empty box") << "" << 0 << 0 << "œ" << "œ" << 1;
-    QTest::newRow("in the middle") << "prfrons" << 2 << 0 << "é" << "préfrons" << 3;
-    QTest::newRow("at the start") << "tes" << 0 << 0 << "ê" << "êtes" << 1;
-    QTest::newRow("at the end") << "o" << 1 << 0 << "ù" << "où" << 2;
-    QTest::newRow("over a selection") << "recoit" << 2 << 1 << "ç" << "reçoit" << 3;
-    QTest::newRow("over a selection made backwards") << "naitrai" << 3 << -1 << "î" << "naîtrai" << 3;
+    QTest::newRow("into an empty box") << "" << 0 << 0 << "œ"
+                                       << "œ" << 1;
+    QTest::newRow("in the middle") << "prfrons" << 2 << 0 << "é"
+                                   << "préfrons" << 3;
+    QTest::newRow("at the start") << "tes" << 0 << 0 << "ê"
+                                  << "êtes" << 1;
+    QTest::newRow("at the end") << "o" << 1 << 0 << "ù"
+                                << "où" << 2;
+    QTest::newRow("over a selection") << "recoit" << 2 << 1 << "ç"
+                                      << "reçoit" << 3;
+    QTest::newRow("over a selection made backwards") << "naitrai" << 3 << -1 << "î"
+                                                     << "naîtrai" << 3;
   }
   void clickInsertsAtTheCursor() {
     QFETCH(QString, before);
@@ -200,48 +215,86 @@ class AccentsTest : public QObject, public ScreenFixture {
   void typing_data() {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Ctrl+' then e") << "{Ctrl+'}e" << "é";
-    QTest::newRow("Ctrl+' then E") << "{Ctrl+'}E" << "É";
-    QTest::newRow("Ctrl+` then a e u") << "{Ctrl+`}a{Ctrl+`}e{Ctrl+`}u" << "àèù";
-    QTest::newRow("Ctrl+` then A") << "{Ctrl+`}A" << "À";
-    QTest::newRow("Ctrl+^ then a e i o u") << "{Ctrl+^}a{Ctrl+^}e{Ctrl+^}i{Ctrl+^}o{Ctrl+^}u" << "âêîôû";
-    QTest::newRow("Ctrl+Shift+6 then o") << "{Ctrl+Shift+6}o" << "ô";
-    QTest::newRow("Ctrl+Shift+^ then e") << "{Ctrl+Shift+^}e" << "ê";
-    QTest::newRow("Ctrl+: then e i u y") << "{Ctrl+:}e{Ctrl+:}i{Ctrl+:}u{Ctrl+:}y" << "ëïüÿ";
-    QTest::newRow("Ctrl+Shift+; then i") << "{Ctrl+Shift+;}i" << "ï";
-    QTest::newRow("Ctrl+, then c and C") << "{Ctrl+,}c{Ctrl+,}C" << "çÇ";
-    QTest::newRow("Ctrl+Shift+& then o a O") << "{Ctrl+Shift+&}o{Ctrl+Shift+&}a{Ctrl+Shift+&}O" << "œæŒ";
-    QTest::newRow("Ctrl+Shift+7 then o") << "{Ctrl+Shift+7}o" << "œ";
+    QTest::newRow("Ctrl+' then e") << "{Ctrl+'}e"
+                                   << "é";
+    QTest::newRow("Ctrl+' then E") << "{Ctrl+'}E"
+                                   << "É";
+    QTest::newRow("Ctrl+` then a e u") << "{Ctrl+`}a{Ctrl+`}e{Ctrl+`}u"
+                                       << "àèù";
+    QTest::newRow("Ctrl+` then A") << "{Ctrl+`}A"
+                                   << "À";
+    QTest::newRow("Ctrl+^ then a e i o u") << "{Ctrl+^}a{Ctrl+^}e{Ctrl+^}i{Ctrl+^}o{Ctrl+^}u"
+                                           << "âêîôû";
+    QTest::newRow("Ctrl+Shift+6 then o") << "{Ctrl+Shift+6}o"
+                                         << "ô";
+    QTest::newRow("Ctrl+Shift+^ then e") << "{Ctrl+Shift+^}e"
+                                         << "ê";
+    QTest::newRow("Ctrl+: then e i u y") << "{Ctrl+:}e{Ctrl+:}i{Ctrl+:}u{Ctrl+:}y"
+                                         << "ëïüÿ";
+    QTest::newRow("Ctrl+Shift+; then i") << "{Ctrl+Shift+;}i"
+                                         << "ï";
+    QTest::newRow("Ctrl+, then c and C") << "{Ctrl+,}c{Ctrl+,}C"
+                                         << "çÇ";
+    QTest::newRow("Ctrl+Shift+& then o a O") << "{Ctrl+Shift+&}o{Ctrl+Shift+&}a{Ctrl+Shift+&}O"
+                                             << "œæŒ";
+    QTest::newRow("Ctrl+Shift+7 then o") << "{Ctrl+Shift+7}o"
+                                         << "œ";
 
     // Whatever does not complete an accent goes on as typed.
-    QTest::newRow("Ctrl+' then a") << "{Ctrl+'}a" << "a";
-    QTest::newRow("Ctrl+` then i") << "{Ctrl+`}i" << "i";
-    QTest::newRow("Ctrl+, then s") << "{Ctrl+,}s" << "s";
-    QTest::newRow("Ctrl+' then a digit") << "{Ctrl+'}7" << "7";
-    QTest::newRow("Ctrl+6 without Shift arms nothing") << "{Ctrl+6}e" << "e";
-    QTest::newRow("Ctrl+Alt+', AltGr on some systems, arms nothing") << "{Ctrl+Alt+'}e" << "'e";
-    QTest::newRow("Ctrl+' then a blank, which stays swallowed") << "a{Ctrl+'} e" << "ae";
-    QTest::newRow("Ctrl+' then Backspace") << "ab{Ctrl+'}{Backspace}e" << "ae";
-    QTest::newRow("Ctrl+' then a Ctrl shortcut") << "abc{Ctrl+'}{Ctrl+A}e" << "e";
-    QTest::newRow("Ctrl+' then Left") << "ab{Ctrl+'}{Left}e" << "aeb";
-    QTest::newRow("Ctrl+' then away and back") << "{Ctrl+'}{Tab}{Tab}{Tab}e" << "e";
-    QTest::newRow("the last chord counts") << "{Ctrl+'}{Ctrl+,}c" << "ç";
-    QTest::newRow("an accent arms one letter") << "{Ctrl+'}ee" << "ée";
-    QTest::newRow("a click on the bar settles an armed accent") << "{Ctrl+'}[ê]e" << "êe";
+    QTest::newRow("Ctrl+' then a") << "{Ctrl+'}a"
+                                   << "a";
+    QTest::newRow("Ctrl+` then i") << "{Ctrl+`}i"
+                                   << "i";
+    QTest::newRow("Ctrl+, then s") << "{Ctrl+,}s"
+                                   << "s";
+    QTest::newRow("Ctrl+' then a digit") << "{Ctrl+'}7"
+                                         << "7";
+    QTest::newRow("Ctrl+6 without Shift arms nothing") << "{Ctrl+6}e"
+                                                       << "e";
+    QTest::newRow("Ctrl+Alt+', AltGr on some systems, arms nothing") << "{Ctrl+Alt+'}e"
+                                                                     << "'e";
+    QTest::newRow("Ctrl+' then a blank, which stays swallowed") << "a{Ctrl+'} e"
+                                                                << "ae";
+    QTest::newRow("Ctrl+' then Backspace") << "ab{Ctrl+'}{Backspace}e"
+                                           << "ae";
+    QTest::newRow("Ctrl+' then a Ctrl shortcut") << "abc{Ctrl+'}{Ctrl+A}e"
+                                                 << "e";
+    QTest::newRow("Ctrl+' then Left") << "ab{Ctrl+'}{Left}e"
+                                      << "aeb";
+    QTest::newRow("Ctrl+' then away and back") << "{Ctrl+'}{Tab}{Tab}{Tab}e"
+                                               << "e";
+    QTest::newRow("the last chord counts") << "{Ctrl+'}{Ctrl+,}c"
+                                           << "ç";
+    QTest::newRow("an accent arms one letter") << "{Ctrl+'}ee"
+                                               << "ée";
+    QTest::newRow("a click on the bar settles an armed accent") << "{Ctrl+'}[ê]e"
+                                                                << "êe";
 
     // The answers that need an accent, with ASCII keys alone or with the mouse.
-    QTest::newRow("préférons by keys") << "pr{Ctrl+'}ef{Ctrl+'}erons" << "préférons";
-    QTest::newRow("reçoit by keys") << "re{Ctrl+,}coit" << "reçoit";
-    QTest::newRow("naîtrai by keys") << "na{Ctrl+^}itrai" << "naîtrai";
-    QTest::newRow("naîtrai by keys, US layout") << "na{Ctrl+Shift+6}itrai" << "naîtrai";
-    QTest::newRow("haïssez by keys") << "ha{Ctrl+:}issez" << "haïssez";
-    QTest::newRow("haïssez by keys, US layout") << "ha{Ctrl+Shift+;}issez" << "haïssez";
-    QTest::newRow("où by keys") << "o{Ctrl+`}u" << "où";
-    QTest::newRow("préférons by mouse") << "pr[é]f[é]rons" << "préférons";
-    QTest::newRow("reçoit by mouse") << "re[ç]oit" << "reçoit";
-    QTest::newRow("naîtrai by mouse") << "na[î]trai" << "naîtrai";
-    QTest::newRow("haïssez by mouse") << "ha[ï]ssez" << "haïssez";
-    QTest::newRow("où by mouse") << "o[ù]" << "où";
+    QTest::newRow("préférons by keys") << "pr{Ctrl+'}ef{Ctrl+'}erons"
+                                       << "préférons";
+    QTest::newRow("reçoit by keys") << "re{Ctrl+,}coit"
+                                    << "reçoit";
+    QTest::newRow("naîtrai by keys") << "na{Ctrl+^}itrai"
+                                     << "naîtrai";
+    QTest::newRow("naîtrai by keys, US layout") << "na{Ctrl+Shift+6}itrai"
+                                                << "naîtrai";
+    QTest::newRow("haïssez by keys") << "ha{Ctrl+:}issez"
+                                     << "haïssez";
+    QTest::newRow("haïssez by keys, US layout") << "ha{Ctrl+Shift+;}issez"
+                                                << "haïssez";
+    QTest::newRow("où by keys") << "o{Ctrl+`}u"
+                                << "où";
+    QTest::newRow("préférons by mouse") << "pr[é]f[é]rons"
+                                        << "préférons";
+    QTest::newRow("reçoit by mouse") << "re[ç]oit"
+                                     << "reçoit";
+    QTest::newRow("naîtrai by mouse") << "na[î]trai"
+                                      << "naîtrai";
+    QTest::newRow("haïssez by mouse") << "ha[ï]ssez"
+                                      << "haïssez";
+    QTest::newRow("où by mouse") << "o[ù]"
+                                 << "où";
   }
   void typing() {
     QFETCH(QString, script);

@@ -1,6 +1,8 @@
 // Both screens as assistive technology sees them, through Qt's accessibility interfaces: every
 // control named, in its role, the answer box editable, changes announced; and on a display
 // scaled to 150 % or 200 % (QT_SCALE_FACTOR), every text whole and apart from the others.
+#include "ui/accessibility.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QGroupBox>
@@ -11,11 +13,10 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "ui/accessibility.h"
-#include "ui/correction_dialog.h"
-#include "ui/review_window.h"
-#include "ui/error_box.h"
 #include "tests/support/screen_fixture.h"
+#include "ui/correction_dialog.h"
+#include "ui/error_box.h"
+#include "ui/review_window.h"
 
 #ifdef VERBATELLE_CAN_SWITCH_ACCESSIBILITY_ON
 #include <QtGui/private/qguiapplication_p.h>
@@ -39,7 +40,8 @@ void Record(QAccessibleEvent* event) { announced.append({event->object(), event-
 bool Listen() {
   QAccessible::installUpdateHandler(Record);
 #ifdef VERBATELLE_CAN_SWITCH_ACCESSIBILITY_ON
-  if (QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
+  if (QPlatformAccessibility* platform =
+          QGuiApplicationPrivate::platformIntegration()->accessibility())
     platform->setActive(true);
 #endif
   return QAccessible::isActive();
@@ -163,7 +165,8 @@ class AccessibilityTest : public QObject, public ScreenFixture {
         {form2_->Label5, QAccessible::StaticText, "Imparfait du subjonctif", "Temps"},
         {form2_->Label4, QAccessible::StaticText, question, "Question"},
         {form2_->Label6, QAccessible::StaticText, "Ta réponse :", ""},
-        {form2_->Edit1, QAccessible::EditableText, "Ta réponse", QString(question).replace(u'\n', u' ')},
+        {form2_->Edit1, QAccessible::EditableText, "Ta réponse",
+         QString(question).replace(u'\n', u' ')},
         {form2_->Button1, QAccessible::Button, "OK", "Valide la réponse (Entrée)"},
         {form2_->Label7, QAccessible::StaticText,
          "Indication : n'écris pas les pronoms ! Exemple : n'écris pas \" je contiens\" mais "
@@ -176,7 +179,8 @@ class AccessibilityTest : public QObject, public ScreenFixture {
       QVERIFY2(control && control->isValid(), what);
       QVERIFY2(control->role() == row.role, what);
       QCOMPARE(control->text(QAccessible::Name), row.name);
-      if (!row.description.isEmpty()) QCOMPARE(control->text(QAccessible::Description), row.description);
+      if (!row.description.isEmpty())
+        QCOMPARE(control->text(QAccessible::Description), row.description);
     }
     QVERIFY(Accessible(TenseItem(0))->state().checked);
     QVERIFY(!Accessible(TenseItem(7))->state().checked);
@@ -196,7 +200,7 @@ class AccessibilityTest : public QObject, public ScreenFixture {
         QVERIFY2(accessible, qPrintable(control->objectName()));
         QVERIFY2(!accessible->text(QAccessible::Name).trimmed().isEmpty(),
                  qPrintable(QStringLiteral("%1 (%2)").arg(control->objectName(),
-                                                         control->metaObject()->className())));
+                                                          control->metaObject()->className())));
       }
     }
   }
@@ -237,30 +241,33 @@ class AccessibilityTest : public QObject, public ScreenFixture {
                                                        : QStringLiteral("unannounced"));
     });
 
-    const bool opened = WithQuizScreen([&] { Key(Qt::Key_Return); }, [&] {
-      for (QLabel* label : {form2_->Label1, form2_->Label2, form2_->Label5, form2_->Label4})
-        QVERIFY2(Announced(label, QAccessible::NameChanged), qPrintable(label->text()));
-      QVERIFY(Announced(form2_->Edit1, QAccessible::DescriptionChanged));
+    const bool opened = WithQuizScreen(
+        [&] { Key(Qt::Key_Return); },
+        [&] {
+          for (QLabel* label : {form2_->Label1, form2_->Label2, form2_->Label5, form2_->Label4})
+            QVERIFY2(Announced(label, QAccessible::NameChanged), qPrintable(label->text()));
+          QVERIFY(Announced(form2_->Edit1, QAccessible::DescriptionChanged));
 
-      announced.clear();
-      QTRY_COMPARE(QApplication::focusWidget(), form2_->Edit1);
-      QTest::keyClicks(form2_->Edit1, QStringLiteral("ai"));
-      Key(Qt::Key_Return);
-      // Right: a new question and a new score.
-      for (QLabel* label : {form2_->Label1, form2_->Label2, form2_->Label4})
-        QVERIFY2(Announced(label, QAccessible::NameChanged), qPrintable(label->text()));
-      QVERIFY(Announced(form2_->Edit1, QAccessible::DescriptionChanged));
+          announced.clear();
+          QTRY_COMPARE(QApplication::focusWidget(), form2_->Edit1);
+          QTest::keyClicks(form2_->Edit1, QStringLiteral("ai"));
+          Key(Qt::Key_Return);
+          // Right: a new question and a new score.
+          for (QLabel* label : {form2_->Label1, form2_->Label2, form2_->Label4})
+            QVERIFY2(Announced(label, QAccessible::NameChanged), qPrintable(label->text()));
+          QVERIFY(Announced(form2_->Edit1, QAccessible::DescriptionChanged));
 
-      announced.clear();
-      QTRY_COMPARE(QApplication::focusWidget(), form2_->Edit1);
-      Key(Qt::Key_Return);  // empty: refused
-      QTest::keyClicks(form2_->Edit1, QStringLiteral("es"));
-      Key(Qt::Key_Return);  // wrong: the score stays
-      QVERIFY(Announced(form2_->Label4, QAccessible::NameChanged));
-      // Back in the answer box, which reads out the new question.
-      QTRY_COMPARE(QApplication::focusWidget(), form2_->Edit1);
-      QVERIFY(Accessible(form2_->Edit1)->text(QAccessible::Description).contains("\" finir \""));
-    });
+          announced.clear();
+          QTRY_COMPARE(QApplication::focusWidget(), form2_->Edit1);
+          Key(Qt::Key_Return);  // empty: refused
+          QTest::keyClicks(form2_->Edit1, QStringLiteral("es"));
+          Key(Qt::Key_Return);  // wrong: the score stays
+          QVERIFY(Announced(form2_->Label4, QAccessible::NameChanged));
+          // Back in the answer box, which reads out the new question.
+          QTRY_COMPARE(QApplication::focusWidget(), form2_->Edit1);
+          QVERIFY(
+              Accessible(form2_->Edit1)->text(QAccessible::Description).contains("\" finir \""));
+        });
     QVERIFY(opened);
     const QStringList verdicts = {
         QStringLiteral("Juste !"),
@@ -286,12 +293,7 @@ class AccessibilityTest : public QObject, public ScreenFixture {
   // The correction's table tells a listener which row was asked and which row the typed form
   // belongs to; the review names its table and buttons.
   void correctionAndReviewAreReadable() {
-    const Question question{u"préférer", Tense::Present, Person::Nous, u"préférons"};
-    const Correction correction{question,         u"préférez",
-                                false,            {u"préférons"},
-                                {u"préférons"},   u"Faux !\nLa réponse était : \" préférons \" !",
-                                u"",              DiagnosisKind::None,
-                                CorrectionTableFor(question, u"préférez")};
+    const Correction correction = SampleCorrection();
     CorrectionDialog dialog(correction, form1_.get());
     dialog.show();
     QStringList marked;
@@ -301,15 +303,15 @@ class AccessibilityTest : public QObject, public ScreenFixture {
       if (line->text(QAccessible::Name) != dialog.RowLabel(row)->text())
         marked << line->text(QAccessible::Name);
     }
-    QCOMPARE(marked, (QStringList{
-                         QStringLiteral("nous préférons (la personne demandée)"),
-                         QStringLiteral("vous préférez (ta réponse est la forme de cette personne)"),
-                     }));
+    QCOMPARE(marked,
+             (QStringList{
+                 QStringLiteral("nous préférons (la personne demandée)"),
+                 QStringLiteral("vous préférez (ta réponse est la forme de cette personne)"),
+             }));
     QCOMPARE(Accessible(dialog.OkButton)->role(), QAccessible::Button);
     QVERIFY(!Accessible(dialog.OkButton)->text(QAccessible::Name).isEmpty());
 
-    ReviewWindow review({{u"préférer, nous, présent de l'indicatif", u"préférez", u"préférons", u""}},
-                        form1_.get());
+    ReviewWindow review(SampleReview(), form1_.get());
     review.show();
     QCOMPARE(Accessible(review.Table)->role(), QAccessible::Table);
     QVERIFY(!Accessible(review.Table)->text(QAccessible::Name).isEmpty());
@@ -337,16 +339,21 @@ class AccessibilityTest : public QObject, public ScreenFixture {
       boxMisfits << Misfits(box);
     });
 
-    QVERIFY(WithQuizScreen([&] { Key(Qt::Key_6); Key(Qt::Key_Return); }, [&] {
-      QCOMPARE(form2_->size(), QSize(831, 606));
-      QCOMPARE(form2_->Edit1->geometry(), QRect(168, 480, 233, 32));
-      QCOMPARE(Misfits(*form2_), QStringList());
-      QTRY_COMPARE(QApplication::focusWidget(), form2_->Edit1);
-      Key(Qt::Key_Return);
-      QTest::keyClicks(form2_->Edit1, QStringLiteral("correspondiez"));
-      Key(Qt::Key_Return);
-      QCOMPARE(Misfits(*form2_), QStringList());
-    }));
+    QVERIFY(WithQuizScreen(
+        [&] {
+          Key(Qt::Key_6);
+          Key(Qt::Key_Return);
+        },
+        [&] {
+          QCOMPARE(form2_->size(), QSize(831, 606));
+          QCOMPARE(form2_->Edit1->geometry(), QRect(168, 480, 233, 32));
+          QCOMPARE(Misfits(*form2_), QStringList());
+          QTRY_COMPARE(QApplication::focusWidget(), form2_->Edit1);
+          Key(Qt::Key_Return);
+          QTest::keyClicks(form2_->Edit1, QStringLiteral("correspondiez"));
+          Key(Qt::Key_Return);
+          QCOMPARE(Misfits(*form2_), QStringList());
+        }));
     QCOMPARE(boxesSeen, 2);
     QCOMPARE(boxMisfits, QStringList());
   }

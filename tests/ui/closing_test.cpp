@@ -18,10 +18,10 @@
 #include <memory>
 #include <vector>
 
-#include "ui/correction_dialog.h"
 #include "quiz/review.h"
-#include "ui/review_window.h"
 #include "tests/support/screen_fixture.h"
+#include "ui/correction_dialog.h"
+#include "ui/review_window.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 
@@ -45,13 +45,6 @@ const char* WindowName(Window window) {
 }
 
 const QString LeaveQuestion = QStringLiteral("Abandonner ce quiz ?");
-
-// Twenty verbs not in -er, each asked at its first draw.
-const char16_t* const Verbs[] = {
-    u"finir",     u"choisir", u"grandir", u"agir",    u"subir",    u"réussir",   u"remplir",
-    u"saisir",    u"obéir",   u"nourrir", u"établir", u"franchir", u"réfléchir", u"réunir",
-    u"accomplir", u"avoir",   u"être",    u"faire",   u"dire",     u"lire",
-};
 
 }  // namespace
 
@@ -140,7 +133,8 @@ class ClosingTest : public QObject, public ScreenFixture {
     return {Window::Start,
             [this] {
               random_->draws.clear();
-              for (int place = 0; place < 20; ++place) random_->Ask(Verbs[place], place % 6);
+              for (int place = 0; place < 20; ++place)
+                random_->Ask(DistinctVerbs[place], place % 6);
               QTest::mouseClick(form1_->Button1, Qt::LeftButton);
             },
             QStringLiteral("OK on the start screen")};

@@ -6,9 +6,9 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "tests/support/screen_fixture.h"
 #include "ui/correction_dialog.h"
 #include "ui/review_window.h"
-#include "tests/support/screen_fixture.h"
 
 namespace verbatelle {
 
@@ -64,18 +64,11 @@ class KeyboardTest : public QObject, public ScreenFixture {
   void init() { QVERIFY(OpenScreens()); }
   void cleanup() { CloseScreens(); }
 
-
   // The correction and the review by keys alone: the keyboard starts on the control that
   // matters, Enter presses the default button, Escape closes, Tab walks the buttons.
   void correctionAndReviewByKeys() {
-    const Question question{u"préférer", Tense::Present, Person::Nous, u"préférons"};
-    const Correction correction{question,         u"préférez",
-                                false,            {u"préférons"},
-                                {u"préférons"},   u"Faux !\nLa réponse était : \" préférons \" !",
-                                u"",              DiagnosisKind::None,
-                                CorrectionTableFor(question, u"préférez")};
-    const std::vector<ReviewEntry> misses = {
-        {u"préférer, nous, présent de l'indicatif", u"préférez", u"préférons", u""}};
+    const Correction correction = SampleCorrection();
+    const std::vector<ReviewEntry> misses = SampleReview();
     boxes_.reset();  // the keys here are the test's own
     enum Window { TheCorrection, TheReview };
     const struct {
@@ -85,15 +78,21 @@ class KeyboardTest : public QObject, public ScreenFixture {
       int result;
     } rows[] = {
         {"correction, Enter: OK", TheCorrection, {{Qt::Key_Return}}, QDialog::Accepted},
-        {"correction, keypad Enter: OK", TheCorrection, {{Qt::Key_Enter, Qt::KeypadModifier}},
+        {"correction, keypad Enter: OK",
+         TheCorrection,
+         {{Qt::Key_Enter, Qt::KeypadModifier}},
          QDialog::Accepted},
         {"correction, Escape closes", TheCorrection, {{Qt::Key_Escape}}, QDialog::Rejected},
         {"review, Enter replays", TheReview, {{Qt::Key_Return}}, QDialog::Accepted},
         {"review, Escape closes", TheReview, {{Qt::Key_Escape}}, QDialog::Rejected},
-        {"review, Tab to replay, Space", TheReview, {{Qt::Key_Tab}, {Qt::Key_Space}},
+        {"review, Tab to replay, Space",
+         TheReview,
+         {{Qt::Key_Tab}, {Qt::Key_Space}},
          QDialog::Accepted},
-        {"review, Tab twice to close, Space", TheReview,
-         {{Qt::Key_Tab}, {Qt::Key_Tab}, {Qt::Key_Space}}, QDialog::Rejected},
+        {"review, Tab twice to close, Space",
+         TheReview,
+         {{Qt::Key_Tab}, {Qt::Key_Tab}, {Qt::Key_Space}},
+         QDialog::Rejected},
     };
     for (const auto& row : rows) {
       // Each opens over the active start screen, as over the quiz screen in a quiz.
@@ -107,7 +106,8 @@ class KeyboardTest : public QObject, public ScreenFixture {
       } else {
         ReviewWindow dialog(misses, form1_.get());
         QVERIFY2(dialog.ReplayButton->isDefault(), row.row);
-        QVERIFY2(RunByKeys(dialog, row.strokes, result) == static_cast<QWidget*>(dialog.Table), row.row);
+        QVERIFY2(RunByKeys(dialog, row.strokes, result) == static_cast<QWidget*>(dialog.Table),
+                 row.row);
       }
       QVERIFY2(result == row.result, row.row);
     }
@@ -156,11 +156,17 @@ class KeyboardTest : public QObject, public ScreenFixture {
       QString tenseLine;
     } rows[] = {
         {"Enter on the first tense", {{Qt::Key_Return}}, 0, "Présent de l'indicatif"},
-        {"keypad Enter after 4", {{Qt::Key_4}, {Qt::Key_Enter, Qt::KeypadModifier}}, 6,
+        {"keypad Enter after 4",
+         {{Qt::Key_4}, {Qt::Key_Enter, Qt::KeypadModifier}},
+         6,
          "Futur simple"},
-        {"two arrows down, Enter", {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Return}}, 4,
+        {"two arrows down, Enter",
+         {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Return}},
+         4,
          "Passé simple"},
-        {"Enter on OK", {{Qt::Key_6}, {Qt::Key_Tab}, {Qt::Key_Return}}, 10,
+        {"Enter on OK",
+         {{Qt::Key_6}, {Qt::Key_Tab}, {Qt::Key_Return}},
+         10,
          "Imparfait du subjonctif"},
         {"Space on OK", {{Qt::Key_8}, {Qt::Key_Tab}, {Qt::Key_Space}}, 14, "Impératif présent"},
     };
@@ -171,11 +177,13 @@ class KeyboardTest : public QObject, public ScreenFixture {
       QList<Stroke> strokes = row.strokes;
       const Stroke start = strokes.takeLast();
       for (const Stroke& stroke : strokes) Key(stroke.key, stroke.modifiers);
-      const bool opened = WithQuizScreen([&] { Key(start.key, start.modifiers); }, [&] {
-        QCOMPARE(form2_->CurrentQuiz().State().ChosenTense, row.tense);
-        QCOMPARE(form2_->Label5->text(), row.tenseLine);
-        QTRY_COMPARE(QApplication::focusWidget(), form2_->Edit1);
-      });
+      const bool opened =
+          WithQuizScreen([&] { Key(start.key, start.modifiers); },
+                         [&] {
+                           QCOMPARE(form2_->CurrentQuiz().State().ChosenTense, row.tense);
+                           QCOMPARE(form2_->Label5->text(), row.tenseLine);
+                           QTRY_COMPARE(QApplication::focusWidget(), form2_->Edit1);
+                         });
       QVERIFY2(opened, row.row);
       QVERIFY2(random_->reseeds == ++reseeds, row.row);
     }
@@ -219,35 +227,38 @@ class KeyboardTest : public QObject, public ScreenFixture {
     Key(Qt::Key_Down);
     Key(Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget(), TenseItem(3));
-    const bool opened = WithQuizScreen([&] { Key(Qt::Key_Return); }, [&] {
-      QCOMPARE(form2_->Label5->text(), QStringLiteral("Futur simple"));
-      int number = 0;
-      for (const auto& question : questions) {
-        ++number;
-        QCOMPARE(form2_->Label1->text(), QStringLiteral("Question n°%1").arg(number));
-        QVERIFY(form2_->Label4->text().contains(QString::fromUtf16(question.verb)));
-        if (question.typed.isEmpty()) {
-          QTRY_COMPARE(QApplication::focusWidget(), form2_->Edit1);
-          Key(Qt::Key_Return);
-          QCOMPARE(boxes_->seen.takeFirst().text, QStringLiteral("Erreur !\nTu dois saisir une réponse !"));
-          QCOMPARE(form2_->Label1->text(), QStringLiteral("Question n°%1").arg(number));
-          Type(QStringLiteral("mourrez"));
-        } else {
-          Type(question.typed);
-        }
-        Key(number % 2 ? Qt::Key_Return : Qt::Key_Enter,
-            number % 2 ? Qt::NoModifier : Qt::KeypadModifier);
-        QCOMPARE(boxes_->seen.takeFirst().text, question.reply);
-        // Every box hands the keyboard back to the answer box, emptied for the next question.
-        if (number < 20) {
-          QTRY_COMPARE(QApplication::focusWidget(), form2_->Edit1);
-          QVERIFY(form2_->Edit1->text().isEmpty());
-        }
-      }
-      QCOMPARE(boxes_->seen.size(), 1);
-      QCOMPARE(boxes_->seen.first().text, QStringLiteral("Fini !\nScore final : 19/20"));
-      QVERIFY(!form2_->isVisible());
-    });
+    const bool opened = WithQuizScreen(
+        [&] { Key(Qt::Key_Return); },
+        [&] {
+          QCOMPARE(form2_->Label5->text(), QStringLiteral("Futur simple"));
+          int number = 0;
+          for (const auto& question : questions) {
+            ++number;
+            QCOMPARE(form2_->Label1->text(), QStringLiteral("Question n°%1").arg(number));
+            QVERIFY(form2_->Label4->text().contains(QString::fromUtf16(question.verb)));
+            if (question.typed.isEmpty()) {
+              QTRY_COMPARE(QApplication::focusWidget(), form2_->Edit1);
+              Key(Qt::Key_Return);
+              QCOMPARE(boxes_->seen.takeFirst().text,
+                       QStringLiteral("Erreur !\nTu dois saisir une réponse !"));
+              QCOMPARE(form2_->Label1->text(), QStringLiteral("Question n°%1").arg(number));
+              Type(QStringLiteral("mourrez"));
+            } else {
+              Type(question.typed);
+            }
+            Key(number % 2 ? Qt::Key_Return : Qt::Key_Enter,
+                number % 2 ? Qt::NoModifier : Qt::KeypadModifier);
+            QCOMPARE(boxes_->seen.takeFirst().text, question.reply);
+            // Every box hands the keyboard back to the answer box, emptied for the next question.
+            if (number < 20) {
+              QTRY_COMPARE(QApplication::focusWidget(), form2_->Edit1);
+              QVERIFY(form2_->Edit1->text().isEmpty());
+            }
+          }
+          QCOMPARE(boxes_->seen.size(), 1);
+          QCOMPARE(boxes_->seen.first().text, QStringLiteral("Fini !\nScore final : 19/20"));
+          QVERIFY(!form2_->isVisible());
+        });
     QVERIFY(opened);
     QCOMPARE(form2_->result(), int(QDialog::Accepted));
     QVERIFY(random_->draws.empty());

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "ui/review_window.h"
 #include "tests/support/screen_fixture.h"
+#include "ui/review_window.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 
@@ -25,14 +25,12 @@ QString Faux(const QString& correction) {
   return QStringLiteral("Faux !\nLa réponse était : \" ") + correction + QStringLiteral(" \" !");
 }
 
-
 }  // namespace
 
 class MissesTest : public QObject, public ScreenFixture {
   Q_OBJECT
 
  private:
-
   // Runs `steps` once `button` has opened a modal window; should the steps leave the quiz
   // screen or the review up, they are closed so the modal loops end.
   void WhileOpen(QAbstractButton* button, const std::function<void()>& steps) {
@@ -65,8 +63,8 @@ class MissesTest : public QObject, public ScreenFixture {
   void Type(const QString& text) {
     QTRY_COMPARE(QApplication::focusWidget(), form2_->Edit1);
     for (const QChar letter : text)
-      QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(letter),
-                          Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+                          QString(letter), Qt::NoModifier);
   }
   void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTRY_COMPARE(QApplication::focusWidget(), form2_->Edit1);
@@ -116,8 +114,9 @@ class MissesTest : public QObject, public ScreenFixture {
       QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
       QCOMPARE(box.diagnosis, QStringLiteral("« préférez » est la forme de « vous »."));
       QCOMPARE(box.tableHeading, QStringLiteral("préférer — Présent de l'indicatif"));
-      QCOMPARE(box.table, (QStringList{"je préfère", "tu préfères", "il préfère", "▶ nous préférons",
-                                       "vous préférez ◀ ta réponse", "ils préfèrent"}));
+      QCOMPARE(box.table,
+               (QStringList{"je préfère", "tu préfères", "il préfère", "▶ nous préférons",
+                            "vous préférez ◀ ta réponse", "ils préfèrent"}));
       QVERIFY(box.askedRowBold);
       QVERIFY(box.textPixels >= 19);
       QCOMPARE(form2_->Label1->text(), QStringLiteral("Question n°2"));
@@ -166,9 +165,14 @@ class MissesTest : public QObject, public ScreenFixture {
   // The dialog itself: text above the diagnosis above the table, nothing clipped, OK focused.
   void correctionDialogLayout() {
     const Question question{u"payer", Tense::Present, Person::Je, u"paie/paye"};
-    Correction correction{question, u"paies", false, {u"paie", u"paye"}, {u"paie", u"paye"},
+    Correction correction{question,
+                          u"paies",
+                          false,
+                          {u"paie", u"paye"},
+                          {u"paie", u"paye"},
                           u"Faux !\nLa réponse était : \" paie ou paye \" !",
-                          u"« paies » est la forme de « tu ».", DiagnosisKind::OtherPerson,
+                          u"« paies » est la forme de « tu ».",
+                          DiagnosisKind::OtherPerson,
                           CorrectionTableFor(question, u"paies")};
     CorrectionDialog dialog(correction);
     dialog.show();
@@ -216,8 +220,9 @@ class MissesTest : public QObject, public ScreenFixture {
     QCOMPARE(pass->geometry(), QRect(536, 480, 160, 33));
     QVERIFY(pass->width() >= pass->sizeHint().width());
     QVERIFY(pass->font().pixelSize() == 19);
-    for (QWidget* written : {static_cast<QWidget*>(form2_->Edit1), static_cast<QWidget*>(form2_->Button1),
-                             static_cast<QWidget*>(form2_->Label6), static_cast<QWidget*>(form2_->Label7)})
+    for (QWidget* written :
+         {static_cast<QWidget*>(form2_->Edit1), static_cast<QWidget*>(form2_->Button1),
+          static_cast<QWidget*>(form2_->Label6), static_cast<QWidget*>(form2_->Label7)})
       QVERIFY(!pass->geometry().intersects(written->geometry()));
     QVERIFY(pass->geometry().bottom() < 566);
     QVERIFY(pass->toolTip().contains(QStringLiteral("Ctrl+Entrée")));
@@ -286,7 +291,8 @@ class MissesTest : public QObject, public ScreenFixture {
     WholeQuiz({});
     QCOMPARE(boxes_->seen.size(), 21);
     QCOMPARE(boxes_->seen.last().text, QStringLiteral("Fini !\nScore final : 20/20"));
-    for (const SeenBox& box : boxes_->seen) QVERIFY(box.text != QStringLiteral("Abandonner ce quiz ?"));
+    for (const SeenBox& box : boxes_->seen)
+      QVERIFY(box.text != QStringLiteral("Abandonner ce quiz ?"));
     QVERIFY(form1_->isVisible());
     QVERIFY(form1_->ReviewButton->isHidden());
   }
@@ -302,9 +308,11 @@ class MissesTest : public QObject, public ScreenFixture {
     QCOMPARE(review->accessibleName(), review->text());
     QVERIFY(review->width() >= review->sizeHint().width());
     QVERIFY(form1_->rect().contains(review->geometry()));
-    for (QWidget* written : {static_cast<QWidget*>(form1_->Label1), static_cast<QWidget*>(form1_->Image1),
-                             static_cast<QWidget*>(form1_->RadioGroup1), static_cast<QWidget*>(form1_->Button1)})
-      QVERIFY2(!review->geometry().intersects(written->geometry()), qPrintable(written->objectName()));
+    for (QWidget* written :
+         {static_cast<QWidget*>(form1_->Label1), static_cast<QWidget*>(form1_->Image1),
+          static_cast<QWidget*>(form1_->RadioGroup1), static_cast<QWidget*>(form1_->Button1)})
+      QVERIFY2(!review->geometry().intersects(written->geometry()),
+               qPrintable(written->objectName()));
     QCOMPARE(form1_->Button1->geometry(), QRect(424, 336, 129, 73));
     QCOMPARE(form1_->Image1->geometry(), QRect(408, 136, 169, 145));
 
@@ -316,7 +324,9 @@ class MissesTest : public QObject, public ScreenFixture {
       QVERIFY(window);
       QCOMPARE(window->Heading->text(), QStringLiteral("3 erreurs à revoir :"));
       QCOMPARE(window->Table->rowCount(), 3);
-      const auto cell = [&](int row, int column) { return window->Table->item(row, column)->text(); };
+      const auto cell = [&](int row, int column) {
+        return window->Table->item(row, column)->text();
+      };
       QCOMPARE(cell(0, 0), QStringLiteral("agir, nous, présent de l'indicatif"));
       QCOMPARE(cell(0, 1), QStringLiteral("zzz"));
       QCOMPARE(cell(0, 2), QStringLiteral("agissons"));
@@ -324,7 +334,8 @@ class MissesTest : public QObject, public ScreenFixture {
       QCOMPARE(cell(2, 0), QStringLiteral("accomplir, il, présent de l'indicatif"));
       QCOMPARE(cell(2, 1), QStringLiteral("(je ne savais pas)"));
       QCOMPARE(cell(2, 2), QStringLiteral("accomplit"));
-      QCOMPARE(window->Table->horizontalHeaderItem(3)->text(), QStringLiteral("Ce qui n'allait pas"));
+      QCOMPARE(window->Table->horizontalHeaderItem(3)->text(),
+               QStringLiteral("Ce qui n'allait pas"));
       QVERIFY(window->ReplayButton->isDefault());
       QTRY_COMPARE(QApplication::focusWidget(), window->Table);
       QVERIFY(!window->Table->accessibleName().isEmpty());

@@ -12,8 +12,8 @@
 #include <functional>
 #include <memory>
 
-#include "ui/error_box.h"
 #include "tests/support/screen_fixture.h"
+#include "ui/error_box.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 
@@ -33,7 +33,6 @@ class ScreensTest : public QObject, public ScreenFixture {
   Q_OBJECT
 
  private:
-
   // Presses the start button and runs `steps` while the quiz screen is up; should the steps
   // stop early, the screen is closed so the modal loop ends.
   void WithQuizScreen(const std::function<void()>& steps) {
@@ -55,7 +54,8 @@ class ScreensTest : public QObject, public ScreenFixture {
       if (letter.unicode() < 128)
         QTest::keyClick(focused, letter.toLatin1());
       else  // accented letters come as text, as from a French keyboard's dead keys
-        QTest::sendKeyEvent(QTest::Click, focused, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, focused, Qt::Key_unknown, QString(letter),
+                            Qt::NoModifier);
     }
   }
   void Press(Qt::Key key) {
@@ -106,10 +106,10 @@ class ScreensTest : public QObject, public ScreenFixture {
     QVERIFY(form.Image1->hasScaledContents());
 
     const QStringList items = {
-        QStringLiteral("Présent de l'indicatif"),   QStringLiteral("Imparfait de l'indicatif"),
-        QStringLiteral("Passé simple"),             QStringLiteral("Futur simple de l'indicatif"),
-        QStringLiteral("Subjonctif présent"),       QStringLiteral("Imparfait du subjonctif"),
-        QStringLiteral("Conditionnel présent"),     QStringLiteral("Impératif présent"),
+        QStringLiteral("Présent de l'indicatif"), QStringLiteral("Imparfait de l'indicatif"),
+        QStringLiteral("Passé simple"),           QStringLiteral("Futur simple de l'indicatif"),
+        QStringLiteral("Subjonctif présent"),     QStringLiteral("Imparfait du subjonctif"),
+        QStringLiteral("Conditionnel présent"),   QStringLiteral("Impératif présent"),
     };
     const QList<QRadioButton*> radios = form.RadioGroup1->findChildren<QRadioButton*>();
     QCOMPARE(radios.size(), items.size());
@@ -137,15 +137,16 @@ class ScreensTest : public QObject, public ScreenFixture {
       QPoint position;
       int pixelHeight;
     } controls[] = {
-        {form.Label1, {24, 16}, 11},  {form.Label2, {24, 40}, 11},  {form.Label5, {216, 56}, 32},
-        {form.Label4, {96, 200}, 32}, {form.Label6, {160, 448}, 19}, {form.Edit1, {168, 480}, 19},
+        {form.Label1, {24, 16}, 11},    {form.Label2, {24, 40}, 11},   {form.Label5, {216, 56}, 32},
+        {form.Label4, {96, 200}, 32},   {form.Label6, {160, 448}, 19}, {form.Edit1, {168, 480}, 19},
         {form.Button1, {424, 480}, 19}, {form.Label7, {120, 544}, 13},
     };
     for (const auto& row : controls) {
       QCOMPARE(row.control->pos(), row.position);
       QCOMPARE(row.control->font().pixelSize(), row.pixelHeight);
       // Nothing clipped: each control shows all of its text inside the screen.
-      QVERIFY2(form.rect().contains(row.control->geometry()), qPrintable(row.control->objectName()));
+      QVERIFY2(form.rect().contains(row.control->geometry()),
+               qPrintable(row.control->objectName()));
       QVERIFY2(row.control->width() >= row.control->sizeHint().width(),
                qPrintable(row.control->objectName()));
       QVERIFY2(row.control->height() >= row.control->sizeHint().height(),
@@ -279,13 +280,46 @@ class ScreensTest : public QObject, public ScreenFixture {
     QVERIFY(boxes_->seen.isEmpty());
   }
 
+  // A learner's own plan shows its name in the free band under the tense, cut short before the
+  // margin, over no written control; the written quiz after it shows none.
+  void learnersPlanNamesItself() {
+    const QString name = QStringLiteral(
+        "Mes verbes en -ir au passé composé et à l'imparfait, pour l'examen de juin, sans faute");
+    const RoundPlan plan =
+        LearnerPlan(name.toStdU16String(), {Tense::PresentPerfect, Tense::Imperfect},
+                    {u"finir", u"choisir"}, 2);
+    random_->draws = {1, Person::Nous, 1};
+    bool ran = false;
+    QTimer::singleShot(0, form2_, [&] {
+      ran = true;
+      TForm2& form = *form2_;
+      QVERIFY(form.PlanLabel->isVisible());
+      QVERIFY(form.PlanLabel->text().startsWith(QStringLiteral("Mes verbes en -ir")));
+      QVERIFY(form.PlanLabel->text().endsWith(u'…'));
+      QCOMPARE(form.PlanLabel->toolTip(), name);
+      QCOMPARE(form.Label5->text(), QStringLiteral("Imparfait de l'indicatif"));
+      QCOMPARE(form.Label2->text(), QStringLiteral("Score : 0/2"));
+      QVERIFY(form.rect().contains(form.PlanLabel->geometry()));
+      for (QWidget* written : std::initializer_list<QWidget*>{
+               form.Label1, form.Label2, form.Label5, form.Label4, form.Label6, form.Edit1,
+               form.Button1, form.Label7, form.PassButton})
+        QVERIFY2(!form.PlanLabel->geometry().intersects(written->geometry()),
+                 qPrintable(written->objectName()));
+      form.done(QDialog::Rejected);
+    });
+    form1_->StartRound(plan);
+    QVERIFY(ran);
+    WithQuizScreen([&] { QVERIFY(form2_->PlanLabel->isHidden()); });
+  }
+
   void noTenseSelected() {
     form1_->SetItemIndex(-1);
     QCOMPARE(form1_->ItemIndex(), -1);
     QTest::mouseClick(form1_->Button1, Qt::LeftButton);
     QCOMPARE(boxes_->seen.size(), 1);
     QCOMPARE(boxes_->seen.first().caption, QStringLiteral("Erreur"));
-    QCOMPARE(boxes_->seen.first().text, QStringLiteral("Erreur !\n\nVous devez indiquer un temps !"));
+    QCOMPARE(boxes_->seen.first().text,
+             QStringLiteral("Erreur !\n\nVous devez indiquer un temps !"));
     QCOMPARE(boxes_->seen.first().icon, QMessageBox::Critical);
     QCOMPARE(boxes_->seen.first().buttons, QStringList{QStringLiteral("OK")});
     QVERIFY(!form2_->isVisible());
@@ -296,7 +330,8 @@ class ScreensTest : public QObject, public ScreenFixture {
     QTest::addColumn<bool>("fatal");
     QTest::addColumn<QString>("text");
     QTest::newRow("error") << false << QStringLiteral("Erreur !\nTu dois saisir une réponse !");
-    QTest::newRow("fatal") << true << QStringLiteral("Erreur fatale !\nTu dois saisir une réponse !");
+    QTest::newRow("fatal") << true
+                           << QStringLiteral("Erreur fatale !\nTu dois saisir une réponse !");
   }
   void errorBoxTexts() {
     QFETCH(bool, fatal);
