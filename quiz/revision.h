@@ -84,7 +84,9 @@ using RuleStates = std::unordered_map<RegularRule, RuleMemory, RegularRuleHash>;
 // irregular form, a compound tense or a verb outside the three models.
 std::optional<RegularRule> RegularRuleOf(std::u16string_view verb, int tense, int person);
 
-// How « Ma révision » chooses; the defaults are tuned with the learning simulation.
+// How « Ma révision » chooses. The retention aimed at and the new forms per round are tuned with
+// the learning simulation (bench/learning_simulation.cpp): scores were flat from 0.93 to 0.95 and
+// fell on either side; the number of new forms hardly mattered once forms fall due every day.
 struct RevisionSettings {
   int questionCount = 20;
   // A form is due when R falls below this.
@@ -95,8 +97,10 @@ struct RevisionSettings {
   // ones in a row show it known.
   bool shareRules = true;
   int rightFirstAnswersForRule = 2;
-  // Whether a form missed again and again for the same reason comes back sooner: it is
-  // scheduled with its stability halved.
+  // Whether a form missed twice or more in a row for the same reason (the diagnosis kind) comes
+  // back sooner: it is scheduled with its stability halved. Off: in the simulation it took places
+  // from other forms due and lowered the scores a little, the memory model already bringing a
+  // missed form back soon.
   bool repeatedMistakesSooner = false;
   FormExistsFunction formExists = &EngineGivesForm;
 };
@@ -111,7 +115,8 @@ struct FormMemory {
 };
 using FormMemories = std::unordered_map<FormKey, FormMemory, FormKeyHash, FormKeyEqual>;
 
-// A learner's memory as « Ma révision » reads it.
+// A learner's memory as « Ma révision » reads it. It remembers the rules it looks up, so one
+// memory is not read from two threads at once.
 class RevisionMemory {
  public:
   RevisionMemory() = default;
