@@ -59,7 +59,7 @@ void BM_ChooseRevision(benchmark::State& state) {
   const RevisionMemory& memory = Memory();
   benchmark::DoNotOptimize(ChooseRevision(AllTenses(), memory, Now));  // rules looked up once
   for (auto _ : state) benchmark::DoNotOptimize(ChooseRevision(AllTenses(), memory, Now));
-  state.counters["forms practised"] = static_cast<double>(memory.Forms().size());
+  state.counters["forms practised"] = static_cast<double>(memory.Practised().size());
 }
 BENCHMARK(BM_ChooseRevision)->Unit(benchmark::kMillisecond);
 
