@@ -35,7 +35,7 @@ struct AnswerRecord {
   std::u16string typed;  // trimmed, accents composed; empty for a pass
   AnswerVerdict verdict = AnswerVerdict::Wrong;
   DiagnosisKind diagnosis = DiagnosisKind::None;
-  TimePoint answeredAt;                   // UTC
+  TimePoint answeredAt;          // UTC
   std::int64_t millisecondsToAnswer = 0;  // from the question shown to the answer given
   bool operator==(const AnswerRecord&) const = default;
 };

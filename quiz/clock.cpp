@@ -7,8 +7,7 @@ namespace {
 class SystemClock final : public Clock {
  public:
   TimePoint Now() override {
-    return std::chrono::time_point_cast<std::chrono::milliseconds>(
-        std::chrono::system_clock::now());
+    return std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
   }
 };
 

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "conjugator/text.h"
 #include "engine/answer.h"
 #include "engine/conjugate.h"
 #include "quiz/judge.h"
+#include "conjugator/text.h"
 #include "quiz/typing.h"
 
 namespace verbatelle {
@@ -195,21 +195,12 @@ Diagnosis OtherPersonOtherTense(const VerbForms& verb, int asked, std::u16string
 // The letter without its accent, cedilla or diaeresis.
 char16_t PlainLetter(char16_t letter) {
   switch (letter) {
-    case u'à':
-    case u'â':
-    case u'ä': return u'a';
+    case u'à': case u'â': case u'ä': return u'a';
     case u'ç': return u'c';
-    case u'é':
-    case u'è':
-    case u'ê':
-    case u'ë': return u'e';
-    case u'î':
-    case u'ï': return u'i';
-    case u'ô':
-    case u'ö': return u'o';
-    case u'ù':
-    case u'û':
-    case u'ü': return u'u';
+    case u'é': case u'è': case u'ê': case u'ë': return u'e';
+    case u'î': case u'ï': return u'i';
+    case u'ô': case u'ö': return u'o';
+    case u'ù': case u'û': case u'ü': return u'u';
     case u'ÿ': return u'y';
     default: return letter;
   }

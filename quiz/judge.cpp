@@ -1,7 +1,7 @@
 #include "quiz/judge.h"
 
-#include "conjugator/text.h"
 #include "engine/answer.h"
+#include "conjugator/text.h"
 #include "quiz/typing.h"
 
 namespace verbatelle {

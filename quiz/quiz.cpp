@@ -135,8 +135,7 @@ void Quiz::Abandon() {
   state_.Review = state_.Misses;
   // A replay left halfway keeps the questions it has not asked again, the current one included.
   if (state_.Round == RoundKind::Replay && state_.ReplayNumber >= 1)
-    state_.Review.insert(state_.Review.end(),
-                         state_.ReplayOrder.begin() + (state_.ReplayNumber - 1),
+    state_.Review.insert(state_.Review.end(), state_.ReplayOrder.begin() + (state_.ReplayNumber - 1),
                          state_.ReplayOrder.end());
 }
 
@@ -199,7 +198,9 @@ void Quiz::SubmitAnswer() {
   const Question& question = state_.CurrentQuestion;
   Judgement judgement = Judge(question.answer, view_.AnswerText());
   switch (judgement.verdict) {
-    case Verdict::Empty: view_.ShowError(u"Tu dois saisir une réponse !", false, true); return;
+    case Verdict::Empty:
+      view_.ShowError(u"Tu dois saisir une réponse !", false, true);
+      return;
     case Verdict::Right:
       view_.ShowInfo(u"Juste !");
       ++(state_.Round == RoundKind::Replay ? state_.ReplayScore : state_.Score);
@@ -224,14 +225,11 @@ void Quiz::CorrectMiss(std::u16string typed, bool passed, std::vector<std::u16st
   correction.typed = std::move(typed);
   correction.passed = passed;
   if (!passed && diagnose_ != nullptr)
-    correction.diagnosis =
-        diagnose_(question.verb, question.tense, question.person, correction.typed);
+    correction.diagnosis = diagnose_(question.verb, question.tense, question.person, correction.typed);
   if (!question.answer.empty())
-    for (std::u16string_view form : SplitForms(question.answer))
-      correction.markedForms.emplace_back(form);
+    for (std::u16string_view form : SplitForms(question.answer)) correction.markedForms.emplace_back(form);
   correction.accepted = std::move(accepted);
-  correction.text =
-      u"Faux !\nLa réponse était : \" " + CorrectionForms(correction.accepted) + u" \" !";
+  correction.text = u"Faux !\nLa réponse était : \" " + CorrectionForms(correction.accepted) + u" \" !";
   state_.Misses.push_back({question, correction.typed, passed, correction.diagnosis});
   view_.ShowCorrection(correction);
 }

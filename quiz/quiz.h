@@ -38,7 +38,7 @@ struct Miss {
 // Everything a wrong answer's correction may show.
 struct Correction {
   Question question;
-  std::u16string typed;  // trimmed; empty when the learner passed
+  std::u16string typed;                    // trimmed; empty when the learner passed
   bool passed = false;
   std::vector<std::u16string> markedForms;  // the answer's forms with their marks: "naît", "?nait"
   std::vector<std::u16string> accepted;     // the forms a learner may type, marks removed
@@ -135,8 +135,8 @@ std::u16string StripMarks(std::u16string_view form);
 class Quiz {
  public:
   // The engine call behind each question: the real Conjugate, or a stand-in with the same shape.
-  using ConjugateFunction = std::u16string (*)(std::u16string_view infinitive, int tense,
-                                               int person, bool sense);
+  using ConjugateFunction = std::u16string (*)(std::u16string_view infinitive, int tense, int person,
+                                               bool sense);
   // What went wrong in a wrong answer, as one French sentence (empty when nothing applies).
   using DiagnoseFunction = std::u16string (*)(std::u16string_view infinitive, int tense, int person,
                                               std::u16string_view typed);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "conjugator/conjugation_table.h"
-#include "conjugator/text.h"
 #include "engine/answer.h"
 #include "engine/conjugate.h"
+#include "conjugator/conjugation_table.h"
 #include "quiz/judge.h"
+#include "conjugator/text.h"
 
 namespace verbatelle {
 

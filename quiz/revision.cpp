@@ -169,9 +169,10 @@ std::vector<Candidate> Candidates(const RevisionScope& scope, const RevisionMemo
   return candidates;
 }
 
-class Round {
+class RoundBeingChosen {
  public:
-  Round(const RevisionScope& scope, const RevisionMemory& memory, const RevisionSettings& settings)
+  RoundBeingChosen(const RevisionScope& scope, const RevisionMemory& memory,
+                   const RevisionSettings& settings)
       : scope_(scope),
         memory_(memory),
         settings_(settings),
@@ -396,7 +397,7 @@ std::optional<RegularRule> RevisionMemory::RuleOf(const FormKeyView& form) const
 // only as many as it takes: a round needs a few dozen of many thousands.
 template <typename Take>
 void InOrder(std::vector<Candidate>::iterator begin, std::vector<Candidate>::iterator end,
-             const Round& round, Take take) {
+             const RoundBeingChosen& round, Take take) {
   constexpr std::ptrdiff_t Chunk = 64;
   while (begin != end && !round.Full()) {
     const auto chunkEnd = begin + std::min(Chunk, end - begin);
@@ -411,7 +412,7 @@ void InOrder(std::vector<Candidate>::iterator begin, std::vector<Candidate>::ite
 
 std::vector<FormKey> ChooseRevision(const RevisionScope& scope, const RevisionMemory& memory,
                                     TimePoint now, const RevisionSettings& settings) {
-  Round round(scope, memory, settings);
+  RoundBeingChosen round(scope, memory, settings);
   std::vector<Candidate> candidates = Candidates(scope, memory, now, settings, false);
   const double dueAge = DaysUntilRetrievability(1, settings.retention);
   const auto ahead =
@@ -441,7 +442,7 @@ RevisionOutlook LookAhead(const RevisionScope& scope, const RevisionMemory& memo
                           const RevisionSettings& settings) {
   RevisionOutlook outlook;
   const double dueAge = DaysUntilRetrievability(1, settings.retention);
-  const Round none(scope, memory, settings);
+  const RoundBeingChosen none(scope, memory, settings);
   for (const Candidate& candidate : Candidates(scope, memory, now, settings, true)) {
     if (candidate.rule && !none.UnaskedFormOf(*candidate.rule)) continue;
     if (candidate.age > dueAge) {

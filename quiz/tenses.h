@@ -7,8 +7,8 @@
 namespace verbatelle {
 
 struct QuizTense {
-  int tense;                    // a tense code of conjugate.h
-  std::u16string_view caption;  // the start screen's item text
+  int tense;                     // a tense code of conjugate.h
+  std::u16string_view caption;   // the start screen's item text
 };
 
 // Présent, imparfait, passé simple, futur, subjonctif présent, imparfait du subjonctif,

@@ -61,8 +61,7 @@ char16_t AsciiLower(char16_t letter) {
 char16_t ComposeAccent(DeadKey deadKey, char16_t letter) {
   const char16_t lower = AsciiLower(letter);
   for (const Composition& pair : Compositions)
-    if (pair.deadKey == deadKey && pair.letter == lower)
-      return lower == letter ? pair.lower : pair.upper;
+    if (pair.deadKey == deadKey && pair.letter == lower) return lower == letter ? pair.lower : pair.upper;
   return letter;
 }
 

@@ -35,10 +35,10 @@ std::u16string_view DeadKeyText(DeadKey deadKey);
 
 // One button of the accent bar.
 struct AccentLetter {
-  char16_t letter;                 // é
-  DeadKey deadKey;                 // Acute
-  char16_t baseLetter;             // e
-  std::u16string_view frenchName;  // "e accent aigu"
+  char16_t letter;                  // é
+  DeadKey deadKey;                  // Acute
+  char16_t baseLetter;              // e
+  std::u16string_view frenchName;   // "e accent aigu"
 };
 
 // The bar's letters, in the order shown: à â ç é è ê ë î ï ô ù û ü ÿ œ.
