@@ -87,6 +87,16 @@ void BM_StartUp(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
 
+// At start-up from the forms' states as a store keeps them (no answers replayed), then the count.
+void BM_StartUpFromStates(benchmark::State& state) {
+  const MemoryStates states = RebuildMemory(YearOfAnswers());
+  for (auto _ : state) {
+    const RevisionMemory memory(states);
+    benchmark::DoNotOptimize(LookAhead(AllTenses(), memory, Now));
+  }
+}
+BENCHMARK(BM_StartUpFromStates)->Unit(benchmark::kMillisecond);
+
 // The first round after start-up, the rules of forms not yet practised looked up as it goes.
 void BM_FirstRoundAfterStartUp(benchmark::State& state) {
   for (auto _ : state) {

@@ -307,22 +307,20 @@ RevisionMemory::RevisionMemory(std::span<const Attempt> attempts) {
 }
 
 RevisionMemory::RevisionMemory(const MemoryStates& states) {
-  practised_.reserve(states.size());
-  for (const auto& [form, state] : states) {
-    AddForm({form.verb, form.tense, form.person}, state);
-  }
-  std::sort(practised_.begin(), practised_.end(), [](const auto& a, const auto& b) {
-    return a.memory.state.firstReview != b.memory.state.firstReview
-               ? a.memory.state.firstReview < b.memory.state.firstReview
-               : a.form < b.form;
+  // In the order of the first answers, as if the answers were given again.
+  std::vector<std::pair<const FormKey*, const MemoryState*>> firstAnswers;
+  firstAnswers.reserve(states.size());
+  for (const auto& [form, state] : states) firstAnswers.emplace_back(&form, &state);
+  std::sort(firstAnswers.begin(), firstAnswers.end(), [](const auto& a, const auto& b) {
+    return a.second->firstReview != b.second->firstReview
+               ? a.second->firstReview < b.second->firstReview
+               : *a.first < *b.first;
   });
-  places_.clear();
-  byVerb_.clear();
-  for (std::size_t place = 0; place < practised_.size(); ++place) {
-    places_.emplace(practised_[place].form, static_cast<int>(place));
-    byVerb_[practised_[place].form.verb].push_back(static_cast<int>(place));
-    const FormMemory& form = practised_[place].memory;
-    if (form.rule) AddFirstAnswer(*form.rule, form.state.firstRight, form.state.firstReview);
+  practised_.reserve(states.size());
+  places_.reserve(states.size());
+  for (const auto& [form, state] : firstAnswers) {
+    const FormMemory& added = AddForm({form->verb, form->tense, form->person}, *state);
+    if (added.rule) AddFirstAnswer(*added.rule, state->firstRight, state->firstReview);
   }
 }
 
@@ -443,11 +441,15 @@ RevisionOutlook LookAhead(const RevisionScope& scope, const RevisionMemory& memo
   RevisionOutlook outlook;
   const double dueAge = DaysUntilRetrievability(1, settings.retention);
   const RoundBeingChosen none(scope, memory, settings);
+  // The rules come after the forms: a rule counts only while it has forms never asked, which is
+  // looked up only when the rule would change the outlook.
   for (const Candidate& candidate : Candidates(scope, memory, now, settings, true)) {
-    if (candidate.rule && !none.UnaskedFormOf(*candidate.rule)) continue;
-    if (candidate.age > dueAge) {
+    const bool due = candidate.age > dueAge;
+    const bool sooner = !outlook.nextDue || candidate.dueAt < *outlook.nextDue;
+    if (candidate.rule && (due || sooner) && !none.UnaskedFormOf(*candidate.rule)) continue;
+    if (due) {
       ++outlook.dueNow;
-    } else if (!outlook.nextDue || candidate.dueAt < *outlook.nextDue) {
+    } else if (sooner) {
       outlook.nextDue = candidate.dueAt;
     }
   }
