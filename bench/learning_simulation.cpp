@@ -392,11 +392,22 @@ std::function<std::unique_ptr<Policy>(int)> RevisionPolicy(RevisionSettings sett
 }
 
 void PrintParameters(const char* name, const LearnerParameters& p) {
+  std::printf("  %s:\n", name);
+  if (p.sharedRules) {
+    std::printf(
+        "    regular verbs: one memory per group (-er, -ir, -dre) and tense, start half-life %.1f "
+        "d "
+        "× speed\n",
+        p.regularHalfLife);
+  } else {
+    std::printf("    regular verb's form: start half-life %.1f d × verb × speed\n",
+                p.regularHalfLife);
+  }
   std::printf(
-      "  %s: start half-life %.1f d (regular%s), %.1f d (irregular verb's form), each verb's × "
-      "U(%.2f, %.2f); learner speed e^N(0, %.2f) in [0.4, 2.5]; never met: right with %.2f "
-      "(regular), %.2f (irregular)\n",
-      name, p.regularHalfLife, p.sharedRules ? " verb's group-and-tense memory" : " verb's form",
+      "    irregular verb's form: start half-life %.1f d × verb × speed; verb: × U(%.2f, %.2f), "
+      "fixed\n"
+      "    learner speed: e^N(0, %.2f), within [0.4, 2.5]; never met: right with %.2f (regular), "
+      "%.2f (irregular)\n",
       p.irregularHalfLife, 1 - p.verbSpread, 1 + p.verbSpread, p.speedSpread, p.regularGuess,
       p.irregularGuess);
 }
@@ -428,9 +439,20 @@ int Main(int argc, char** argv) {
                                      [](const SetVerb& v) { return v.irregular; })),
       TenseCount, Persons, FormCount, regularForms, static_cast<unsigned long long>(Seed));
   std::printf(
-      "Learner models (a form's chance of a right answer t days after its last: 2^(−t/h)):\n");
+      "Learner models: a memory's chance of a right answer t days after its last answer is "
+      "2^(−t/h); a right answer doubles h, a wrong one halves it (never below its start); a "
+      "memory first met starts at its start half-life\n");
   PrintParameters("A, forms one by one", modelA);
   PrintParameters("B, regular forms share their group and tense", modelB);
+
+  std::printf(
+      "Policies: random — a tense a day in turn, a person, then a verb not yet asked that day; "
+      "Leitner — boxes of 1, 2, 4, 7, 14, 30, 60 days, the day's due cards lowest box first, then "
+      "new cards in a fixed shuffled order; Ma révision — quiz/revision with its defaults "
+      "(retention %.2f, %d new forms), never a verb twice in a round\n"
+      "Answers at 18:00 UTC, a minute apart; a score is the mean over the learners of the "
+      "expected fraction of the set answered right\n",
+      tuned.retention, tuned.newForms);
 
   if (tune) {
     std::printf("\nTuning « Ma révision » (day-61 score, A / B):\n%10s", "new\\R");

@@ -59,7 +59,7 @@ void BM_ChooseRevision(benchmark::State& state) {
   const RevisionMemory& memory = Memory();
   benchmark::DoNotOptimize(ChooseRevision(AllTenses(), memory, Now));  // rules looked up once
   for (auto _ : state) benchmark::DoNotOptimize(ChooseRevision(AllTenses(), memory, Now));
-  state.counters["forms practised"] = static_cast<double>(memory.Forms().size());
+  state.counters["forms practised"] = static_cast<double>(memory.Practised().size());
 }
 BENCHMARK(BM_ChooseRevision)->Unit(benchmark::kMillisecond);
 
@@ -86,6 +86,16 @@ void BM_StartUp(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
+
+// At start-up from the forms' states as a store keeps them (no answers replayed), then the count.
+void BM_StartUpFromStates(benchmark::State& state) {
+  const MemoryStates states = RebuildMemory(YearOfAnswers());
+  for (auto _ : state) {
+    const RevisionMemory memory(states);
+    benchmark::DoNotOptimize(LookAhead(AllTenses(), memory, Now));
+  }
+}
+BENCHMARK(BM_StartUpFromStates)->Unit(benchmark::kMillisecond);
 
 // The first round after start-up, the rules of forms not yet practised looked up as it goes.
 void BM_FirstRoundAfterStartUp(benchmark::State& state) {

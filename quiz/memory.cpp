@@ -147,6 +147,12 @@ MemoryState Remember(const std::optional<MemoryState>& before, bool right, TimeP
   return Remember(before, right ? MemoryGrade::Good : MemoryGrade::Again, at);
 }
 
+Attempt AttemptOf(const AnswerRecord& record) {
+  const bool right = record.verdict == AnswerVerdict::Right;
+  return {record.verb, record.tense,      record.person,
+          right,       record.answeredAt, right ? DiagnosisKind::None : record.diagnosis};
+}
+
 void RememberAttempt(MemoryStates& states, const Attempt& attempt) {
   const auto found = states.find(FormKeyView{attempt.verb, attempt.tense, attempt.person});
   if (found == states.end()) {

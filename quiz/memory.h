@@ -21,6 +21,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "quiz/answer_log.h"
 #include "quiz/clock.h"
 #include "quiz/diagnose.h"
 
@@ -104,6 +105,9 @@ struct Attempt {
   // Why it was wrong, when the diagnosis found it; None for a right answer.
   DiagnosisKind diagnosis = DiagnosisKind::None;
 };
+
+// The answer a record keeps: right only for a right verdict (a pass is a miss).
+Attempt AttemptOf(const AnswerRecord& record);
 
 using MemoryStates = std::unordered_map<FormKey, MemoryState, FormKeyHash, FormKeyEqual>;
 

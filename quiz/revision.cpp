@@ -125,6 +125,9 @@ bool Sooner(const Candidate& a, const Candidate& b) {
   if (a.age != b.age) return a.age > b.age;
   if (a.verb != b.verb) return a.verb < b.verb;
   if (a.form && b.form) return *a.form < *b.form;
+  if (a.rule && b.rule) {
+    return std::pair(a.rule->model, a.rule->tense) < std::pair(b.rule->model, b.rule->tense);
+  }
   return a.form != nullptr && b.form == nullptr;
 }
 
@@ -141,21 +144,22 @@ std::vector<Candidate> Candidates(const RevisionScope& scope, const RevisionMemo
                                   bool withDueTimes) {
   const double dueAge = DaysUntilRetrievability(1, settings.retention);
   std::vector<Candidate> candidates;
-  candidates.reserve(memory.Forms().size() + memory.Rules().size());
-  for (const auto& [form, kept] : memory.Forms()) {
-    if (!scope.HasTense(form.tense) || !PersonInRange(form.tense, form.person)) continue;
-    const int verb = scope.VerbIndex(form.verb);
-    if (verb < 0) continue;
-    const MemoryState own = AsScheduled(kept, settings);
-    const MemoryState* rule = KnownRule(memory, kept.rule, settings);
-    double age = Age(own, now);
-    if (rule) age = std::min(age, Age(*rule, now));
-    TimePoint due;
-    if (withDueTimes) {
-      due = DueAtAge(own, dueAge);
-      if (rule) due = std::max(due, DueAtAge(*rule, dueAge));
+  candidates.reserve(memory.Practised().size() + memory.Rules().size());
+  for (std::size_t verb = 0; verb < scope.Verbs().size(); ++verb) {
+    for (const int place : memory.FormsOf(scope.Verbs()[verb])) {
+      const auto& [form, kept] = memory.Practised()[place];
+      if (!scope.HasTense(form.tense) || !PersonInRange(form.tense, form.person)) continue;
+      const MemoryState own = AsScheduled(kept, settings);
+      const MemoryState* rule = KnownRule(memory, kept.rule, settings);
+      double age = Age(own, now);
+      if (rule) age = std::min(age, Age(*rule, now));
+      TimePoint due;
+      if (withDueTimes) {
+        due = DueAtAge(own, dueAge);
+        if (rule) due = std::max(due, DueAtAge(*rule, dueAge));
+      }
+      candidates.push_back({age, static_cast<int>(verb), &form, nullptr, due});
     }
-    candidates.push_back({age, verb, &form, nullptr, due});
   }
   for (const auto& [rule, known] : memory.Rules()) {
     if (!settings.shareRules || !Known(known, settings) || !scope.HasTense(rule.tense)) continue;
@@ -167,7 +171,8 @@ std::vector<Candidate> Candidates(const RevisionScope& scope, const RevisionMemo
 
 class RoundBeingChosen {
  public:
-  RoundBeingChosen(const RevisionScope& scope, const RevisionMemory& memory, const RevisionSettings& settings)
+  RoundBeingChosen(const RevisionScope& scope, const RevisionMemory& memory,
+                   const RevisionSettings& settings)
       : scope_(scope),
         memory_(memory),
         settings_(settings),
@@ -212,7 +217,7 @@ class RoundBeingChosen {
 
  private:
   bool Unasked(const FormKeyView& form) const {
-    return !memory_.Forms().contains(form) &&
+    return memory_.Form(form) == nullptr &&
            settings_.formExists(form.verb, form.tense, form.person);
   }
 
@@ -298,45 +303,70 @@ std::optional<RegularRule> RegularRuleOf(std::u16string_view verb, int tense, in
 // ---- The memory --------------------------------------------------------------------------------
 
 RevisionMemory::RevisionMemory(std::span<const Attempt> attempts) {
-  forms_.reserve(attempts.size() / 2);
   for (const Attempt& attempt : attempts) Add(attempt);
 }
 
 RevisionMemory::RevisionMemory(const MemoryStates& states) {
-  forms_.reserve(states.size());
-  std::vector<std::pair<TimePoint, const FormMemory*>> firstAnswers;
-  for (const auto& [form, state] : states) {
-    const auto [kept, added] = forms_.emplace(
-        form,
-        FormMemory{.state = state, .rule = RegularRuleOf(form.verb, form.tense, form.person)});
-    if (kept->second.rule) firstAnswers.emplace_back(state.firstReview, &kept->second);
+  // In the order of the first answers, as if the answers were given again.
+  std::vector<std::pair<const FormKey*, const MemoryState*>> firstAnswers;
+  firstAnswers.reserve(states.size());
+  for (const auto& [form, state] : states) firstAnswers.emplace_back(&form, &state);
+  std::sort(firstAnswers.begin(), firstAnswers.end(), [](const auto& a, const auto& b) {
+    return a.second->firstReview != b.second->firstReview
+               ? a.second->firstReview < b.second->firstReview
+               : *a.first < *b.first;
+  });
+  practised_.reserve(states.size());
+  places_.reserve(states.size());
+  for (const auto& [form, state] : firstAnswers) {
+    const FormMemory& added = AddForm({form->verb, form->tense, form->person}, *state);
+    if (added.rule) AddFirstAnswer(*added.rule, state->firstRight, state->firstReview);
   }
-  std::sort(firstAnswers.begin(), firstAnswers.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [at, form] : firstAnswers)
-    AddFirstAnswer(*form->rule, form->state.firstRight, at);
+}
+
+FormMemory& RevisionMemory::AddForm(const FormKeyView& form, const MemoryState& state) {
+  const int place = static_cast<int>(practised_.size());
+  practised_.push_back(
+      {FormKey{std::u16string(form.verb), form.tense, form.person},
+       FormMemory{.state = state, .rule = RegularRuleOf(form.verb, form.tense, form.person)}});
+  places_.emplace(practised_.back().form, place);
+  const auto verb = byVerb_.find(form.verb);
+  if (verb == byVerb_.end()) {
+    byVerb_.emplace(std::u16string(form.verb), std::vector<int>{place});
+  } else {
+    verb->second.push_back(place);
+  }
+  return practised_.back().memory;
 }
 
 void RevisionMemory::Add(const Attempt& attempt) {
   const FormKeyView key{attempt.verb, attempt.tense, attempt.person};
-  auto found = forms_.find(key);
-  if (found == forms_.end()) {
-    found = forms_
-                .emplace(FormKey{attempt.verb, attempt.tense, attempt.person},
-                         FormMemory{.state = Remember(std::nullopt, attempt.right, attempt.at),
-                                    .rule = RuleOf(key)})
-                .first;
-    if (found->second.rule) AddFirstAnswer(*found->second.rule, attempt.right, attempt.at);
+  const auto found = places_.find(key);
+  FormMemory* form;
+  if (found == places_.end()) {
+    form = &AddForm(key, Remember(std::nullopt, attempt.right, attempt.at));
+    if (form->rule) AddFirstAnswer(*form->rule, attempt.right, attempt.at);
   } else {
-    found->second.state = Remember(found->second.state, attempt.right, attempt.at);
+    form = &practised_[found->second].memory;
+    form->state = Remember(form->state, attempt.right, attempt.at);
   }
-  FormMemory& form = found->second;
   if (!attempt.right) {
     const bool again =
-        attempt.diagnosis != DiagnosisKind::None && attempt.diagnosis == form.mistake;
-    form.sameMistakes = again ? form.sameMistakes + 1 : 1;
-    form.mistake = attempt.diagnosis;
+        attempt.diagnosis != DiagnosisKind::None && attempt.diagnosis == form->mistake;
+    form->sameMistakes = again ? form->sameMistakes + 1 : 1;
+    form->mistake = attempt.diagnosis;
   }
+}
+
+const FormMemory* RevisionMemory::Form(const FormKeyView& form) const {
+  const auto found = places_.find(form);
+  return found == places_.end() ? nullptr : &practised_[found->second].memory;
+}
+
+std::span<const int> RevisionMemory::FormsOf(std::u16string_view verb) const {
+  const auto found = byVerb_.find(verb);
+  if (found == byVerb_.end()) return {};
+  return found->second;
 }
 
 void RevisionMemory::AddFirstAnswer(const RegularRule& rule, bool right, TimePoint at) {
@@ -350,9 +380,7 @@ void RevisionMemory::AddFirstAnswer(const RegularRule& rule, bool right, TimePoi
 }
 
 std::optional<RegularRule> RevisionMemory::RuleOf(const FormKeyView& form) const {
-  if (const auto practised = forms_.find(form); practised != forms_.end()) {
-    return practised->second.rule;
-  }
+  if (const FormMemory* practised = Form(form)) return practised->rule;
   if (const auto found = unaskedRules_.find(form); found != unaskedRules_.end()) {
     return found->second;
   }
@@ -363,6 +391,23 @@ std::optional<RegularRule> RevisionMemory::RuleOf(const FormKeyView& form) const
 
 // ---- The round ---------------------------------------------------------------------------------
 
+// Hands `take` the candidates from `begin` to `end` soonest first until the round is full, sorting
+// only as many as it takes: a round needs a few dozen of many thousands.
+template <typename Take>
+void InOrder(std::vector<Candidate>::iterator begin, std::vector<Candidate>::iterator end,
+             const RoundBeingChosen& round, Take take) {
+  constexpr std::ptrdiff_t Chunk = 64;
+  while (begin != end && !round.Full()) {
+    const auto chunkEnd = begin + std::min(Chunk, end - begin);
+    if (chunkEnd != end) std::nth_element(begin, chunkEnd, end, Sooner);
+    std::sort(begin, chunkEnd, Sooner);
+    for (auto candidate = begin; candidate != chunkEnd && !round.Full(); ++candidate) {
+      take(*candidate);
+    }
+    begin = chunkEnd;
+  }
+}
+
 std::vector<FormKey> ChooseRevision(const RevisionScope& scope, const RevisionMemory& memory,
                                     TimePoint now, const RevisionSettings& settings) {
   RoundBeingChosen round(scope, memory, settings);
@@ -371,26 +416,22 @@ std::vector<FormKey> ChooseRevision(const RevisionScope& scope, const RevisionMe
   const auto ahead =
       std::partition(candidates.begin(), candidates.end(),
                      [&](const Candidate& candidate) { return candidate.age > dueAge; });
-  std::sort(candidates.begin(), ahead, Sooner);
 
   // The forms due, and one unasked form for each rule due.
-  for (auto candidate = candidates.begin(); candidate != ahead && !round.Full(); ++candidate) {
-    if (candidate->form) {
-      if (!round.VerbUsed(candidate->verb)) round.Take(*candidate->form, candidate->verb);
-    } else if (auto unasked = round.UnaskedFormOf(*candidate->rule)) {
+  InOrder(candidates.begin(), ahead, round, [&](const Candidate& candidate) {
+    if (candidate.form) {
+      if (!round.VerbUsed(candidate.verb)) round.Take(*candidate.form, candidate.verb);
+    } else if (auto unasked = round.UnaskedFormOf(*candidate.rule)) {
       round.Take(std::move(unasked->first), unasked->second);
     }
-  }
+  });
   round.TakeNewForms(settings.newForms);
   // Ahead of time, the practised forms of lowest R.
-  if (!round.Full()) {
-    std::sort(ahead, candidates.end(), Sooner);
-    for (auto candidate = ahead; candidate != candidates.end() && !round.Full(); ++candidate) {
-      if (candidate->form && !round.VerbUsed(candidate->verb)) {
-        round.Take(*candidate->form, candidate->verb);
-      }
+  InOrder(ahead, candidates.end(), round, [&](const Candidate& candidate) {
+    if (candidate.form && !round.VerbUsed(candidate.verb)) {
+      round.Take(*candidate.form, candidate.verb);
     }
-  }
+  });
   round.TakeNewForms(settings.questionCount);
   return std::move(round).Forms();
 }
@@ -400,11 +441,15 @@ RevisionOutlook LookAhead(const RevisionScope& scope, const RevisionMemory& memo
   RevisionOutlook outlook;
   const double dueAge = DaysUntilRetrievability(1, settings.retention);
   const RoundBeingChosen none(scope, memory, settings);
+  // The rules come after the forms: a rule counts only while it has forms never asked, which is
+  // looked up only when the rule would change the outlook.
   for (const Candidate& candidate : Candidates(scope, memory, now, settings, true)) {
-    if (candidate.rule && !none.UnaskedFormOf(*candidate.rule)) continue;
-    if (candidate.age > dueAge) {
+    const bool due = candidate.age > dueAge;
+    const bool sooner = !outlook.nextDue || candidate.dueAt < *outlook.nextDue;
+    if (candidate.rule && (due || sooner) && !none.UnaskedFormOf(*candidate.rule)) continue;
+    if (due) {
       ++outlook.dueNow;
-    } else if (!outlook.nextDue || candidate.dueAt < *outlook.nextDue) {
+    } else if (sooner) {
       outlook.nextDue = candidate.dueAt;
     }
   }

@@ -84,7 +84,9 @@ using RuleStates = std::unordered_map<RegularRule, RuleMemory, RegularRuleHash>;
 // irregular form, a compound tense or a verb outside the three models.
 std::optional<RegularRule> RegularRuleOf(std::u16string_view verb, int tense, int person);
 
-// How « Ma révision » chooses; the defaults are tuned with the learning simulation.
+// How « Ma révision » chooses. The retention aimed at and the new forms per round are tuned with
+// the learning simulation (bench/learning_simulation.cpp): scores were flat from 0.93 to 0.95 and
+// fell on either side; the number of new forms hardly mattered once forms fall due every day.
 struct RevisionSettings {
   int questionCount = 20;
   // A form is due when R falls below this.
@@ -95,8 +97,10 @@ struct RevisionSettings {
   // ones in a row show it known.
   bool shareRules = true;
   int rightFirstAnswersForRule = 2;
-  // Whether a form missed again and again for the same reason comes back sooner: it is
-  // scheduled with its stability halved.
+  // Whether a form missed twice or more in a row for the same reason (the diagnosis kind) comes
+  // back sooner: it is scheduled with its stability halved. Off: in the simulation it took places
+  // from other forms due and lowered the scores a little, the memory model already bringing a
+  // missed form back soon.
   bool repeatedMistakesSooner = false;
   FormExistsFunction formExists = &EngineGivesForm;
 };
@@ -109,9 +113,15 @@ struct FormMemory {
   // Misses in a row for that same reason (right answers between them do not break the run).
   int sameMistakes = 0;
 };
-using FormMemories = std::unordered_map<FormKey, FormMemory, FormKeyHash, FormKeyEqual>;
 
-// A learner's memory as « Ma révision » reads it.
+// One practised form and what « Ma révision » keeps of it.
+struct PractisedForm {
+  FormKey form;
+  FormMemory memory;
+};
+
+// A learner's memory as « Ma révision » reads it. It remembers the rules it looks up, so one
+// memory is not read from two threads at once.
 class RevisionMemory {
  public:
   RevisionMemory() = default;
@@ -123,7 +133,12 @@ class RevisionMemory {
   // One more answer, later than those before.
   void Add(const Attempt& attempt);
 
-  const FormMemories& Forms() const { return forms_; }
+  // The practised forms, in the order of their first answers.
+  const std::vector<PractisedForm>& Practised() const { return practised_; }
+  // A practised form's memory; null for a form never answered.
+  const FormMemory* Form(const FormKeyView& form) const;
+  // The practised forms of one verb, as places in Practised().
+  std::span<const int> FormsOf(std::u16string_view verb) const;
   // Each rule's state, from the first answers on its forms.
   const RuleStates& Rules() const { return rules_; }
   // The form's rule: a practised form's as kept, another's looked up once and remembered.
@@ -132,7 +147,18 @@ class RevisionMemory {
  private:
   void AddFirstAnswer(const RegularRule& rule, bool right, TimePoint at);
 
-  FormMemories forms_;
+  struct VerbHash {
+    using is_transparent = void;
+    std::size_t operator()(std::u16string_view verb) const noexcept {
+      return std::hash<std::u16string_view>{}(verb);
+    }
+  };
+
+  FormMemory& AddForm(const FormKeyView& form, const MemoryState& state);
+
+  std::vector<PractisedForm> practised_;
+  std::unordered_map<FormKey, int, FormKeyHash, FormKeyEqual> places_;
+  std::unordered_map<std::u16string, std::vector<int>, VerbHash, std::equal_to<>> byVerb_;
   RuleStates rules_;
   mutable std::unordered_map<FormKey, std::optional<RegularRule>, FormKeyHash, FormKeyEqual>
       unaskedRules_;

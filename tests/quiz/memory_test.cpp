@@ -166,6 +166,30 @@ TEST(RebuildMemoryTest, EachFormKeepsItsOwnAnswersInOrder) {
   EXPECT_TRUE(RebuildMemory({}).empty());
 }
 
+TEST(AttemptOfTest, OnlyARightVerdictIsRightAndAPassIsAMiss) {
+  AnswerRecord record{.verb = u"venir",
+                      .tense = 6,
+                      .person = 3,
+                      .typed = u"venirons",
+                      .verdict = AnswerVerdict::Wrong,
+                      .diagnosis = DiagnosisKind::RegularPattern,
+                      .answeredAt = Start};
+  const Attempt wrong = AttemptOf(record);
+  EXPECT_EQ(wrong.verb, u"venir");
+  EXPECT_EQ(wrong.tense, 6);
+  EXPECT_EQ(wrong.person, 3);
+  EXPECT_FALSE(wrong.right);
+  EXPECT_EQ(wrong.at, Start);
+  EXPECT_EQ(wrong.diagnosis, DiagnosisKind::RegularPattern);
+
+  record.verdict = AnswerVerdict::Passed;
+  record.diagnosis = DiagnosisKind::None;
+  EXPECT_FALSE(AttemptOf(record).right);
+  record.verdict = AnswerVerdict::Right;
+  EXPECT_TRUE(AttemptOf(record).right);
+  EXPECT_EQ(AttemptOf(record).diagnosis, DiagnosisKind::None);
+}
+
 TEST(FormKeyTest, IsOrderedAndHashedByVerbTenseAndPerson) {
   const FormKey a{u"aimer", 0, 1}, b{u"aimer", 2, 0}, c{u"venir", 0, 0};
   EXPECT_LT(a, b);

@@ -168,7 +168,7 @@ TEST_F(RevisionChoiceTest, TellsHowManyFormsAreDueAndWhenTheNextFallsDue) {
   const RevisionMemory memory(attempts);
   const RevisionOutlook now = LookAhead(scope, memory, Start + days(1), settings);
   EXPECT_EQ(now.dueNow, 2);
-  const MemoryState& faire = memory.Forms().at({u"faire", 0, 0}).state;
+  const MemoryState& faire = memory.Form({u"faire", 0, 0})->state;
   EXPECT_EQ(now.nextDue, DueAt(faire, 0.9));
   EXPECT_EQ(ChooseRevision(scope, memory, Start + days(1), settings).front().verb, u"être");
   EXPECT_EQ(LookAhead(scope, memory, Start + days(30), settings).dueNow, 4);
@@ -188,8 +188,9 @@ TEST_F(RevisionChoiceTest, AFormMissedTwiceForTheSameReasonComesBackSooner) {
       Answered(u"dire", 0, 4, false, Start + days(3), DiagnosisKind::Accents),
   };
   const RevisionMemory memory(attempts);
-  EXPECT_EQ(memory.Forms().at({u"faire", 0, 4}).sameMistakes, 2);
-  EXPECT_EQ(memory.Forms().at({u"dire", 0, 4}).sameMistakes, 1);
+  EXPECT_EQ(memory.Form({u"faire", 0, 4})->sameMistakes, 2);
+  EXPECT_EQ(memory.Form({u"dire", 0, 4})->sameMistakes, 1);
+  EXPECT_EQ(memory.Form({u"voir", 0, 4}), nullptr);
 
   const TimePoint later = Start + days(3) + hours(12);
   RevisionSettings sooner{
@@ -267,11 +268,18 @@ TEST_F(RevisionRuleTest, TheFormsStatesAloneGiveTheSameMemoryAsTheAnswers) {
   };
   const RevisionMemory fromAnswers(attempts);
   const RevisionMemory fromStates(RebuildMemory(attempts));
-  ASSERT_EQ(fromStates.Forms().size(), fromAnswers.Forms().size());
-  for (const auto& [form, kept] : fromAnswers.Forms()) {
-    EXPECT_EQ(fromStates.Forms().at(form).state, kept.state) << Named(form);
-    EXPECT_EQ(fromStates.Forms().at(form).rule, kept.rule) << Named(form);
+  ASSERT_EQ(fromStates.Practised().size(), fromAnswers.Practised().size());
+  for (std::size_t place = 0; place < fromAnswers.Practised().size(); ++place) {
+    const auto& [form, kept] = fromAnswers.Practised()[place];
+    EXPECT_EQ(fromStates.Practised()[place].form, form) << "in the order of the first answers";
+    EXPECT_EQ(fromStates.Form({form.verb, form.tense, form.person})->state, kept.state)
+        << Named(form);
+    EXPECT_EQ(fromStates.Form({form.verb, form.tense, form.person})->rule, kept.rule)
+        << Named(form);
   }
+  EXPECT_EQ(fromStates.FormsOf(u"parler").size(), 1u);
+  EXPECT_EQ(fromStates.FormsOf(u"chanter").size(), 2u);
+  EXPECT_TRUE(fromStates.FormsOf(u"venir").empty());
   const RuleMemory& rule = fromAnswers.Rules().at({RegularModel::Aimer, Tense::Present});
   EXPECT_EQ(rule.rightInARow, 2) << "donner and chanter's nous, after chanter's tu";
   EXPECT_EQ(rule.state.reviews, 4);
