@@ -28,8 +28,7 @@ inline constexpr const char* kDataDirectoryVariable = "VERBATELLE_DATA_DIR";
 // Reads `arguments` (the program's name first, Qt's own options already taken out) and the
 // environment variable's value. Empty, with a sentence in `error`, for a malformed line.
 std::optional<AppOptions> ParseAppOptions(const QStringList& arguments,
-                                          const QString& environmentDataDirectory,
-                                          QString* error);
+                                          const QString& environmentDataDirectory, QString* error);
 
 // The help text for --help and after a malformed line.
 QString AppUsage();

@@ -33,7 +33,8 @@ TEST(BackupsToKeep, FewOrScatteredCopiesAreAllKept) {
 
 TEST(BackupNames, OnlyTheStoresOwnCopiesAreRecognised) {
   EXPECT_EQ(progress::BackupDay(progress::BackupName(QDate(2026, 2, 3))), QDate(2026, 2, 3));
-  EXPECT_FALSE(progress::BackupDay(QStringLiteral("progress-backup-2026-02-03.sqlite.part")).isValid());
+  EXPECT_FALSE(
+      progress::BackupDay(QStringLiteral("progress-backup-2026-02-03.sqlite.part")).isValid());
   EXPECT_FALSE(progress::BackupDay(QStringLiteral("progress-backup-mine.sqlite")).isValid());
   EXPECT_FALSE(progress::BackupDay(QStringLiteral("progress.sqlite")).isValid());
 }
@@ -54,7 +55,8 @@ TEST_F(StoreTest, ABackupIsMadeAtMostOnceADayAndOldOnesArePruned) {
   EXPECT_TRUE(backups.contains(QStringLiteral("progress-backup-2026-12-11.sqlite")));
   EXPECT_FALSE(backups.contains(QStringLiteral("progress-backup-2026-12-09.sqlite")));
   // Today's copy is a sound store holding everything recorded before it was made.
-  const QString today = QDir(Folder()).filePath(QStringLiteral("progress-backup-2026-12-17.sqlite"));
+  const QString today =
+      QDir(Folder()).filePath(QStringLiteral("progress-backup-2026-12-17.sqlite"));
   EXPECT_EQ(Pragma(today, QStringLiteral("integrity_check")), QStringLiteral("ok"));
   int count = 0;
   WithDatabase(today, [&](QSqlDatabase& db) {
@@ -94,7 +96,8 @@ TEST_F(StoreTest, ADamagedStoreFoundByTheDailyCheckIsSetAsideAndTheCopiesKept) {
   int indexPage = 0;
   WithDatabase(StorePath(), [&](QSqlDatabase& db) {
     QSqlQuery query(db);
-    query.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'attempts_by_form'"));
+    query.exec(
+        QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'attempts_by_form'"));
     query.next();
     indexPage = query.value(0).toInt();
   });

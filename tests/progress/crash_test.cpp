@@ -1,6 +1,7 @@
 // Real processes record answers through the store and are killed with SIGKILL at random moments
-// (while starting, opening, backing up, between and inside answers). After every kill the store opens as
-// it should, passes the integrity check, and holds every answer whose recording had returned.
+// (while starting, opening, backing up, between and inside answers). After every kill the store
+// opens as it should, passes the integrity check, and holds every answer whose recording had
+// returned.
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
@@ -25,7 +26,7 @@ TEST_F(StoreTest, EveryAnswerRecordedBeforeAKillIsKept) {
     if (run % 4 == 0) {
       QThread::usleep(random.bounded(200000));  // while starting: opening, the backup
     } else {
-      child.waitForReadyRead(5000);             // among the answers
+      child.waitForReadyRead(5000);  // among the answers
       QThread::usleep(random.bounded(40000));
     }
     child.kill();

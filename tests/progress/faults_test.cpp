@@ -55,8 +55,8 @@ std::shared_ptr<void> WriterHoldingTheLock(const QString& path) {
 const Fault kFaults[] = {
     {"GarbageBytes", [](FaultTest& t) { WriteFileBytes(t.StorePath(), RandomBytes(8192)); },
      StoreStatus::Recording, StoreMessage::SetAside, Kept::SetAside},
-    {"ZeroLength", [](FaultTest& t) { WriteFileBytes(t.StorePath(), {}); },
-     StoreStatus::Recording, std::nullopt, Kept::NoFile},
+    {"ZeroLength", [](FaultTest& t) { WriteFileBytes(t.StorePath(), {}); }, StoreStatus::Recording,
+     std::nullopt, Kept::NoFile},
     {"TextFile",
      [](FaultTest& t) { WriteFileBytes(t.StorePath(), "Mes verbes :\naimer\nfinir\n"); },
      StoreStatus::Recording, StoreMessage::SetAside, Kept::SetAside},
@@ -103,8 +103,8 @@ const Fault kFaults[] = {
        t.options.readOnly = true;
      },
      StoreStatus::Holding, StoreMessage::CannotWrite, Kept::InPlace},
-    {"ReadOnlyAndNoStoreYet", [](FaultTest& t) { t.options.readOnly = true; },
-     StoreStatus::Holding, StoreMessage::CannotWrite, Kept::NoFile},
+    {"ReadOnlyAndNoStoreYet", [](FaultTest& t) { t.options.readOnly = true; }, StoreStatus::Holding,
+     StoreMessage::CannotWrite, Kept::NoFile},
     {"FolderUnderAFile",
      [](FaultTest& t) {
        WriteFileBytes(QDir(t.Folder()).filePath(QStringLiteral("a-file")), "x");
@@ -112,8 +112,8 @@ const Fault kFaults[] = {
            QDir(t.Folder()).filePath(QStringLiteral("a-file/Verbatelle")).toStdU16String());
      },
      StoreStatus::Holding, StoreMessage::CannotWrite, Kept::NoFile},
-    {"FullDiskForANewStore", [](FaultTest& t) { t.options.maxPageCount = 1; },
-     StoreStatus::Holding, StoreMessage::CannotWrite, Kept::NoFile},
+    {"FullDiskForANewStore", [](FaultTest& t) { t.options.maxPageCount = 1; }, StoreStatus::Holding,
+     StoreMessage::CannotWrite, Kept::NoFile},
     {"FullDiskForAnOldStore",
      [](FaultTest& t) {
        const QByteArray bytes = t.StoreWithAnswers(300);
@@ -193,8 +193,7 @@ TEST_P(FaultRows, TheQuizGoesOnTheLearnerIsToldOnceAndNothingIsLost) {
     hold.reset();
     ProgressStore next(Options());
     next.Open();
-    EXPECT_EQ(Verbs(next.Attempts()),
-              (std::vector<std::u16string>{u"venir", u"partir", u"venir"}));
+    EXPECT_EQ(Verbs(next.Attempts()), (std::vector<std::u16string>{u"venir", u"partir", u"venir"}));
     EXPECT_EQ(Pragma(StorePath(), QStringLiteral("integrity_check")), QStringLiteral("ok"));
   }
 }
