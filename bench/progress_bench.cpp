@@ -1,6 +1,7 @@
 // The learner's store on this machine's disk: recording one answer (synchronous=FULL: each
 // answer reaches the disk before RecordAnswer returns), opening a store of 100,000 answers and an
-// empty one (what the application's start-up pays), reading the whole log, the daily backup.
+// empty one (what the application's start-up pays), reading the whole log, rebuilding the form
+// states, the daily backup.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -124,6 +125,16 @@ void BM_ReadAllAttempts(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(store.Attempts());
 }
 BENCHMARK(BM_ReadAllAttempts)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The form states recomputed from the whole log: once, when the memory model changes.
+void BM_RebuildFormStates(benchmark::State& state) {
+  ProgressStore store(In(StoreOf(static_cast<int>(state.range(0)))));
+  store.Open();
+  for (auto _ : state) {
+    if (!store.RebuildFormStates()) state.SkipWithError("not rebuilt");
+  }
+}
+BENCHMARK(BM_RebuildFormStates)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The daily check and copy, once a day on start-up.
 void BM_DailyBackup(benchmark::State& state) {
