@@ -76,11 +76,11 @@ std::filesystem::path DataDirectory(const AppOptions& options) {
   return options.dataDirectory.empty() ? DefaultDataDirectory() : options.dataDirectory;
 }
 
-std::unique_ptr<ProgressStore> OpenProgressStore(const AppOptions& options) {
+std::unique_ptr<ProgressStore> OpenProgressStore(const AppOptions& options, FormStateModel model) {
   if (!options.keepProgress) return nullptr;
   StoreOptions storeOptions;
   storeOptions.directory = DataDirectory(options);
-  auto store = std::make_unique<ProgressStore>(storeOptions);
+  auto store = std::make_unique<ProgressStore>(storeOptions, std::move(model));
   store->Open();
   return store;
 }

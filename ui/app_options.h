@@ -36,8 +36,10 @@ QString AppUsage();
 // The folder the options choose: --data-dir, the environment variable, or the default.
 std::filesystem::path DataDirectory(const AppOptions& options);
 
-// The store the session records into, opened; none with --no-progress.
-std::unique_ptr<ProgressStore> OpenProgressStore(const AppOptions& options);
+// The store the session records into, opened, its form states kept by `model`; none with
+// --no-progress.
+std::unique_ptr<ProgressStore> OpenProgressStore(const AppOptions& options,
+                                                 FormStateModel model = CountingModel());
 
 // True when the command line asks for the export (or for help), which runs without windows.
 bool RunsWithoutWindow(int argc, char** argv);
