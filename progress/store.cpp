@@ -142,7 +142,16 @@ bool ProgressStore::Impl::TryOpen() {
     auto candidate =
         std::make_unique<QLockFile>(QDir(directory).filePath(QStringLiteral("progress.lock")));
     candidate->setStaleLockTime(0);  // held for the whole session; only a dead holder frees it
-    if (!candidate->tryLock(0)) {
+    bool locked = candidate->tryLock(0);
+    qint64 pid = 0;
+    QString host, application;
+    if (!locked && candidate->error() == QLockFile::LockFailedError &&
+        !candidate->getLockInfo(&pid, &host, &application)) {
+      // A lock file that names no holder: its program died while writing it. Removing it fails
+      // while any program still holds it.
+      locked = candidate->removeStaleLockFile() && candidate->tryLock(0);
+    }
+    if (!locked) {
       if (candidate->error() == QLockFile::LockFailedError) {
         KeepNothing(StoreMessage::SecondCopy, {});
       } else {

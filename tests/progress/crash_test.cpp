@@ -8,6 +8,7 @@
 #include <chrono>
 #include <set>
 
+#include "engine/conjugate.h"
 #include "tests/progress/store_fixture.h"
 
 namespace verbatelle {
@@ -42,8 +43,10 @@ TEST_F(StoreTest, EveryAnswerRecordedBeforeAKillIsKept) {
 
     ProgressStore store(Options());
     store.Open();
-    ASSERT_EQ(store.Status(), StoreStatus::Recording) << "after run " << run;
-    ASSERT_TRUE(store.TakeMessages().empty()) << "after run " << run;
+    const std::vector<std::u16string> messages = store.TakeMessages();
+    ASSERT_EQ(store.Status(), StoreStatus::Recording)
+        << "after run " << run << ": " << (messages.empty() ? "" : ToUtf8(messages[0]));
+    ASSERT_TRUE(messages.empty()) << "after run " << run << ": " << ToUtf8(messages[0]);
     std::set<long> kept;
     for (const Attempt& attempt : store.Attempts()) {
       kept.insert(std::stol(std::string(attempt.record.typed.begin(), attempt.record.typed.end())));

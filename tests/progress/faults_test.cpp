@@ -2,6 +2,7 @@
 // or held in memory), the learner is told once in French, and a file that was there is kept
 // byte for byte, in place or set aside.
 #include <QRandomGenerator>
+#include <QSysInfo>
 
 #include "tests/progress/store_fixture.h"
 
@@ -91,6 +92,20 @@ const Fault kFaults[] = {
        t.hold = first;
      },
      StoreStatus::NotKept, StoreMessage::SecondCopy, Kept::InPlace},
+    {"LockLeftEmptyByACrash",
+     [](FaultTest& t) {
+       t.StoreWithAnswers(2);
+       WriteFileBytes(QDir(t.Folder()).filePath(QStringLiteral("progress.lock")), {});
+     },
+     StoreStatus::Recording, std::nullopt, Kept::NoFile},
+    {"LockLeftByAProgramThatDied",
+     [](FaultTest& t) {
+       t.StoreWithAnswers(2);
+       // A process number no program has: the highest Linux gives is below it.
+       WriteFileBytes(QDir(t.Folder()).filePath(QStringLiteral("progress.lock")),
+                      "99999999\nverbatelle\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+     },
+     StoreStatus::Recording, std::nullopt, Kept::NoFile},
     {"LockedByAnotherProgram",
      [](FaultTest& t) {
        t.StoreWithAnswers(2);
@@ -193,7 +208,10 @@ TEST_P(FaultRows, TheQuizGoesOnTheLearnerIsToldOnceAndNothingIsLost) {
     hold.reset();
     ProgressStore next(Options());
     next.Open();
-    EXPECT_EQ(Verbs(next.Attempts()), (std::vector<std::u16string>{u"venir", u"partir", u"venir"}));
+    const std::vector<std::u16string> verbs = Verbs(next.Attempts());
+    ASSERT_GE(verbs.size(), 3u);
+    EXPECT_EQ(std::vector(verbs.end() - 3, verbs.end()),
+              (std::vector<std::u16string>{u"venir", u"partir", u"venir"}));
     EXPECT_EQ(Pragma(StorePath(), QStringLiteral("integrity_check")), QStringLiteral("ok"));
   }
 }
