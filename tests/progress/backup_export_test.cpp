@@ -119,6 +119,16 @@ TEST_F(StoreTest, ADamagedStoreFoundByTheDailyCheckIsSetAsideAndTheCopiesKept) {
   EXPECT_EQ(store.Status(), StoreStatus::Recording);
 }
 
+TEST(StoreTimes, ReadBackToTheMillisecond) {
+  for (const std::int64_t ms : {0LL, 1797498000123LL, 951782400999LL /* 2000-02-29 */,
+                                4102444799999LL /* 2099-12-31 23:59:59.999 */}) {
+    EXPECT_EQ(progress::TimeFromText(progress::TimeText(At(ms))), At(ms)) << ms;
+  }
+  EXPECT_EQ(progress::TimeFromText(QStringLiteral("2026-12-17T09:00:00Z")), Day(0));
+  EXPECT_EQ(progress::TimeFromText(QStringLiteral("2026-02-30T09:00:00.000Z")), std::nullopt);
+  EXPECT_EQ(progress::TimeFromText(QStringLiteral("hier")), std::nullopt);
+}
+
 TEST(AttemptsCsv, QuotesOnlyWhatNeedsItAndEndsLinesWithCrLf) {
   AnswerRecord record;
   record.round = 3;
