@@ -29,6 +29,8 @@ struct Fault {
   Kept kept;
 };
 
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
+
 QByteArray RandomBytes(int size) {
   QByteArray bytes(size, '\0');
   QRandomGenerator generator(42);
