@@ -22,11 +22,10 @@ std::u16string StoreMessageText(StoreMessage message, const std::u16string& path
       return u"Une autre fenêtre de Verbatelle est déjà ouverte : les réponses de cette séance "
              u"ne seront pas gardées.";
     case StoreMessage::CannotWrite:
-      return u"Vos réponses ne peuvent pas être enregistrées pour l'instant (disque plein ou "
-             u"dossier « " +
-             path +
-             u" » protégé en écriture). Le quiz continue ; elles seront "
-             u"enregistrées dès que ce sera possible pendant cette séance.";
+      return u"Vos réponses ne peuvent pas être enregistrées pour l'instant dans « " + path +
+             u" » (disque plein, dossier ou fichier protégé en écriture, ou fichier occupé par "
+             u"un autre programme). Le quiz continue ; elles seront enregistrées dès que ce sera "
+             u"possible pendant cette séance.";
   }
   return {};
 }
