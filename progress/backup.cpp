@@ -55,10 +55,11 @@ BackupResult ProgressStore::BackUpIfDue() {
     sound = query.exec(QStringLiteral("PRAGMA integrity_check")) && query.next() &&
             query.value(0).toString() == QStringLiteral("ok");
     query.finish();
-    worthKeeping = sound &&
-                   query.exec(QStringLiteral(
-                       "SELECT EXISTS (SELECT 1 FROM attempts) OR EXISTS (SELECT 1 FROM rounds)")) &&
-                   query.next() && query.value(0).toBool();
+    worthKeeping =
+        sound &&
+        query.exec(QStringLiteral(
+            "SELECT EXISTS (SELECT 1 FROM attempts) OR EXISTS (SELECT 1 FROM rounds)")) &&
+        query.next() && query.value(0).toBool();
   }
   if (!sound) {
     // The copies of the days before stay; the damaged file is set aside and a new one started.

@@ -11,7 +11,7 @@ enum class StoreMessage {
   CannotSetAside,  // the file could not be read nor moved: left as it is, answers not kept
   Newer,           // a newer Verbatelle's file: left as it is, answers not kept
   SecondCopy,      // another Verbatelle is open: answers not kept
-  CannotWrite,     // no writable folder, a read-only file or a full disk: answers held for now
+  CannotWrite,     // no writable folder, a read-only or busy file, a full disk: answers held
 };
 
 // The sentence for `message`; `path` is the file or folder it is about.

@@ -14,7 +14,43 @@ QString TimeText(TimePoint time) {
       .toString(Qt::ISODateWithMs);
 }
 
+namespace {
+
+// The digits of text[at, at + count), or -1.
+int Digits(const QString& text, int at, int count) {
+  int value = 0;
+  for (int i = at; i < at + count; ++i) {
+    const char16_t c = text[i].unicode();
+    if (c < u'0' || c > u'9') return -1;
+    value = value * 10 + (c - u'0');
+  }
+  return value;
+}
+
+// The store's own form, 2026-12-17T08:57:15.123Z, read without a general date parser: the
+// progress window reads every answer's time.
+std::optional<TimePoint> StoreTimeFromText(const QString& text) {
+  if (text.size() != 24 || text[4] != u'-' || text[7] != u'-' || text[10] != u'T' ||
+      text[13] != u':' || text[16] != u':' || text[19] != u'.' || text[23] != u'Z')
+    return std::nullopt;
+  const int year = Digits(text, 0, 4), month = Digits(text, 5, 2), day = Digits(text, 8, 2);
+  const int hour = Digits(text, 11, 2), minute = Digits(text, 14, 2), second = Digits(text, 17, 2);
+  const int millisecond = Digits(text, 20, 3);
+  const std::chrono::year_month_day date{std::chrono::year(year),
+                                         std::chrono::month(static_cast<unsigned>(month)),
+                                         std::chrono::day(static_cast<unsigned>(day))};
+  if (year < 0 || !date.ok() || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 ||
+      second > 59 || millisecond < 0)
+    return std::nullopt;
+  return TimePoint(std::chrono::sys_days(date)) + std::chrono::hours(hour) +
+         std::chrono::minutes(minute) + std::chrono::seconds(second) +
+         std::chrono::milliseconds(millisecond);
+}
+
+}  // namespace
+
 std::optional<TimePoint> TimeFromText(const QString& text) {
+  if (const auto time = StoreTimeFromText(text)) return time;
   const QDateTime time = QDateTime::fromString(text, Qt::ISODateWithMs);
   if (!time.isValid()) return std::nullopt;
   return TimePoint(std::chrono::milliseconds(time.toMSecsSinceEpoch()));

@@ -32,12 +32,10 @@ bool IsDamage(const QSqlError& error) {
 bool Run(QSqlDatabase& db, const QString& sql, const QVariantList& values = {},
          QSqlError* error = nullptr) {
   QSqlQuery query(db);
-  const bool done = values.isEmpty() ? query.exec(sql)
-                                     : (query.prepare(sql) && [&] {
-                                         for (const QVariant& value : values)
-                                           query.addBindValue(value);
-                                         return query.exec();
-                                       }());
+  const bool done = values.isEmpty() ? query.exec(sql) : (query.prepare(sql) && [&] {
+    for (const QVariant& value : values) query.addBindValue(value);
+    return query.exec();
+  }());
   if (!done && error) *error = query.lastError();
   return done;
 }
@@ -141,9 +139,19 @@ bool ProgressStore::Impl::TryOpen() {
     return false;
   }
   if (!lock) {
-    auto candidate = std::make_unique<QLockFile>(QDir(directory).filePath(QStringLiteral("progress.lock")));
+    auto candidate =
+        std::make_unique<QLockFile>(QDir(directory).filePath(QStringLiteral("progress.lock")));
     candidate->setStaleLockTime(0);  // held for the whole session; only a dead holder frees it
-    if (!candidate->tryLock(0)) {
+    bool locked = candidate->tryLock(0);
+    qint64 pid = 0;
+    QString host, application;
+    if (!locked && candidate->error() == QLockFile::LockFailedError &&
+        !candidate->getLockInfo(&pid, &host, &application)) {
+      // A lock file that names no holder: its program died while writing it. Removing it fails
+      // while any program still holds it.
+      locked = candidate->removeStaleLockFile() && candidate->tryLock(0);
+    }
+    if (!locked) {
       if (candidate->error() == QLockFile::LockFailedError) {
         KeepNothing(StoreMessage::SecondCopy, {});
       } else {
@@ -239,9 +247,8 @@ void ProgressStore::Impl::Disconnect() {
 bool ProgressStore::Impl::SetAsideAndStartAgain() {
   Disconnect();
   // A file that turns out damaged twice in one session is not chased further.
-  const QString target = setAsideCount < 2
-                             ? progress::SetAside(filePath, QDateTime::currentDateTime())
-                             : QString();
+  const QString target =
+      setAsideCount < 2 ? progress::SetAside(filePath, QDateTime::currentDateTime()) : QString();
   if (target.isEmpty()) {
     KeepNothing(StoreMessage::CannotSetAside, filePath);
     return false;

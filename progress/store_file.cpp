@@ -1,8 +1,8 @@
 #include "progress/store_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDir>
 
 #ifdef _WIN32
 #include <io.h>
@@ -53,10 +53,12 @@ FileCondition InspectStoreFile(const QString& path, int schemaVersion) {
 
 QString SetAside(const QString& path, const QDateTime& when) {
   const QFileInfo info(path);
-  const QString stem = info.dir().filePath(
-      QStringLiteral("progress-unreadable-%1").arg(when.toString(QStringLiteral("yyyy-MM-dd-HHmmss"))));
+  const QString stem =
+      info.dir().filePath(QStringLiteral("progress-unreadable-%1")
+                              .arg(when.toString(QStringLiteral("yyyy-MM-dd-HHmmss"))));
   QString target = stem + QStringLiteral(".sqlite");
-  for (int n = 2; QFileInfo::exists(target) || QFileInfo::exists(target + QStringLiteral("-wal")); ++n)
+  for (int n = 2; QFileInfo::exists(target) || QFileInfo::exists(target + QStringLiteral("-wal"));
+       ++n)
     target = stem + QStringLiteral("-%1.sqlite").arg(n);
   if (!QFile::rename(path, target)) return {};
   for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {

@@ -87,8 +87,7 @@ std::vector<FormState> ProgressStore::FormStates() const {
     return states;
   while (query.next()) {
     states.push_back(FormState{
-        query.value(0).toString().toStdU16String(), query.value(1).toInt(),
-        query.value(2).toInt(),
+        query.value(0).toString().toStdU16String(), query.value(1).toInt(), query.value(2).toInt(),
         FormMemory{query.value(3).toDouble(), query.value(4).toDouble(),
                    progress::TimeFromText(query.value(5).toString()).value_or(TimePoint{}),
                    query.value(6).toInt(), query.value(7).toInt()}});
@@ -129,8 +128,8 @@ std::vector<RoundRecord> ProgressStore::Rounds() const {
       round.startedAt = start->start.startedAt;
       rounds.push_back(std::move(round));
     } else if (const auto* end = std::get_if<Impl::HeldEnd>(&entry)) {
-      const std::int64_t id = impl_->DiskRound(end->round) > 0 ? impl_->DiskRound(end->round)
-                                                               : end->round;
+      const std::int64_t id =
+          impl_->DiskRound(end->round) > 0 ? impl_->DiskRound(end->round) : end->round;
       for (RoundRecord& round : rounds) {
         if (round.id != id && round.id != end->round) continue;
         round.endedAt = end->endedAt;
@@ -220,8 +219,7 @@ bool ExportProgressCsv(const std::filesystem::path& directory, const std::filesy
     case progress::FileCondition::Newer:
       return fail(u"Le fichier de progrès vient d'une version plus récente de Verbatelle.");
     case progress::FileCondition::NotSqlite:
-    case progress::FileCondition::Truncated:
-      return fail(u"Le fichier de progrès est illisible.");
+    case progress::FileCondition::Truncated: return fail(u"Le fichier de progrès est illisible.");
     case progress::FileCondition::Readable: {
       const QString name =
           QStringLiteral("verbatelle-export-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -236,26 +234,30 @@ bool ExportProgressCsv(const std::filesystem::path& directory, const std::filesy
       {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
-        db.setConnectOptions(alone ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000")
-                                   : QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+        db.setConnectOptions(
+            alone ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000")
+                  : QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
         if (db.open()) {
           const int version = progress::SchemaVersion(db);
           newer = version > progress::kSchemaVersion;
-          read = version == 0 || (version > 0 && !newer &&
-                                  progress::ReadAttempts(db, {}, {}, attempts));
+          read = version == 0 ||
+                 (version > 0 && !newer && progress::ReadAttempts(db, {}, {}, attempts));
           if (version == 0) attempts.clear();  // a file no program has written to yet
           db.close();
         }
       }
       QSqlDatabase::removeDatabase(name);
-      if (newer) return fail(u"Le fichier de progrès vient d'une version plus récente de Verbatelle.");
+      if (newer)
+        return fail(u"Le fichier de progrès vient d'une version plus récente de Verbatelle.");
       if (!read) return fail(u"Le fichier de progrès est illisible.");
       break;
     }
   }
   if (!WriteFile(file, progress::AttemptsCsv(attempts)))
-    return fail(u"Le fichier « " + QDir::toNativeSeparators(QString::fromStdU16String(file.u16string())).toStdU16String() +
-                u" » ne peut pas être écrit.");
+    return fail(
+        u"Le fichier « " +
+        QDir::toNativeSeparators(QString::fromStdU16String(file.u16string())).toStdU16String() +
+        u" » ne peut pas être écrit.");
   return true;
 }
 

@@ -32,13 +32,13 @@ const QString kModel = QStringLiteral("form-states-model");
 
 bool SaveState(QSqlDatabase& db, const FormState& state, QSqlError& error) {
   QSqlQuery query(db);
-  return Exec(query,
-              QStringLiteral("INSERT OR REPLACE INTO form_states (verb, tense, person, stability, "
-                             "difficulty, last_review, reviews, lapses) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-              {Text(state.verb), state.tense, state.person, state.memory.stability,
-               state.memory.difficulty, TimeText(state.memory.lastReview), state.memory.reviews,
-               state.memory.lapses},
-              error);
+  return Exec(
+      query,
+      QStringLiteral("INSERT OR REPLACE INTO form_states (verb, tense, person, stability, "
+                     "difficulty, last_review, reviews, lapses) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+      {Text(state.verb), state.tense, state.person, state.memory.stability, state.memory.difficulty,
+       TimeText(state.memory.lastReview), state.memory.reviews, state.memory.lapses},
+      error);
 }
 
 bool SaveSetting(QSqlDatabase& db, const QString& key, const QString& value, QSqlError& error) {
@@ -74,9 +74,9 @@ bool ProgressStore::Impl::WriteEnd(const HeldEnd& end, QSqlError& error) {
   if (round <= 0) return true;  // a round the store never kept
   QSqlDatabase db = Database();
   QSqlQuery query(db);
-  return Exec(query,
-              QStringLiteral("UPDATE rounds SET ended_at = ?, score = ?, finished = ? WHERE id = ?"),
-              {TimeText(end.endedAt), end.score, end.finished ? 1 : 0, qint64(round)}, error);
+  return Exec(
+      query, QStringLiteral("UPDATE rounds SET ended_at = ?, score = ?, finished = ? WHERE id = ?"),
+      {TimeText(end.endedAt), end.score, end.finished ? 1 : 0, qint64(round)}, error);
 }
 
 bool ProgressStore::Impl::WriteAnswer(const AnswerRecord& record, QSqlError& error) {
@@ -88,8 +88,8 @@ bool ProgressStore::Impl::WriteAnswer(const AnswerRecord& record, QSqlError& err
                            "person, typed, verdict, diagnosis, ms_to_answer) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {TimeText(record.answeredAt), round > 0 ? QVariant(qint64(round)) : QVariant(),
-             Text(RoundKindCode(record.roundKind)), Text(record.verb), record.tense,
-             record.person, Text(record.typed), Text(progress::VerdictCode(record.verdict)),
+             Text(RoundKindCode(record.roundKind)), Text(record.verb), record.tense, record.person,
+             Text(record.typed), Text(progress::VerdictCode(record.verdict)),
              Text(DiagnosisKindCode(record.diagnosis)), qint64(record.millisecondsToAnswer)},
             error))
     return false;
@@ -107,9 +107,9 @@ bool ProgressStore::Impl::WriteAnswer(const AnswerRecord& record, QSqlError& err
                         read.value(3).toInt(), read.value(4).toInt()};
   }
   read.finish();
-  const FormState after{record.verb, record.tense, record.person,
-                        model.remember(before, record.verdict == AnswerVerdict::Right,
-                                       record.answeredAt)};
+  const FormState after{
+      record.verb, record.tense, record.person,
+      model.remember(before, record.verdict == AnswerVerdict::Right, record.answeredAt)};
   return SaveState(db, after, error) && SaveSetting(db, kThrough, QString::number(id), error);
 }
 
@@ -146,9 +146,9 @@ bool ProgressStore::Impl::Rebuild() {
     const auto found = states.find(key);
     const std::optional<FormMemory> before =
         found != states.end() ? std::optional(found->second) : std::nullopt;
-    states[key] = model.remember(
-        before, query.value(4).toString() == QStringLiteral("right"),
-        progress::TimeFromText(query.value(5).toString()).value_or(TimePoint{}));
+    states[key] =
+        model.remember(before, query.value(4).toString() == QStringLiteral("right"),
+                       progress::TimeFromText(query.value(5).toString()).value_or(TimePoint{}));
   }
   query.finish();
   done = done && Exec(query, QStringLiteral("DELETE FROM form_states"), {}, error);

@@ -44,8 +44,7 @@ QString AppUsage() {
 }
 
 std::optional<AppOptions> ParseAppOptions(const QStringList& arguments,
-                                          const QString& environmentDataDirectory,
-                                          QString* error) {
+                                          const QString& environmentDataDirectory, QString* error) {
   AppOptions options;
   if (!environmentDataDirectory.isEmpty()) options.dataDirectory = PathOf(environmentDataDirectory);
   const auto fail = [&](const QString& sentence) -> std::optional<AppOptions> {
@@ -77,11 +76,11 @@ std::filesystem::path DataDirectory(const AppOptions& options) {
   return options.dataDirectory.empty() ? DefaultDataDirectory() : options.dataDirectory;
 }
 
-std::unique_ptr<ProgressStore> OpenProgressStore(const AppOptions& options) {
+std::unique_ptr<ProgressStore> OpenProgressStore(const AppOptions& options, FormStateModel model) {
   if (!options.keepProgress) return nullptr;
   StoreOptions storeOptions;
   storeOptions.directory = DataDirectory(options);
-  auto store = std::make_unique<ProgressStore>(storeOptions);
+  auto store = std::make_unique<ProgressStore>(storeOptions, std::move(model));
   store->Open();
   return store;
 }
@@ -112,8 +111,8 @@ int RunWithoutWindow(int argc, char** argv) {
   }
   std::u16string failure;
   if (!ExportProgressCsv(DataDirectory(*options), *options->exportFile, &failure)) {
-    Print(stderr, QStringLiteral("verbatelle: ") + QString::fromStdU16String(failure) +
-                      QLatin1Char('\n'));
+    Print(stderr,
+          QStringLiteral("verbatelle: ") + QString::fromStdU16String(failure) + QLatin1Char('\n'));
     return 1;
   }
   return 0;

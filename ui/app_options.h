@@ -28,8 +28,7 @@ inline constexpr const char* kDataDirectoryVariable = "VERBATELLE_DATA_DIR";
 // Reads `arguments` (the program's name first, Qt's own options already taken out) and the
 // environment variable's value. Empty, with a sentence in `error`, for a malformed line.
 std::optional<AppOptions> ParseAppOptions(const QStringList& arguments,
-                                          const QString& environmentDataDirectory,
-                                          QString* error);
+                                          const QString& environmentDataDirectory, QString* error);
 
 // The help text for --help and after a malformed line.
 QString AppUsage();
@@ -37,8 +36,10 @@ QString AppUsage();
 // The folder the options choose: --data-dir, the environment variable, or the default.
 std::filesystem::path DataDirectory(const AppOptions& options);
 
-// The store the session records into, opened; none with --no-progress.
-std::unique_ptr<ProgressStore> OpenProgressStore(const AppOptions& options);
+// The store the session records into, opened, its form states kept by `model`; none with
+// --no-progress.
+std::unique_ptr<ProgressStore> OpenProgressStore(const AppOptions& options,
+                                                 FormStateModel model = CountingModel());
 
 // True when the command line asks for the export (or for help), which runs without windows.
 bool RunsWithoutWindow(int argc, char** argv);

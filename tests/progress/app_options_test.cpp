@@ -1,10 +1,11 @@
 // The application's options: where the store lives, no store at all, and the export run with no
 // window, through a program that starts exactly as the application does.
+#include "ui/app_options.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include "tests/progress/store_fixture.h"
-#include "ui/app_options.h"
 
 namespace verbatelle {
 namespace {
@@ -45,7 +46,8 @@ TEST(AppOptions, MalformedLinesAreRefusedWithAReason) {
       {{QStringLiteral("--data-dir")}, QStringLiteral("--data-dir takes a folder")},
       {{QStringLiteral("--data-dir=")}, QStringLiteral("--data-dir takes a folder")},
       {{QStringLiteral("--export-progress")}, QStringLiteral("--export-progress takes a file")},
-      {{QStringLiteral("--data-directory=x")}, QStringLiteral("unknown argument \"--data-directory=x\"")},
+      {{QStringLiteral("--data-directory=x")},
+       QStringLiteral("unknown argument \"--data-directory=x\"")},
       {{QStringLiteral("extra")}, QStringLiteral("unknown argument \"extra\"")},
   };
   for (const auto& [arguments, reason] : rows) {
@@ -83,7 +85,8 @@ class ExportRun : public StoreTest {
 
 TEST_F(ExportRun, WritesTheAnswersAndExitsZero) {
   MakeStore({u"aimer", u"être"});
-  EXPECT_EQ(Run({QStringLiteral("--data-dir"), Folder(), QStringLiteral("--export-progress"), Csv()}), 0)
+  EXPECT_EQ(
+      Run({QStringLiteral("--data-dir"), Folder(), QStringLiteral("--export-progress"), Csv()}), 0)
       << errors.toStdString();
   const QString csv = QString::fromUtf8(FileBytes(Csv()));
   EXPECT_TRUE(csv.startsWith(QStringLiteral("answered_at,")));
@@ -96,7 +99,8 @@ TEST_F(ExportRun, WritesTheAnswersAndExitsZero) {
 
 TEST_F(ExportRun, ExitsOneWhenTheStoreCannotBeRead) {
   WriteFileBytes(StorePath(), "rien de bon");
-  EXPECT_EQ(Run({QStringLiteral("--data-dir"), Folder(), QStringLiteral("--export-progress"), Csv()}), 1);
+  EXPECT_EQ(
+      Run({QStringLiteral("--data-dir"), Folder(), QStringLiteral("--export-progress"), Csv()}), 1);
   EXPECT_EQ(errors, QStringLiteral("verbatelle: Le fichier de progrès est illisible.\n"));
   EXPECT_EQ(FileBytes(StorePath()), "rien de bon");
   EXPECT_FALSE(QFile::exists(Csv()));
@@ -104,7 +108,8 @@ TEST_F(ExportRun, ExitsOneWhenTheStoreCannotBeRead) {
 
 TEST_F(ExportRun, ExitsTwoOnAMalformedLine) {
   EXPECT_EQ(Run({QStringLiteral("--export-progress")}), 2);
-  EXPECT_TRUE(errors.startsWith(QStringLiteral("verbatelle: --export-progress takes a file\n\nUsage:")));
+  EXPECT_TRUE(
+      errors.startsWith(QStringLiteral("verbatelle: --export-progress takes a file\n\nUsage:")));
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ TEST(BackupsToKeep, FewOrScatteredCopiesAreAllKept) {
 
 TEST(BackupNames, OnlyTheStoresOwnCopiesAreRecognised) {
   EXPECT_EQ(progress::BackupDay(progress::BackupName(QDate(2026, 2, 3))), QDate(2026, 2, 3));
-  EXPECT_FALSE(progress::BackupDay(QStringLiteral("progress-backup-2026-02-03.sqlite.part")).isValid());
+  EXPECT_FALSE(
+      progress::BackupDay(QStringLiteral("progress-backup-2026-02-03.sqlite.part")).isValid());
   EXPECT_FALSE(progress::BackupDay(QStringLiteral("progress-backup-mine.sqlite")).isValid());
   EXPECT_FALSE(progress::BackupDay(QStringLiteral("progress.sqlite")).isValid());
 }
@@ -54,7 +55,8 @@ TEST_F(StoreTest, ABackupIsMadeAtMostOnceADayAndOldOnesArePruned) {
   EXPECT_TRUE(backups.contains(QStringLiteral("progress-backup-2026-12-11.sqlite")));
   EXPECT_FALSE(backups.contains(QStringLiteral("progress-backup-2026-12-09.sqlite")));
   // Today's copy is a sound store holding everything recorded before it was made.
-  const QString today = QDir(Folder()).filePath(QStringLiteral("progress-backup-2026-12-17.sqlite"));
+  const QString today =
+      QDir(Folder()).filePath(QStringLiteral("progress-backup-2026-12-17.sqlite"));
   EXPECT_EQ(Pragma(today, QStringLiteral("integrity_check")), QStringLiteral("ok"));
   int count = 0;
   WithDatabase(today, [&](QSqlDatabase& db) {
@@ -94,7 +96,8 @@ TEST_F(StoreTest, ADamagedStoreFoundByTheDailyCheckIsSetAsideAndTheCopiesKept) {
   int indexPage = 0;
   WithDatabase(StorePath(), [&](QSqlDatabase& db) {
     QSqlQuery query(db);
-    query.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'attempts_by_form'"));
+    query.exec(
+        QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'attempts_by_form'"));
     query.next();
     indexPage = query.value(0).toInt();
   });
@@ -114,6 +117,16 @@ TEST_F(StoreTest, ADamagedStoreFoundByTheDailyCheckIsSetAsideAndTheCopiesKept) {
             QStringList{QStringLiteral("progress-backup-2026-12-16.sqlite")});
   store.RecordAnswer(Answer(u"venir"));
   EXPECT_EQ(store.Status(), StoreStatus::Recording);
+}
+
+TEST(StoreTimes, ReadBackToTheMillisecond) {
+  for (const std::int64_t ms : {0LL, 1797498000123LL, 951782400999LL /* 2000-02-29 */,
+                                4102444799999LL /* 2099-12-31 23:59:59.999 */}) {
+    EXPECT_EQ(progress::TimeFromText(progress::TimeText(At(ms))), At(ms)) << ms;
+  }
+  EXPECT_EQ(progress::TimeFromText(QStringLiteral("2026-12-17T09:00:00Z")), Day(0));
+  EXPECT_EQ(progress::TimeFromText(QStringLiteral("2026-02-30T09:00:00.000Z")), std::nullopt);
+  EXPECT_EQ(progress::TimeFromText(QStringLiteral("hier")), std::nullopt);
 }
 
 TEST(AttemptsCsv, QuotesOnlyWhatNeedsItAndEndsLinesWithCrLf) {

@@ -1,12 +1,14 @@
 // Real processes record answers through the store and are killed with SIGKILL at random moments
-// (while starting, opening, backing up, between and inside answers). After every kill the store opens as
-// it should, passes the integrity check, and holds every answer whose recording had returned.
+// (while starting, opening, backing up, between and inside answers). After every kill the store
+// opens as it should, passes the integrity check, and holds every answer whose recording had
+// returned.
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
 #include <chrono>
 #include <set>
 
+#include "engine/conjugate.h"
 #include "tests/progress/store_fixture.h"
 
 namespace verbatelle {
@@ -25,7 +27,7 @@ TEST_F(StoreTest, EveryAnswerRecordedBeforeAKillIsKept) {
     if (run % 4 == 0) {
       QThread::usleep(random.bounded(200000));  // while starting: opening, the backup
     } else {
-      child.waitForReadyRead(5000);             // among the answers
+      child.waitForReadyRead(5000);  // among the answers
       QThread::usleep(random.bounded(40000));
     }
     child.kill();
@@ -41,8 +43,10 @@ TEST_F(StoreTest, EveryAnswerRecordedBeforeAKillIsKept) {
 
     ProgressStore store(Options());
     store.Open();
-    ASSERT_EQ(store.Status(), StoreStatus::Recording) << "after run " << run;
-    ASSERT_TRUE(store.TakeMessages().empty()) << "after run " << run;
+    const std::vector<std::u16string> messages = store.TakeMessages();
+    ASSERT_EQ(store.Status(), StoreStatus::Recording)
+        << "after run " << run << ": " << (messages.empty() ? "" : ToUtf8(messages[0]));
+    ASSERT_TRUE(messages.empty()) << "after run " << run << ": " << ToUtf8(messages[0]);
     std::set<long> kept;
     for (const Attempt& attempt : store.Attempts()) {
       kept.insert(std::stol(std::string(attempt.record.typed.begin(), attempt.record.typed.end())));

@@ -2,6 +2,7 @@
 // or held in memory), the learner is told once in French, and a file that was there is kept
 // byte for byte, in place or set aside.
 #include <QRandomGenerator>
+#include <QSysInfo>
 
 #include "tests/progress/store_fixture.h"
 
@@ -27,6 +28,8 @@ struct Fault {
   std::optional<StoreMessage> message;
   Kept kept;
 };
+
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
 
 QByteArray RandomBytes(int size) {
   QByteArray bytes(size, '\0');
@@ -55,8 +58,8 @@ std::shared_ptr<void> WriterHoldingTheLock(const QString& path) {
 const Fault kFaults[] = {
     {"GarbageBytes", [](FaultTest& t) { WriteFileBytes(t.StorePath(), RandomBytes(8192)); },
      StoreStatus::Recording, StoreMessage::SetAside, Kept::SetAside},
-    {"ZeroLength", [](FaultTest& t) { WriteFileBytes(t.StorePath(), {}); },
-     StoreStatus::Recording, std::nullopt, Kept::NoFile},
+    {"ZeroLength", [](FaultTest& t) { WriteFileBytes(t.StorePath(), {}); }, StoreStatus::Recording,
+     std::nullopt, Kept::NoFile},
     {"TextFile",
      [](FaultTest& t) { WriteFileBytes(t.StorePath(), "Mes verbes :\naimer\nfinir\n"); },
      StoreStatus::Recording, StoreMessage::SetAside, Kept::SetAside},
@@ -91,6 +94,20 @@ const Fault kFaults[] = {
        t.hold = first;
      },
      StoreStatus::NotKept, StoreMessage::SecondCopy, Kept::InPlace},
+    {"LockLeftEmptyByACrash",
+     [](FaultTest& t) {
+       t.StoreWithAnswers(2);
+       WriteFileBytes(QDir(t.Folder()).filePath(QStringLiteral("progress.lock")), {});
+     },
+     StoreStatus::Recording, std::nullopt, Kept::NoFile},
+    {"LockLeftByAProgramThatDied",
+     [](FaultTest& t) {
+       t.StoreWithAnswers(2);
+       // A process number no program has: the highest Linux gives is below it.
+       WriteFileBytes(QDir(t.Folder()).filePath(QStringLiteral("progress.lock")),
+                      "99999999\nverbatelle\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+     },
+     StoreStatus::Recording, std::nullopt, Kept::NoFile},
     {"LockedByAnotherProgram",
      [](FaultTest& t) {
        t.StoreWithAnswers(2);
@@ -103,8 +120,8 @@ const Fault kFaults[] = {
        t.options.readOnly = true;
      },
      StoreStatus::Holding, StoreMessage::CannotWrite, Kept::InPlace},
-    {"ReadOnlyAndNoStoreYet", [](FaultTest& t) { t.options.readOnly = true; },
-     StoreStatus::Holding, StoreMessage::CannotWrite, Kept::NoFile},
+    {"ReadOnlyAndNoStoreYet", [](FaultTest& t) { t.options.readOnly = true; }, StoreStatus::Holding,
+     StoreMessage::CannotWrite, Kept::NoFile},
     {"FolderUnderAFile",
      [](FaultTest& t) {
        WriteFileBytes(QDir(t.Folder()).filePath(QStringLiteral("a-file")), "x");
@@ -112,8 +129,8 @@ const Fault kFaults[] = {
            QDir(t.Folder()).filePath(QStringLiteral("a-file/Verbatelle")).toStdU16String());
      },
      StoreStatus::Holding, StoreMessage::CannotWrite, Kept::NoFile},
-    {"FullDiskForANewStore", [](FaultTest& t) { t.options.maxPageCount = 1; },
-     StoreStatus::Holding, StoreMessage::CannotWrite, Kept::NoFile},
+    {"FullDiskForANewStore", [](FaultTest& t) { t.options.maxPageCount = 1; }, StoreStatus::Holding,
+     StoreMessage::CannotWrite, Kept::NoFile},
     {"FullDiskForAnOldStore",
      [](FaultTest& t) {
        const QByteArray bytes = t.StoreWithAnswers(300);
@@ -193,7 +210,9 @@ TEST_P(FaultRows, TheQuizGoesOnTheLearnerIsToldOnceAndNothingIsLost) {
     hold.reset();
     ProgressStore next(Options());
     next.Open();
-    EXPECT_EQ(Verbs(next.Attempts()),
+    const std::vector<std::u16string> verbs = Verbs(next.Attempts());
+    ASSERT_GE(verbs.size(), 3u);
+    EXPECT_EQ(std::vector(verbs.end() - 3, verbs.end()),
               (std::vector<std::u16string>{u"venir", u"partir", u"venir"}));
     EXPECT_EQ(Pragma(StorePath(), QStringLiteral("integrity_check")), QStringLiteral("ok"));
   }

@@ -166,8 +166,8 @@ TEST_F(StoreTest, ThePlanAndVerbListsAreKept) {
 TEST_F(StoreTest, EraseRemovesTheStoreItsBackupsAndSetAsideCopies) {
   MakeStore({u"aimer"});
   WriteFileBytes(QDir(Folder()).filePath(QStringLiteral("progress-backup-2026-12-16.sqlite")), "x");
-  WriteFileBytes(QDir(Folder()).filePath(QStringLiteral("progress-unreadable-2026-12-01-100000.sqlite")),
-                 "x");
+  WriteFileBytes(
+      QDir(Folder()).filePath(QStringLiteral("progress-unreadable-2026-12-01-100000.sqlite")), "x");
   WriteFileBytes(QDir(Folder()).filePath(QStringLiteral("notes.txt")), "mine");
   ProgressStore store(Options());
   store.Open();

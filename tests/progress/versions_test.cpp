@@ -32,8 +32,7 @@ QStringList Schema(const QString& store) {
     query.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name"));
     while (query.next()) {
       schema << query.value(0).toString() + QLatin1Char(' ') + query.value(1).toString() +
-                    QLatin1Char(' ') +
-                    query.value(2).toString().simplified();
+                    QLatin1Char(' ') + query.value(2).toString().simplified();
     }
   });
   return schema;
@@ -45,7 +44,8 @@ TEST_F(StoreTest, AnEmptyFileBecomesACurrentStore) {
   store.Open();
   EXPECT_EQ(store.Status(), StoreStatus::Recording);
   EXPECT_EQ(Pragma(StorePath(), QStringLiteral("user_version")).toInt(), progress::kSchemaVersion);
-  EXPECT_TRUE(Schema(StorePath()).join(QLatin1Char('\n')).contains(QStringLiteral("table attempts")));
+  EXPECT_TRUE(
+      Schema(StorePath()).join(QLatin1Char('\n')).contains(QStringLiteral("table attempts")));
 }
 
 TEST_F(StoreTest, EveryVersionsFixtureOpensAsTheCurrentVersionWithAllItHeld) {
@@ -70,7 +70,8 @@ TEST_F(StoreTest, EveryVersionsFixtureOpensAsTheCurrentVersionWithAllItHeld) {
     store.Open();
     ASSERT_EQ(store.Status(), StoreStatus::Recording);
     EXPECT_TRUE(store.TakeMessages().empty());
-    EXPECT_EQ(Pragma(StorePath(), QStringLiteral("user_version")).toInt(), progress::kSchemaVersion);
+    EXPECT_EQ(Pragma(StorePath(), QStringLiteral("user_version")).toInt(),
+              progress::kSchemaVersion);
     EXPECT_EQ(Schema(StorePath()), current);
 
     // What every fixture holds, read through the store.
