@@ -39,12 +39,16 @@ std::u16string_view MarkInWords(Mark mark) {
 }
 
 // A form's mark in words. A variant that writes one of the forms before it in the reformed
-// spelling of 1990 says so: "il connaît ou connait (orthographe rectifiée)".
+// spelling of 1990 says so: "il connaît ou connait (orthographe rectifiée)"; so does the
+// traditional spelling after a reformed one, for a verb asked in the reformed spelling: "je
+// tirebouchonne ou tire-bouchonne (orthographe traditionnelle)".
 std::u16string_view FormMarkInWords(const MarkedForm& form,
                                     const std::vector<std::u16string_view>& before) {
   if (form.mark == Mark::Variant)
-    for (std::u16string_view earlier : before)
+    for (std::u16string_view earlier : before) {
       if (IsReformedSpelling(earlier, form.text)) return u" (orthographe rectifiée)";
+      if (IsReformedSpelling(form.text, earlier)) return u" (orthographe traditionnelle)";
+    }
   return MarkInWords(form.mark);
 }
 

@@ -27,7 +27,9 @@ std::string FormListFault(std::u16string_view list) {
     if (IsMark(form[0])) form.remove_prefix(1);
     if (form.empty()) return "a mark with no form after it";
     for (char16_t c : form)
-      if (!IsFormLetter(c)) return "a character that is no letter in a form: U+" + std::to_string(c);
+      if (!IsFormLetter(c) && c != u'-')
+        return "a character that is no letter in a form: U+" + std::to_string(c);
+    if (!IsFormWord(form)) return "a hyphen that joins no two words in a form";
   }
   return {};
 }
@@ -110,6 +112,12 @@ bool IsWordOfLetters(std::u16string_view word) {
   for (char16_t c : word)
     if (!IsFormLetter(c)) return false;
   return !word.empty();
+}
+
+bool IsFormWord(std::u16string_view form) {
+  for (std::u16string_view word : Split(form, u'-'))
+    if (!IsWordOfLetters(word)) return false;
+  return true;
 }
 
 std::string AnswerFault(std::u16string_view verb, int tense, int person, bool sense,

@@ -61,6 +61,9 @@ std::u16string JoinVersions(std::u16string_view withEtre, std::u16string_view wi
 bool IsFormLetter(char16_t letter);
 // A non-empty word of form letters only.
 bool IsWordOfLetters(std::u16string_view word);
+// A form as the engine may write it: words of letters joined by single hyphens ("aime",
+// "entre-tue", "contre-indique").
+bool IsFormWord(std::u16string_view form);
 
 // Why `answer` cannot be the engine's answer to this request; empty when it can. Checks the
 // notation, the person range and, for the compound tenses, that each version's participle is

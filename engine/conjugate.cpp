@@ -89,24 +89,26 @@ bool IsBuiltOnAuxiliary(int tense) {
 }
 
 // How a request runs, and why it is quick. The infinitive is read once: its reformed spelling
-// read back as the traditional one, one lookup in the verb lists (most verbs are in neither),
-// "assoir" taken as "asseoir", then the derived values of Verb. The person-level steps follow:
-// the filter and the impersonal rule (for listed verbs only), the tense's rules, and the
-// reformed-spelling pass. ConjugateTense reads the infinitive once, and asks the reformed-spelling
-// pass about the verb once, for every person of a tense; Conjugate takes the same steps for a
-// single person. Nothing is kept from one call to the next.
+// read back as the traditional one ("assoir" as "asseoir"), one lookup in the verb lists (most
+// verbs are in neither), then the derived values of Verb. The person-level steps follow: the
+// filter and the impersonal rule (for listed verbs only), the tense's rules, and the
+// reformed-spelling pass. ConjugateTense reads the infinitive once, and asks the
+// reformed-spelling pass about the verb once, for every person of a tense; Conjugate takes the
+// same steps for a single person. Nothing is kept from one call to the next.
 namespace {
 
 // What a request knows of its infinitive before any person.
 struct Infinitive {
   [[gnu::always_inline]] explicit Infinitive(std::u16string_view infinitive)
-      : verb(TraditionalInfinitive(infinitive)),
-        listed(ListedVerbs().Holds(verb)),  // "assoir" is in neither list
-        V(Word(verb) == u"assoir" ? Word(u"asseoir") : Word(verb)) {}
+      : asked(infinitive),
+        V(TraditionalInfinitive(infinitive)),
+        spelling(V.data() == infinitive.data() ? Spelling::Traditional : Spelling::Reformed),
+        listed(ListedVerbs().Holds(V)) {}
 
-  std::u16string_view verb;  // the traditional spelling
-  bool listed;               // named by the defective-verb filter or the impersonal list
-  Word V;                    // what the rules conjugate
+  std::u16string_view asked;  // as the caller wrote it
+  Word V;                     // what the rules conjugate: the traditional spelling
+  Spelling spelling;          // which spelling comes first in the answers
+  bool listed;                // named by the defective-verb filter or the impersonal list
 };
 
 // True when a listed verb has no form for this person whatever the rules would say: the
@@ -115,7 +117,7 @@ struct Infinitive {
 // "pleuvoir" is exempt: its own rows give "ils pleuvent" too (les coups pleuvent).
 [[gnu::always_inline]] inline bool FilteredOut(const Infinitive& in, int tense, int person) {
   if (!in.listed) return false;
-  if (FilterEmpties(in.verb, tense, person)) return true;
+  if (FilterEmpties(in.V, tense, person)) return true;
   const bool impersonalAnswers =
       person == Person::Il || tense == Tense::Imperative || IsParticiple(tense);
   return !impersonalAnswers && in.V != u"pleuvoir" && IsImpersonal(in.V);
@@ -143,28 +145,29 @@ struct Infinitive {
 std::u16string Conjugate(std::u16string_view infinitive, int tense, int person, bool sense) {
   const Infinitive in(infinitive);
   // No verb, no form (the rules would answer a bare ending).
-  if (in.verb.empty() || FilteredOut(in, tense, person) || !PersonInRange(tense, person))
+  if (in.V.empty() || FilteredOut(in, tense, person) || !PersonInRange(tense, person))
     return {};
   // The impératif passé is built on the auxiliary too, though IsCompoundTense leaves it out.
-  if (IsBuiltOnAuxiliary(tense)) return CompoundTense(in.V, tense, person, sense);
+  if (IsBuiltOnAuxiliary(tense)) return CompoundTense(in.V, in.asked, tense, person, sense);
   Verb v(in.V, tense, person, sense);
   std::u16string answer = ByTheRules(v);
-  AddReformedSpellings(in.verb, tense, person, answer);
+  AddReformedSpellings(in.V, tense, person, answer, in.spelling);
   return answer;
 }
 
 std::vector<std::u16string> ConjugateTense(std::u16string_view infinitive, int tense, bool sense) {
   std::vector<std::u16string> answers(static_cast<std::size_t>(PersonCount(tense)));
   const Infinitive in(infinitive);
-  if (answers.empty() || in.verb.empty()) return answers;
+  if (answers.empty() || in.V.empty()) return answers;
   const int persons = static_cast<int>(answers.size());
   if (IsBuiltOnAuxiliary(tense)) {
     for (int person = 0; person < persons; ++person)
-      if (!FilteredOut(in, tense, person)) answers[person] = CompoundTense(in.V, tense, person, sense);
+      if (!FilteredOut(in, tense, person))
+        answers[person] = CompoundTense(in.V, in.asked, tense, person, sense);
     return answers;
   }
   Verb v(in.V, tense, 0, sense);
-  const ReformedSpellings reformed(in.verb, tense);
+  const ReformedSpellings reformed(in.V, tense, in.spelling);
   for (int person = 0; person < persons; ++person) {
     if (FilteredOut(in, tense, person)) continue;
     v.ForPerson(person);
