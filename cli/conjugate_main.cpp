@@ -120,15 +120,7 @@ int JudgeCommand(const std::vector<std::string_view>& args, bool sense) {
     return UsageError("PERSON must be a person code of that tense");
   if (!FromUtf8(args[3], typed)) return UsageError("the typed answer is not valid UTF-8");
 
-  // The judge reads a simple tense's answer; a compound tense's forms, each auxiliary already
-  // paired with each participle, are handed to it as one list.
-  std::u16string answer = Conjugate(verb, tense, person, sense);
-  if (IsBuiltOnAuxiliary(tense)) {
-    answer.clear();
-    for (const std::u16string& form : SlotForms(verb, tense, person, sense))
-      answer = JoinForms(answer, form);
-  }
-  const Judgement judgement = Judge(answer, typed);
+  const Judgement judgement = Judge(SlotForms(verb, tense, person, sense), typed);
   const bool right = judgement.verdict == Verdict::Right;
   std::cout << (right ? "juste" : "faux") << '\n'
             << ToUtf8(CorrectionForms(judgement.accepted)) << '\n';

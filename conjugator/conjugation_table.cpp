@@ -9,13 +9,6 @@ namespace verbatelle {
 
 namespace {
 
-bool IsSubjunctive(int tense) {
-  return tense == Tense::Subjunctive || tense == Tense::PastSubjunctive ||
-         tense == Tense::ImperfectSubjunctive || tense == Tense::PluperfectSubjunctive;
-}
-
-bool IsImperative(int tense) { return tense == Tense::Imperative || tense == Tense::PastImperative; }
-
 // Nous, vous and ils; in the impératif, nous and vous.
 bool HasPluralSubject(int tense, int person) {
   const int subject = IsImperative(tense) ? PersonOfImperative(person) : person;
@@ -193,18 +186,6 @@ std::u16string DescribeAnswer(std::u16string_view pronoun, std::u16string_view a
   return text.append(MarkInWords(whole));
 }
 
-std::span<const int> TableTenses() {
-  static constexpr int tenses[] = {
-      Tense::Present,         Tense::PresentPerfect,        Tense::Imperfect,
-      Tense::Pluperfect,      Tense::SimplePast,            Tense::PastAnterior,
-      Tense::Future,          Tense::FuturePerfect,         Tense::Conditional,
-      Tense::PastConditional, Tense::Subjunctive,           Tense::PastSubjunctive,
-      Tense::ImperfectSubjunctive, Tense::PluperfectSubjunctive, Tense::Imperative,
-      Tense::PastImperative,  Tense::PresentParticiple,     Tense::PastParticiple,
-  };
-  return tenses;
-}
-
 bool IsWrittenPronominal(std::u16string_view infinitive, Reflexive reflexive) {
   return reflexive == Reflexive::Always || IsPronominalOnly(infinitive);
 }
@@ -260,7 +241,7 @@ TenseRows ConjugationRows(std::u16string_view infinitive, int tense, bool sense,
 std::vector<TenseRows> ConjugationTable(std::u16string_view infinitive, bool sense,
                                         Reflexive reflexive) {
   std::vector<TenseRows> table;
-  for (int tense : TableTenses()) table.push_back(ConjugationRows(infinitive, tense, sense, reflexive));
+  for (int tense : TableTenses) table.push_back(ConjugationRows(infinitive, tense, sense, reflexive));
   return table;
 }
 

@@ -39,10 +39,6 @@ struct TenseRows {
   bool hasForms = false;     // false when no row has a form: the tense says "(aucune forme)"
 };
 
-// The tenses of the table, in reading order: indicatif, conditionnel, subjonctif, impératif,
-// then the participles; each simple tense before its compound tense.
-std::span<const int> TableTenses();
-
 // Which verbs the table writes as pronominal verbs, with their reflexive pronoun ("je me
 // souviens", "nous nous sommes souvenus", "souviens-toi", "se souvenant") and "être" in the
 // compound tenses: those the lexicon knows only as pronominal (se souvenir, s'enfuir), or any
@@ -60,7 +56,7 @@ std::u16string TableHeading(std::u16string_view infinitive,
 TenseRows ConjugationRows(std::u16string_view infinitive, int tense, bool sense,
                           Reflexive reflexive = Reflexive::OnlyPronominalVerbs);
 
-// Every tense of TableTenses, in order.
+// Every tense of the engine's TableTenses, in order.
 std::vector<TenseRows> ConjugationTable(std::u16string_view infinitive, bool sense,
                                         Reflexive reflexive = Reflexive::OnlyPronominalVerbs);
 

@@ -13,12 +13,13 @@ namespace verbatelle {
 namespace {
 
 // The tenses searched: the eight simple tenses, then the participles.
-constexpr std::array kSearchedTenses = {
-    Tense::Present,     Tense::Imperfect,       Tense::SimplePast,
-    Tense::Future,      Tense::Subjunctive,     Tense::ImperfectSubjunctive,
-    Tense::Conditional, Tense::Imperative,      Tense::PresentParticiple,
-    Tense::PastParticiple,
-};
+constexpr auto kSearchedTenses = [] {
+  std::array<int, SimpleTenses.size() + 2> tenses{};
+  std::copy(SimpleTenses.begin(), SimpleTenses.end(), tenses.begin());
+  tenses[SimpleTenses.size()] = Tense::PresentParticiple;
+  tenses[SimpleTenses.size() + 1] = Tense::PastParticiple;
+  return tenses;
+}();
 
 // The form asked for among one slot's accepted forms: as it is, or else accents aside (one
 // match a slot, so "mû/?mu" gives "mû" alone).
@@ -59,10 +60,9 @@ bool VerbOrder(std::u16string_view a, std::u16string_view b) {
 }  // namespace
 
 std::u16string ShortTenseName(int tense) {
-  std::u16string name(TenseName(tense));
+  std::u16string name = InSentence(TenseName(tense));
   constexpr std::u16string_view indicative = u" de l'indicatif";
   if (name.ends_with(indicative)) name.resize(name.size() - indicative.size());
-  if (!name.empty() && name[0] >= u'A' && name[0] <= u'Z') name[0] += u'a' - u'A';
   return name;
 }
 

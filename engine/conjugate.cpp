@@ -6,6 +6,7 @@
 
 #include "engine/reform.h"
 #include "engine/verb.h"
+#include "engine/word_filter.h"
 
 namespace verbatelle {
 
@@ -24,32 +25,13 @@ const VerbSet& ImpersonalVerbs() {
   return verbs;
 }
 
-// The verbs of either list, with a quick first test: a bit for the length and three letters of
-// each. Most infinitives are in neither list, and almost all of them are turned away by their
-// bit, without hashing.
-class ListedVerbSet {
- public:
-  ListedVerbSet() : verbs_(DefectiveVerbs()) {
-    verbs_.insert(ImpersonalVerbs().begin(), ImpersonalVerbs().end());
-    for (std::u16string_view verb : verbs_) bits_[Slot(verb) / 64] |= Bit(verb);
-  }
-  bool Holds(std::u16string_view word) const {
-    return !word.empty() && (bits_[Slot(word) / 64] & Bit(word)) != 0 && verbs_.count(word) != 0;
-  }
-
- private:
-  static std::size_t Slot(std::u16string_view word) {
-    const std::size_t L = word.size();
-    return (L * 97 + word[0] * 31 + word[L / 2] * 7 + word[L - 1]) % 1024;
-  }
-  static std::uint64_t Bit(std::u16string_view word) { return std::uint64_t{1} << (Slot(word) % 64); }
-
-  VerbSet verbs_;
-  std::array<std::uint64_t, 16> bits_{};
-};
-
-[[gnu::always_inline]] inline const ListedVerbSet& ListedVerbs() {
-  static const ListedVerbSet verbs;
+// The verbs of either list.
+[[gnu::always_inline]] inline const FilteredVerbSet& ListedVerbs() {
+  static const FilteredVerbSet verbs = [] {
+    VerbSet listed = DefectiveVerbs();
+    listed.insert(ImpersonalVerbs().begin(), ImpersonalVerbs().end());
+    return FilteredVerbSet(std::move(listed));
+  }();
   return verbs;
 }
 
@@ -57,7 +39,7 @@ class ListedVerbSet {
 
 int PersonCount(int tense) {
   if (IsParticiple(tense)) return 1;
-  if (tense == Tense::Imperative || tense == Tense::PastImperative) return 3;
+  if (IsImperative(tense)) return 3;
   return HasForms(tense) ? 6 : 0;
 }
 
@@ -82,6 +64,15 @@ bool IsSimpleTense(int tense) {
 
 bool IsParticiple(int tense) {
   return tense == Tense::PresentParticiple || tense == Tense::PastParticiple;
+}
+
+bool IsImperative(int tense) {
+  return tense == Tense::Imperative || tense == Tense::PastImperative;
+}
+
+bool IsSubjunctive(int tense) {
+  return tense == Tense::Subjunctive || tense == Tense::PastSubjunctive ||
+         tense == Tense::ImperfectSubjunctive || tense == Tense::PluperfectSubjunctive;
 }
 
 bool IsBuiltOnAuxiliary(int tense) {
@@ -219,15 +210,22 @@ std::u16string_view PersonName(int person, int tense) {
       u"Deuxième personne du pluriel",   u"Troisième personne du pluriel",
   };
   if (tense >= Tense::Infinitive) return {};
-  if (tense == Tense::Imperative || tense == Tense::PastImperative) person = PersonOfImperative(person);
+  if (IsImperative(tense)) person = PersonOfImperative(person);
   return person >= Person::Je && person <= Person::Ils ? names[person] : std::u16string_view{};
 }
 
 std::u16string_view PersonPronoun(int person, int tense) {
   static constexpr std::u16string_view pronouns[6] = {u"je", u"tu", u"il", u"nous", u"vous", u"ils"};
   if (tense >= Tense::Infinitive) return {};
-  if (tense == Tense::Imperative || tense == Tense::PastImperative) person = PersonOfImperative(person);
+  if (IsImperative(tense)) person = PersonOfImperative(person);
   return person >= Person::Je && person <= Person::Ils ? pronouns[person] : std::u16string_view{};
+}
+
+std::u16string InSentence(std::u16string_view name) {
+  std::u16string lowered(name);
+  if (!lowered.empty() && lowered[0] >= u'A' && lowered[0] <= u'Z')
+    lowered[0] = static_cast<char16_t>(lowered[0] - u'A' + u'a');
+  return lowered;
 }
 
 int VerbGroup(std::u16string_view infinitive, bool X) {

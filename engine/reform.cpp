@@ -11,6 +11,7 @@
 #include "engine/answer.h"
 #include "engine/conjugate.h"
 #include "engine/verb.h"
+#include "engine/word_filter.h"
 
 namespace verbatelle {
 
@@ -183,40 +184,6 @@ static_assert([] {
     if (!DropsTheCircumflexOnly(twin)) return false;
   return true;
 }());
-
-// A quick first test for a word list. Each word sets a bit for its length and its third letter
-// from the end, and one bit out of 4096 picked by its length and four of its letters (those
-// before "er" or "re", where a reformed infinitive and its twin differ). A word one of whose bits
-// is clear is in no list: almost every infinitive is turned away so, in a handful of
-// instructions, before any comparison. The words have five letters or more.
-class WordFilter {
- public:
-  constexpr void Add(std::u16string_view word) {
-    byLength_[word.size() % 32] |= Letter(word);
-    bits_[Slot(word) / 64] |= Bit(word);
-  }
-  constexpr bool MayHold(std::u16string_view word) const {
-    return word.size() >= 5 && (byLength_[word.size() % 32] & Letter(word)) != 0 &&
-           (bits_[Slot(word) / 64] & Bit(word)) != 0;
-  }
-
- private:
-  static constexpr std::uint32_t Letter(std::u16string_view word) {
-    return std::uint32_t{1} << (word[word.size() - 3] % 32);
-  }
-  static constexpr std::uint32_t Slot(std::u16string_view word) {
-    const std::uint32_t L = static_cast<std::uint32_t>(word.size());
-    const std::uint32_t mixed = L * 0x9E3779B1u ^ word[0] * 0x85EBCA77u ^
-                                word[L - 3] * 0xC2B2AE3Du ^ word[L - 4] * 0x27D4EB2Fu ^
-                                word[L - 5] * 0x165667B1u;
-    return mixed >> 20;
-  }
-  static constexpr std::uint64_t Bit(std::u16string_view word) {
-    return std::uint64_t{1} << (Slot(word) % 64);
-  }
-  std::array<std::uint32_t, 32> byLength_{};
-  std::array<std::uint64_t, 64> bits_{};
-};
 
 // The infinitives the respellings name, for the pass.
 constexpr WordFilter kRespelledVerbs = [] {

@@ -164,16 +164,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto& [verb, tense, person, sense] = request;
   std::u16string typed = input.Rest();
 
-  // Plain judging, as the command line does it: the engine's answer, or for a tense built on
-  // an auxiliary each auxiliary form already paired with each participle form.
+  // Plain judging, as the command line does it, over the slot's forms.
   const Forms slotForms = verbatelle::SlotForms(verb, tense, person, sense);
-  std::u16string answer = verbatelle::Conjugate(verb, tense, person, sense);
-  if (verbatelle::IsBuiltOnAuxiliary(tense)) {
-    answer.clear();
-    for (const std::u16string& form : slotForms) answer = verbatelle::JoinForms(answer, form);
-  }
-  const Forms accepted = verbatelle::AcceptedForms(answer);
-  Check(accepted == slotForms, request, u"", "the judge and the diagnosis disagree on the forms");
+  const Forms& accepted = slotForms;
 
   const int making = flags >> 1 & 3;
   if (making == 1) {
@@ -188,7 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     typed = EditedForm(making == 3 ? Decomposed(form) : form, edits);
   }
 
-  const Judgement judgement = verbatelle::Judge(answer, typed);
+  const Judgement judgement = verbatelle::Judge(slotForms, typed);
   const std::u16string plain = verbatelle::ComposeAccents(verbatelle::TrimBlanks(typed));
   const bool right = !plain.empty() && Contains(accepted, plain);
   Check((judgement.verdict == Verdict::Empty) == plain.empty(), request, typed,

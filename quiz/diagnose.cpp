@@ -27,12 +27,6 @@ bool Contains(const Forms& forms, std::u16string_view form) {
   return false;
 }
 
-// The simple tenses with persons, in code order.
-constexpr std::array<int, 8> SimpleTenses = {Tense::Present,     Tense::Imperfect,
-                                             Tense::SimplePast,  Tense::Future,
-                                             Tense::Subjunctive, Tense::ImperfectSubjunctive,
-                                             Tense::Conditional, Tense::Imperative};
-
 // The tense a learner most often puts in place of this one.
 int ClassicPartner(int tense) {
   switch (tense) {
@@ -109,9 +103,8 @@ std::u16string QuotedForms(const Forms& forms) {
 
 // "au futur simple", "à l'imparfait de l'indicatif": the tense's name in lower case after "à".
 std::u16string AtTense(int tense) {
-  std::u16string name(TenseName(tense));
+  const std::u16string name = InSentence(TenseName(tense));
   if (name.empty()) return name;
-  if (name[0] >= u'A' && name[0] <= u'Z') name[0] = static_cast<char16_t>(name[0] - u'A' + u'a');
   return (IsVowel(name[0]) ? u"à l'" : u"au ") + name;
 }
 
@@ -131,8 +124,7 @@ std::u16string RightFormsClause(int tense, const Forms& right) {
 
 // The asked person as one of the six persons: the impératif's codes name the person addressed.
 int SixPersonCode(int tense, int person) {
-  const bool imperative = tense == Tense::Imperative || tense == Tense::PastImperative;
-  return imperative ? PersonOfImperative(person) : person;
+  return IsImperative(tense) ? PersonOfImperative(person) : person;
 }
 
 Diagnosis SamePersonOtherTense(const VerbForms& verb, int asked, int person,
@@ -296,11 +288,6 @@ const std::u16string* FormAfterPronoun(std::u16string_view text, int sixPerson,
       if (rest == form) return &form;
   }
   return nullptr;
-}
-
-bool IsSubjunctive(int tense) {
-  return tense == Tense::Subjunctive || tense == Tense::PastSubjunctive ||
-         tense == Tense::ImperfectSubjunctive || tense == Tense::PluperfectSubjunctive;
 }
 
 Diagnosis Pronoun(int asked, int person, std::u16string_view typed, const Forms& right) {
@@ -469,20 +456,7 @@ Diagnosis OneLetter(std::u16string_view typed, const Forms& right) {
 }  // namespace
 
 std::vector<std::u16string> SlotForms(std::u16string_view verb, int tense, int person, bool sense) {
-  const std::u16string answer = Conjugate(verb, tense, person, sense);
-  if (!IsBuiltOnAuxiliary(tense)) return AcceptedForms(answer);
-  Forms forms;
-  if (answer.empty()) return forms;
-  for (std::u16string_view version : SplitVersions(answer)) {
-    const std::size_t blank = version.find(AuxiliarySeparator);
-    if (blank == std::u16string_view::npos) continue;
-    for (const std::u16string& auxiliary : AcceptedForms(version.substr(0, blank)))
-      for (const std::u16string& participle : AcceptedForms(version.substr(blank + 1))) {
-        std::u16string form = auxiliary + AuxiliarySeparator + participle;
-        if (!Contains(forms, form)) forms.push_back(std::move(form));
-      }
-  }
-  return forms;
+  return TypeableForms(Conjugate(verb, tense, person, sense));
 }
 
 Diagnosis Diagnose(std::u16string_view verb, int tense, int person, std::u16string_view typed,

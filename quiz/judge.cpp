@@ -6,10 +6,10 @@
 
 namespace verbatelle {
 
-Judgement Judge(std::u16string_view answer, std::u16string_view typed) {
+Judgement Judge(const std::vector<std::u16string>& forms, std::u16string_view typed) {
   Judgement judgement;
   judgement.typed = ComposeAccents(TrimBlanks(typed));
-  judgement.accepted = AcceptedForms(answer);
+  judgement.accepted = forms;
   if (judgement.typed.empty()) return judgement;
   judgement.verdict = Verdict::Wrong;
   for (std::size_t index = 0; index < judgement.accepted.size(); ++index) {

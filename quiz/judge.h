@@ -20,9 +20,10 @@ struct Judgement {
   int matched = -1;
 };
 
-// Exact comparison, case and accents included, over every form of the answer string. An accent
-// typed as a separate combining mark counts as the accented letter it draws.
-Judgement Judge(std::u16string_view answer, std::u16string_view typed);
+// Exact comparison, case and accents included, over the forms of one slot (TypeableForms of its
+// answer string). An accent typed as a separate combining mark counts as the accented letter it
+// draws.
+Judgement Judge(const std::vector<std::u16string>& forms, std::u16string_view typed);
 
 // The accepted forms as a wrong answer's correction shows them: "paie ou paye". Forms that
 // are blank are left out.

@@ -140,9 +140,9 @@ TEST(ConjugationTableTest, AgreementTouchesOnlyTheEtreVersionOfAPluralSubject) {
 
 TEST(ConjugationTableTest, WholeTableHasEveryTenseAndSaysWhichHaveNoForm) {
   const std::vector<TenseRows> table = ConjugationTable(u"aimer", true);
-  ASSERT_EQ(table.size(), TableTenses().size());
+  ASSERT_EQ(table.size(), TableTenses.size());
   for (size_t i = 0; i < table.size(); ++i) {
-    EXPECT_EQ(table[i].tense, TableTenses()[i]);
+    EXPECT_EQ(table[i].tense, TableTenses[i]);
     EXPECT_EQ(table[i].name, TenseName(table[i].tense));
     EXPECT_EQ(static_cast<int>(table[i].rows.size()), PersonCount(table[i].tense));
     EXPECT_TRUE(table[i].hasForms) << ToUtf8(table[i].name);

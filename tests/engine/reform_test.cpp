@@ -285,16 +285,6 @@ TEST(ReformedSpelling, ReformedInfinitiveAcceptsItsTwinsForms) {
   }
 }
 
-// "assoir" gives exactly what "asseoir" gives: the rules give both spellings of its forms.
-TEST(ReformedSpelling, AssoirIsAsseoir) {
-  for (int tense = -1; tense <= Tense::Last + 1; ++tense)
-    for (int person = -1; person <= 6; ++person)
-      for (bool sense : {true, false})
-        EXPECT_EQ(Conjugate(u"assoir", tense, person, sense),
-                  Conjugate(u"asseoir", tense, person, sense))
-            << "tense " << tense << ", person " << person;
-}
-
 TEST(ReformedSpelling, PassOverAnAnswer) {
   struct Row {
     const char16_t* verb; int tense; int person; const char16_t* answer; const char16_t* expected;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/conjugate.h"
+#include "engine/answer.h"
 #include "quiz/judge.h"
 
 namespace verbatelle {
@@ -59,7 +60,7 @@ TEST(JudgeTest, EveryFormOfTheAnswerIsAccepted) {
       {"only blanks and spaces", u"aime", u" \t\u00A0\u2003\u205F", Verdict::Empty, -1},
   };
   for (const Row& row : rows) {
-    const Judgement judgement = Judge(row.answer, row.typed);
+    const Judgement judgement = Judge(TypeableForms(row.answer), row.typed);
     EXPECT_STREQ(VerdictName(judgement.verdict), VerdictName(row.verdict)) << row.what;
     EXPECT_EQ(judgement.matched, row.matched) << row.what;
     if (row.matched >= 0) {
@@ -69,7 +70,7 @@ TEST(JudgeTest, EveryFormOfTheAnswerIsAccepted) {
 }
 
 TEST(JudgeTest, KeepsTheTrimmedTypedTextAndTheAcceptedForms) {
-  const Judgement judgement = Judge(u"naît/?nait", u"\u00A0nais ");
+  const Judgement judgement = Judge(TypeableForms(u"naît/?nait"), u"\u00A0nais ");
   EXPECT_EQ(judgement.typed, u"nais");
   EXPECT_EQ(judgement.accepted, (std::vector<std::u16string>{u"naît", u"nait"}));
 }

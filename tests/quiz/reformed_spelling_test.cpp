@@ -33,7 +33,7 @@ TEST(ReformedSpelling, QuizTakesTheReformedSpelling) {
   };
   for (const Row& row : rows) {
     const std::u16string answer = Conjugate(row.verb, row.tense, row.person, true);
-    const Judgement judgement = Judge(answer, row.typed);
+    const Judgement judgement = Judge(TypeableForms(answer), row.typed);
     EXPECT_EQ(judgement.verdict, Verdict::Right) << ToUtf8(row.typed) << " for " << ToUtf8(answer);
     ASSERT_FALSE(judgement.accepted.empty());
     EXPECT_NE(judgement.accepted.front(), row.typed) << ToUtf8(answer);
