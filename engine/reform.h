@@ -4,6 +4,12 @@
 //   î and û lose the circumflex     il connait, je brule, ça coute, nous trainâmes, qu'il brulât
 //   é becomes è before a mute e     je cèderai, tu préfèrerais (futur and conditionnel)
 //   words respelled one by one      argüer, règlementer, balloter, piqueniquer, absout, sursoirai
+//   whole verbs                     -otter made with the suffix: greloter, dégoter; compounds
+//                                   welded: arcbouter, contrindiquer, entredéchirer;
+//                                   désambigüiser; recéler, recéper, asséner
+//
+// A verb asked in its reformed spelling (greloter, assoir) is read as the traditional one, and
+// its forms come in the reformed spelling first.
 //
 // The -eler and -eter verbs that double their consonant already carry their è spelling as a
 // variant (feuillette/?feuillète), and "jeter" and "appeler" keep theirs alone; the tense rules
