@@ -81,42 +81,14 @@ std::string Parse(std::string_view line, VerbDecoder& decoder, int& tense, int& 
 class Output {
  public:
   explicit Output(std::FILE* out) : out_(out), buffer_(2 * kBlock) {}
-  // One answer and its newline, spelled exactly as ToUtf8 spells it (a lone surrogate becomes
-  // U+FFFD).
+  // One answer and its newline, spelled by the engine's UTF-8 encoder.
   void Line(std::u16string_view text) {
-    const std::size_t most = 3 * text.size() + 1;  // no UTF-16 unit takes more than three bytes
+    const std::size_t most = kUtf8BytesPerUnit * text.size() + 1;
     if (used_ + most > buffer_.size()) {
       Flush();
       if (most > buffer_.size()) buffer_.resize(most);
     }
-    char* p = buffer_.data() + used_;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      char32_t c = text[i];
-      if (c < 0x80) {
-        *p++ = static_cast<char>(c);
-        continue;
-      }
-      if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-          text[i + 1] <= 0xDFFF) {
-        c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-        ++i;
-      } else if (c >= 0xD800 && c <= 0xDFFF) {
-        c = 0xFFFD;
-      }
-      if (c < 0x800) {
-        *p++ = static_cast<char>(0xC0 | (c >> 6));
-        *p++ = static_cast<char>(0x80 | (c & 0x3F));
-      } else if (c < 0x10000) {
-        *p++ = static_cast<char>(0xE0 | (c >> 12));
-        *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        *p++ = static_cast<char>(0x80 | (c & 0x3F));
-      } else {
-        *p++ = static_cast<char>(0xF0 | (c >> 18));
-        *p++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        *p++ = static_cast<char>(0x80 | (c & 0x3F));
-      }
-    }
+    char* p = WriteUtf8(text, buffer_.data() + used_);
     *p++ = '\n';
     used_ = static_cast<std::size_t>(p - buffer_.data());
     if (used_ >= kBlock) Flush();

@@ -199,15 +199,7 @@ int JudgeCommand(const std::vector<std::string_view>& args, bool sense, bool any
   if (const std::optional<int> status = ReadVerb(asked, anyVerb, false, entry)) return *status;
   const std::u16string& verb = entry.infinitive;
 
-  // The judge reads a simple tense's answer; a compound tense's forms, each auxiliary already
-  // paired with each participle, are handed to it as one list.
-  std::u16string answer = Conjugate(verb, tense, person, sense);
-  if (IsBuiltOnAuxiliary(tense)) {
-    answer.clear();
-    for (const std::u16string& form : SlotForms(verb, tense, person, sense))
-      answer = JoinForms(answer, form);
-  }
-  const Judgement judgement = Judge(answer, typed);
+  const Judgement judgement = Judge(SlotForms(verb, tense, person, sense), typed);
   const bool right = judgement.verdict == Verdict::Right;
   std::cout << (right ? "juste" : "faux") << '\n'
             << ToUtf8(CorrectionForms(judgement.accepted)) << '\n';

@@ -11,13 +11,6 @@ namespace verbatelle {
 
 namespace {
 
-bool IsSubjunctive(int tense) {
-  return tense == Tense::Subjunctive || tense == Tense::PastSubjunctive ||
-         tense == Tense::ImperfectSubjunctive || tense == Tense::PluperfectSubjunctive;
-}
-
-bool IsImperative(int tense) { return tense == Tense::Imperative || tense == Tense::PastImperative; }
-
 // Nous, vous and ils; in the impératif, nous and vous.
 bool HasPluralSubject(int tense, int person) {
   const int subject = IsImperative(tense) ? PersonOfImperative(person) : person;
@@ -41,12 +34,16 @@ std::u16string_view MarkInWords(Mark mark) {
 }
 
 // A form's mark in words. A variant that writes one of the forms before it in the reformed
-// spelling of 1990 says so: "il connaît ou connait (orthographe rectifiée)".
+// spelling of 1990 says so: "il connaît ou connait (orthographe rectifiée)"; so does the
+// traditional spelling after a reformed one, for a verb asked in the reformed spelling: "je
+// tirebouchonne ou tire-bouchonne (orthographe traditionnelle)".
 std::u16string_view FormMarkInWords(const MarkedForm& form,
                                     const std::vector<std::u16string_view>& before) {
   if (form.mark == Mark::Variant)
-    for (std::u16string_view earlier : before)
+    for (std::u16string_view earlier : before) {
       if (IsReformedSpelling(earlier, form.text)) return u" (orthographe rectifiée)";
+      if (IsReformedSpelling(form.text, earlier)) return u" (orthographe traditionnelle)";
+    }
   return MarkInWords(form.mark);
 }
 
@@ -278,16 +275,12 @@ std::u16string DescribeAnswer(std::u16string_view pronoun, std::u16string_view a
   return text.append(MarkInWords(whole));
 }
 
-std::span<const int> TableTenses() {
-  static constexpr int tenses[] = {
-      Tense::Present,         Tense::PresentPerfect,        Tense::Imperfect,
-      Tense::Pluperfect,      Tense::SimplePast,            Tense::PastAnterior,
-      Tense::Future,          Tense::FuturePerfect,         Tense::Conditional,
-      Tense::PastConditional, Tense::Subjunctive,           Tense::PastSubjunctive,
-      Tense::ImperfectSubjunctive, Tense::PluperfectSubjunctive, Tense::Imperative,
-      Tense::PastImperative,  Tense::PastInfinitive,        Tense::PresentParticiple,
-      Tense::PastParticiple,
-  };
+std::span<const int> ConjugationTableTenses() {
+  static const std::vector<int> tenses = [] {
+    std::vector<int> list(TableTenses.begin(), TableTenses.end());
+    list.insert(std::find(list.begin(), list.end(), Tense::PresentParticiple), Tense::PastInfinitive);
+    return list;
+  }();
   return tenses;
 }
 
@@ -371,7 +364,7 @@ TenseRows ConjugationRows(std::u16string_view infinitive, int tense, bool sense,
 std::vector<TenseRows> ConjugationTable(std::u16string_view infinitive, bool sense,
                                         Reflexive reflexive) {
   std::vector<TenseRows> table;
-  for (int tense : TableTenses()) table.push_back(ConjugationRows(infinitive, tense, sense, reflexive));
+  for (int tense : ConjugationTableTenses()) table.push_back(ConjugationRows(infinitive, tense, sense, reflexive));
   return table;
 }
 

@@ -39,9 +39,9 @@ struct TenseRows {
   bool hasForms = false;     // false when no row has a form: the tense says "(aucune forme)"
 };
 
-// The tenses of the table, in reading order: indicatif, conditionnel, subjonctif, impératif,
-// the infinitif passé, then the participles; each simple tense before its compound tense.
-std::span<const int> TableTenses();
+// The tenses of the table, in reading order: the engine's TableTenses, with the infinitif passé
+// that grammar tables print before the participles.
+std::span<const int> ConjugationTableTenses();
 
 // Which verbs the table writes as pronominal verbs, with their reflexive pronoun ("je me
 // souviens", "nous nous sommes souvenus", "souviens-toi", "se souvenant") and "être" in the
@@ -76,7 +76,7 @@ ParticipleForms AgreeParticiple(std::u16string_view participle);
 // and the impersonal verbs' ("fallu", "neigé").
 bool HasInvariableParticiple(std::u16string_view infinitive);
 
-// Every tense of TableTenses, in order.
+// Every tense of ConjugationTableTenses, in order.
 std::vector<TenseRows> ConjugationTable(std::u16string_view infinitive, bool sense,
                                         Reflexive reflexive = Reflexive::OnlyPronominalVerbs);
 

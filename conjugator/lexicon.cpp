@@ -1,8 +1,8 @@
 #include "conjugator/lexicon.h"
 
 #include <algorithm>
-#include <utility>
-#include <vector>
+
+#include "engine/reform.h"
 
 namespace verbatelle {
 
@@ -20,48 +20,15 @@ const LexiconVerb* FindExactly(std::u16string_view infinitive) {
   return found != verbs.end() && found->infinitive == infinitive ? &*found : nullptr;
 }
 
-// The spelling of 1990 drops the circumflex of i and u: connaître → connaitre, brûler → bruler.
-std::u16string WithoutCircumflexOnIAndU(std::u16string_view word) {
-  std::u16string plain(word);
-  for (char16_t& letter : plain) {
-    if (letter == u'î') letter = u'i';
-    if (letter == u'û') letter = u'u';
-  }
-  return plain;
-}
-
-// Every verb written with î or û, under its spelling of 1990, sorted by that spelling.
-const std::vector<std::pair<std::u16string, const LexiconVerb*>>& ReformedSpellings() {
-  static const auto index = [] {
-    std::vector<std::pair<std::u16string, const LexiconVerb*>> pairs;
-    for (const LexiconVerb& verb : LexiconVerbs()) {
-      if (verb.infinitive.find_first_of(u"îû") != std::u16string_view::npos)
-        pairs.emplace_back(WithoutCircumflexOnIAndU(verb.infinitive), &verb);
-    }
-    std::sort(pairs.begin(), pairs.end());
-    return pairs;
-  }();
-  return index;
-}
-
 }  // namespace
 
 std::span<const LexiconVerb> LexiconVerbs() { return {kLexiconVerbs, kLexiconVerbCount}; }
 
 const LexiconVerb* FindLexiconVerb(std::u16string_view infinitive) {
   if (const LexiconVerb* verb = FindExactly(infinitive)) return verb;
-  const auto& reformed = ReformedSpellings();
-  const auto found = std::lower_bound(
-      reformed.begin(), reformed.end(), infinitive,
-      [](const auto& pair, std::u16string_view word) { return pair.first < word; });
-  if (found != reformed.end() && found->first == infinitive) return found->second;
-  // asseoir, rasseoir, surseoir: assoir, rassoir, sursoir.
-  if (infinitive.size() > 4 && infinitive.ends_with(u"soir")) {
-    std::u16string traditional(infinitive.substr(0, infinitive.size() - 3));
-    traditional += u"eoir";
-    return FindExactly(traditional);
-  }
-  return nullptr;
+  // connaitre, bruler, greloter, assoir: the spelling of 1990, read as the engine reads it.
+  const std::u16string_view traditional = TraditionalInfinitive(infinitive);
+  return traditional == infinitive ? nullptr : FindExactly(traditional);
 }
 
 bool IsKnownVerb(std::u16string_view infinitive) { return FindLexiconVerb(infinitive) != nullptr; }

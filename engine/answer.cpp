@@ -27,7 +27,9 @@ std::string FormListFault(std::u16string_view list) {
     if (IsMark(form[0])) form.remove_prefix(1);
     if (form.empty()) return "a mark with no form after it";
     for (char16_t c : form)
-      if (!IsFormLetter(c)) return "a character that is no letter in a form: U+" + std::to_string(c);
+      if (!IsFormLetter(c) && c != u'-')
+        return "a character that is no letter in a form: U+" + std::to_string(c);
+    if (!IsFormWord(form)) return "a hyphen that joins no two words in a form";
   }
   return {};
 }
@@ -84,6 +86,24 @@ std::vector<std::u16string> AcceptedForms(std::u16string_view answer) {
   return accepted;
 }
 
+std::vector<std::u16string> TypeableForms(std::u16string_view answer) {
+  if (answer.find(AuxiliarySeparator) == std::u16string_view::npos) return AcceptedForms(answer);
+  std::vector<std::u16string> forms;
+  if (answer[0] == RareMark) answer.remove_prefix(1);
+  for (std::u16string_view version : SplitVersions(answer)) {
+    const std::size_t blank = version.find(AuxiliarySeparator);
+    if (blank == std::u16string_view::npos) continue;
+    for (const std::u16string& auxiliary : AcceptedForms(version.substr(0, blank)))
+      for (const std::u16string& participle : AcceptedForms(version.substr(blank + 1))) {
+        std::u16string form = auxiliary + AuxiliarySeparator + participle;
+        bool seen = false;
+        for (const std::u16string& earlier : forms) seen = seen || earlier == form;
+        if (!seen) forms.push_back(std::move(form));
+      }
+  }
+  return forms;
+}
+
 std::u16string JoinForms(std::u16string_view first, std::u16string_view second, Mark mark) {
   if (first.empty()) return std::u16string(second);
   if (second.empty()) return std::u16string(first);
@@ -110,6 +130,12 @@ bool IsWordOfLetters(std::u16string_view word) {
   for (char16_t c : word)
     if (!IsFormLetter(c)) return false;
   return !word.empty();
+}
+
+bool IsFormWord(std::u16string_view form) {
+  for (std::u16string_view word : Split(form, u'-'))
+    if (!IsWordOfLetters(word)) return false;
+  return true;
 }
 
 std::string AnswerFault(std::u16string_view verb, int tense, int person, bool sense,

@@ -49,6 +49,13 @@ std::vector<MarkedForm> ReadForms(std::u16string_view answer);
 // repeats: "paie/paye" → "paie", "paye"; "" → none.
 std::vector<std::u16string> AcceptedForms(std::u16string_view answer);
 
+// Every form a learner may type for the slot an answer string fills, marks removed, in order,
+// without repeats: a simple tense's accepted forms ("paie/paye" → "paie", "paye"); for a
+// compound tense each auxiliary form with each participle form, one blank between them, the
+// "être" version first ("suis monté|ai monté" → "suis monté", "ai monté"; "ai fiché/fichu" →
+// "ai fiché", "ai fichu"); "" → none.
+std::vector<std::u16string> TypeableForms(std::u16string_view answer);
+
 // `first`, then `second` as one more form of the same slot, led by `mark`. An empty side gives
 // the other side alone, so a rule may offer a form that does not exist.
 std::u16string JoinForms(std::u16string_view first, std::u16string_view second,
@@ -61,6 +68,9 @@ std::u16string JoinVersions(std::u16string_view withEtre, std::u16string_view wi
 bool IsFormLetter(char16_t letter);
 // A non-empty word of form letters only.
 bool IsWordOfLetters(std::u16string_view word);
+// A form as the engine may write it: words of letters joined by single hyphens ("aime",
+// "entre-tue", "contre-indique").
+bool IsFormWord(std::u16string_view form);
 
 // Why `answer` cannot be the engine's answer to this request; empty when it can. Checks the
 // notation, the person range and, for the compound tenses, that each version's participle is

@@ -2,6 +2,7 @@
 // participe passé; and which auxiliary a verb takes.
 #include "engine/answer.h"
 #include "engine/conjugate.h"
+#include "engine/reform.h"
 #include "engine/verb.h"
 
 namespace verbatelle {
@@ -35,7 +36,7 @@ const VerbSet& DualAuxiliaryVerbs() {
 }  // namespace
 
 Auxiliary AuxiliaryOf(std::u16string_view infinitive) {
-  const Word V = infinitive;
+  const Word V = TraditionalInfinitive(infinitive);  // accroitre as accroître
   // "convenir" takes "avoir" when it means suit (ce rôle lui a convenu) and "être" when it
   // means agree (ils sont convenus d'un prix).
   if (V == u"convenir")
@@ -68,7 +69,7 @@ Auxiliary AuxiliaryOf(std::u16string_view infinitive, bool sense) {
   return AuxiliaryOf(infinitive);
 }
 
-std::u16string CompoundTense(Word V, int tense, int P, bool X) {
+std::u16string CompoundTense(Word V, std::u16string_view asked, int tense, int P, bool X) {
   if (isOneOf(V, {u"faillir", u"pouvoir", u"pleuvoir", u"falloir", u"échoir", u"déchoir"}) &&
       tense == Tense::PastImperative)
     return {};
@@ -81,7 +82,7 @@ std::u16string CompoundTense(Word V, int tense, int P, bool X) {
 
   // The participle keeps no agreement and the caller's sense: ai flori; the auxiliary is
   // always in its usual sense.
-  const std::u16string participle = Conjugate(V, Tense::PastParticiple, 0, X);
+  const std::u16string participle = Conjugate(asked, Tense::PastParticiple, 0, X);
   if (participle.empty()) return {};  // no participle, no compound form: never a bare "ai "
   auto with = [&](std::u16string_view auxiliary) {
     // The simple tense one code lower: ai (présent) for the passé composé, avais for the

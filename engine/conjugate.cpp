@@ -6,6 +6,7 @@
 
 #include "engine/reform.h"
 #include "engine/verb.h"
+#include "engine/word_filter.h"
 
 namespace verbatelle {
 
@@ -24,32 +25,13 @@ const VerbSet& ImpersonalVerbs() {
   return verbs;
 }
 
-// The verbs of either list, with a quick first test: a bit for the length and three letters of
-// each. Most infinitives are in neither list, and almost all of them are turned away by their
-// bit, without hashing.
-class ListedVerbSet {
- public:
-  ListedVerbSet() : verbs_(DefectiveVerbs()) {
-    verbs_.insert(ImpersonalVerbs().begin(), ImpersonalVerbs().end());
-    for (std::u16string_view verb : verbs_) bits_[Slot(verb) / 64] |= Bit(verb);
-  }
-  bool Holds(std::u16string_view word) const {
-    return !word.empty() && (bits_[Slot(word) / 64] & Bit(word)) != 0 && verbs_.count(word) != 0;
-  }
-
- private:
-  static std::size_t Slot(std::u16string_view word) {
-    const std::size_t L = word.size();
-    return (L * 97 + word[0] * 31 + word[L / 2] * 7 + word[L - 1]) % 1024;
-  }
-  static std::uint64_t Bit(std::u16string_view word) { return std::uint64_t{1} << (Slot(word) % 64); }
-
-  VerbSet verbs_;
-  std::array<std::uint64_t, 16> bits_{};
-};
-
-[[gnu::always_inline]] inline const ListedVerbSet& ListedVerbs() {
-  static const ListedVerbSet verbs;
+// The verbs of either list.
+[[gnu::always_inline]] inline const FilteredVerbSet& ListedVerbs() {
+  static const FilteredVerbSet verbs = [] {
+    VerbSet listed = DefectiveVerbs();
+    listed.insert(ImpersonalVerbs().begin(), ImpersonalVerbs().end());
+    return FilteredVerbSet(std::move(listed));
+  }();
   return verbs;
 }
 
@@ -57,7 +39,7 @@ class ListedVerbSet {
 
 int PersonCount(int tense) {
   if (IsParticiple(tense)) return 1;
-  if (tense == Tense::Imperative || tense == Tense::PastImperative) return 3;
+  if (IsImperative(tense)) return 3;
   return HasForms(tense) ? 6 : 0;
 }
 
@@ -84,29 +66,40 @@ bool IsParticiple(int tense) {
   return tense == Tense::PresentParticiple || tense == Tense::PastParticiple;
 }
 
+bool IsImperative(int tense) {
+  return tense == Tense::Imperative || tense == Tense::PastImperative;
+}
+
+bool IsSubjunctive(int tense) {
+  return tense == Tense::Subjunctive || tense == Tense::PastSubjunctive ||
+         tense == Tense::ImperfectSubjunctive || tense == Tense::PluperfectSubjunctive;
+}
+
 bool IsBuiltOnAuxiliary(int tense) {
   return tense >= Tense::PresentPerfect && tense <= Tense::PastImperative && tense % 2 == 1;
 }
 
 // How a request runs, and why it is quick. The infinitive is read once: its reformed spelling
-// read back as the traditional one, one lookup in the verb lists (most verbs are in neither),
-// "assoir" taken as "asseoir", then the derived values of Verb. The person-level steps follow:
-// the filter and the impersonal rule (for listed verbs only), the tense's rules, and the
-// reformed-spelling pass. ConjugateTense reads the infinitive once, and asks the reformed-spelling
-// pass about the verb once, for every person of a tense; Conjugate takes the same steps for a
-// single person. Nothing is kept from one call to the next.
+// read back as the traditional one ("assoir" as "asseoir"), one lookup in the verb lists (most
+// verbs are in neither), then the derived values of Verb. The person-level steps follow: the
+// filter and the impersonal rule (for listed verbs only), the tense's rules, and the
+// reformed-spelling pass. ConjugateTense reads the infinitive once, and asks the
+// reformed-spelling pass about the verb once, for every person of a tense; Conjugate takes the
+// same steps for a single person. Nothing is kept from one call to the next.
 namespace {
 
 // What a request knows of its infinitive before any person.
 struct Infinitive {
   [[gnu::always_inline]] explicit Infinitive(std::u16string_view infinitive)
-      : verb(TraditionalInfinitive(infinitive)),
-        listed(ListedVerbs().Holds(verb)),  // "assoir" is in neither list
-        V(Word(verb) == u"assoir" ? Word(u"asseoir") : Word(verb)) {}
+      : asked(infinitive),
+        V(TraditionalInfinitive(infinitive)),
+        spelling(V.data() == infinitive.data() ? Spelling::Traditional : Spelling::Reformed),
+        listed(ListedVerbs().Holds(V)) {}
 
-  std::u16string_view verb;  // the traditional spelling
-  bool listed;               // named by the defective-verb filter or the impersonal list
-  Word V;                    // what the rules conjugate
+  std::u16string_view asked;  // as the caller wrote it
+  Word V;                     // what the rules conjugate: the traditional spelling
+  Spelling spelling;          // which spelling comes first in the answers
+  bool listed;                // named by the defective-verb filter or the impersonal list
 };
 
 // True when a listed verb has no form for this person whatever the rules would say: the
@@ -115,7 +108,7 @@ struct Infinitive {
 // "pleuvoir" is exempt: its own rows give "ils pleuvent" too (les coups pleuvent).
 [[gnu::always_inline]] inline bool FilteredOut(const Infinitive& in, int tense, int person) {
   if (!in.listed) return false;
-  if (FilterEmpties(in.verb, tense, person)) return true;
+  if (FilterEmpties(in.V, tense, person)) return true;
   const bool impersonalAnswers =
       person == Person::Il || tense == Tense::Imperative || IsParticiple(tense);
   // "bruire" is said of things, one or several: il bruit, ils bruissent.
@@ -145,28 +138,29 @@ struct Infinitive {
 std::u16string Conjugate(std::u16string_view infinitive, int tense, int person, bool sense) {
   const Infinitive in(infinitive);
   // No verb, no form (the rules would answer a bare ending).
-  if (in.verb.empty() || FilteredOut(in, tense, person) || !PersonInRange(tense, person))
+  if (in.V.empty() || FilteredOut(in, tense, person) || !PersonInRange(tense, person))
     return {};
   // The impératif passé is built on the auxiliary too, though IsCompoundTense leaves it out.
-  if (IsBuiltOnAuxiliary(tense)) return CompoundTense(in.V, tense, person, sense);
+  if (IsBuiltOnAuxiliary(tense)) return CompoundTense(in.V, in.asked, tense, person, sense);
   Verb v(in.V, tense, person, sense);
   std::u16string answer = ByTheRules(v);
-  AddReformedSpellings(in.verb, tense, person, answer);
+  AddReformedSpellings(in.V, tense, person, answer, in.spelling);
   return answer;
 }
 
 std::vector<std::u16string> ConjugateTense(std::u16string_view infinitive, int tense, bool sense) {
   std::vector<std::u16string> answers(static_cast<std::size_t>(PersonCount(tense)));
   const Infinitive in(infinitive);
-  if (answers.empty() || in.verb.empty()) return answers;
+  if (answers.empty() || in.V.empty()) return answers;
   const int persons = static_cast<int>(answers.size());
   if (IsBuiltOnAuxiliary(tense)) {
     for (int person = 0; person < persons; ++person)
-      if (!FilteredOut(in, tense, person)) answers[person] = CompoundTense(in.V, tense, person, sense);
+      if (!FilteredOut(in, tense, person))
+        answers[person] = CompoundTense(in.V, in.asked, tense, person, sense);
     return answers;
   }
   Verb v(in.V, tense, 0, sense);
-  const ReformedSpellings reformed(in.verb, tense);
+  const ReformedSpellings reformed(in.V, tense, in.spelling);
   for (int person = 0; person < persons; ++person) {
     if (FilteredOut(in, tense, person)) continue;
     v.ForPerson(person);
@@ -218,15 +212,22 @@ std::u16string_view PersonName(int person, int tense) {
       u"Deuxième personne du pluriel",   u"Troisième personne du pluriel",
   };
   if (tense >= Tense::Infinitive) return {};
-  if (tense == Tense::Imperative || tense == Tense::PastImperative) person = PersonOfImperative(person);
+  if (IsImperative(tense)) person = PersonOfImperative(person);
   return person >= Person::Je && person <= Person::Ils ? names[person] : std::u16string_view{};
 }
 
 std::u16string_view PersonPronoun(int person, int tense) {
   static constexpr std::u16string_view pronouns[6] = {u"je", u"tu", u"il", u"nous", u"vous", u"ils"};
   if (tense >= Tense::Infinitive) return {};
-  if (tense == Tense::Imperative || tense == Tense::PastImperative) person = PersonOfImperative(person);
+  if (IsImperative(tense)) person = PersonOfImperative(person);
   return person >= Person::Je && person <= Person::Ils ? pronouns[person] : std::u16string_view{};
+}
+
+std::u16string InSentence(std::u16string_view name) {
+  std::u16string lowered(name);
+  if (!lowered.empty() && lowered[0] >= u'A' && lowered[0] <= u'Z')
+    lowered[0] = static_cast<char16_t>(lowered[0] - u'A' + u'a');
+  return lowered;
 }
 
 int VerbGroup(std::u16string_view infinitive, bool X) {

@@ -14,6 +14,7 @@
 // Every function here is pure and reentrant: it may be called from several threads at once.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,25 @@ inline constexpr int Vous = 4;
 inline constexpr int Ils = 5;
 }  // namespace Person
 
+// The eight simple tenses with persons, in code order: présent, imparfait, passé simple, futur,
+// subjonctif présent, imparfait du subjonctif, conditionnel présent, impératif présent.
+inline constexpr std::array<int, 8> SimpleTenses = {
+    Tense::Present,     Tense::Imperfect,           Tense::SimplePast,  Tense::Future,
+    Tense::Subjunctive, Tense::ImperfectSubjunctive, Tense::Conditional, Tense::Imperative,
+};
+
+// Every tense with forms in the order a grammar's table reads them: the indicatif, the
+// conditionnel, the subjonctif, the impératif, each simple tense before its compound tense,
+// then the two participles.
+inline constexpr std::array<int, 18> TableTenses = {
+    Tense::Present,         Tense::PresentPerfect,       Tense::Imperfect,
+    Tense::Pluperfect,      Tense::SimplePast,           Tense::PastAnterior,
+    Tense::Future,          Tense::FuturePerfect,        Tense::Conditional,
+    Tense::PastConditional, Tense::Subjunctive,          Tense::PastSubjunctive,
+    Tense::ImperfectSubjunctive, Tense::PluperfectSubjunctive, Tense::Imperative,
+    Tense::PastImperative,  Tense::PresentParticiple,    Tense::PastParticiple,
+};
+
 // How many person codes a tense takes: 6, 3 for the two impératifs, 1 for the participles (whose
 // person code is ignored), 0 for the codes that give no form.
 int PersonCount(int tense);
@@ -72,6 +92,10 @@ bool HasForms(int tense);
 bool IsSimpleTense(int tense);
 // The participe présent and the participe passé.
 bool IsParticiple(int tense);
+// The impératif présent and the impératif passé: three persons, no subject pronoun.
+bool IsImperative(int tense);
+// The four tenses of the subjonctif: présent, passé, imparfait and plus-que-parfait.
+bool IsSubjunctive(int tense);
 // Every tense built as auxiliary + participle: the odd codes 1 to 15. IsCompoundTense, below,
 // leaves out the impératif passé, which the rules on the auxiliary and the defective verbs
 // treat as a tense of its own.
@@ -90,6 +114,9 @@ std::vector<std::u16string> ConjugateTense(std::u16string_view infinitive, int t
 std::u16string_view TenseName(int tense);
 std::u16string_view PersonName(int person, int tense);
 std::u16string_view PersonPronoun(int person, int tense);
+// A name of those tables as it reads mid-sentence, its capital made small: "futur simple",
+// "première personne du singulier". No name starts with an accented capital.
+std::u16string InSentence(std::u16string_view name);
 
 // Conjugation group 1, 2 or 3.
 int VerbGroup(std::u16string_view infinitive, bool sense);
@@ -109,8 +136,13 @@ Auxiliary AuxiliaryOf(std::u16string_view infinitive);
 // The auxiliary in one sense: "ressortir" in its second sense (ressortir à) takes "avoir" alone.
 Auxiliary AuxiliaryOf(std::u16string_view infinitive, bool sense);
 
-// UTF-8 at the edges. FromUtf8 returns false (and leaves `out` unspecified) on invalid UTF-8.
+// UTF-8 at the edges. FromUtf8 returns false (and leaves `out` unspecified) on invalid UTF-8;
+// a lone surrogate is written as U+FFFD.
 std::string ToUtf8(std::u16string_view text);
+// The one encoder behind ToUtf8, for callers that fill their own buffer: writes `text` at `out`,
+// which has room for kUtf8BytesPerUnit * text.size() bytes, and returns the end.
+inline constexpr std::size_t kUtf8BytesPerUnit = 3;  // a surrogate pair takes 4 bytes for 2 units
+char* WriteUtf8(std::u16string_view text, char* out);
 bool FromUtf8(std::string_view text, std::u16string& out);
 std::string ConjugateUtf8(std::string_view infinitive, int tense, int person, bool sense);
 

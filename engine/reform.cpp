@@ -11,6 +11,7 @@
 #include "engine/answer.h"
 #include "engine/conjugate.h"
 #include "engine/verb.h"
+#include "engine/word_filter.h"
 
 namespace verbatelle {
 
@@ -19,41 +20,96 @@ namespace {
 constexpr std::size_t kNone = std::u16string_view::npos;
 
 // A verb respelled as a whole: each of its forms that begins with `from` gains the spelling
-// that begins with `to`, and its reformed infinitive, where it has one, is conjugated as the
-// traditional one.
+// that begins with `to`, and its reformed infinitive, where it is given, is conjugated as the
+// traditional one. A reformed infinitive that is a verb of its own already, conjugated by the
+// rules (asséner, recéper: j'assénerai beside j'assènerai), is not given.
 struct Respelling {
   std::u16string_view traditional;  // the infinitive
-  std::u16string_view reformed;     // the reformed infinitive; empty when only some forms change
+  std::u16string_view reformed;     // the reformed infinitive read back; empty when not read
   std::u16string_view from, to;
-  int tense = -1;                   // the one tense whose forms change; -1 for every tense
-  bool beforeSoundedVowel = false;  // only where no mute e follows, as in "appeler"
+  int tense = -1;  // the one tense whose forms change; -1 for every tense
+  // Where the change holds: in every form, only where no mute e follows (interpeller), or only
+  // where the e that follows is mute, not sounded before a doubled consonant (créneler).
+  enum class Where { Always, BeforeSoundedVowel, BeforeMuteE } where = Where::Always;
 };
 
+using enum Respelling::Where;
+
+// clang-format off
 constexpr Respelling kRespellings[] = {
-    {u"arguer", u"argüer", u"argu", u"argü"},  // the u is sounded: il argüe, nous argüons
-    {u"réglementer", u"règlementer", u"régl", u"règl"},  // like règlement
-    {u"créneler", u"crèneler", u"crén", u"crèn"},
-    {u"persifler", u"persiffler", u"persifl", u"persiffl"},          // like siffler
-    {u"boursoufler", u"boursouffler", u"boursoufl", u"boursouffl"},  // like souffler
-    {u"dessiller", u"déciller", u"dessill", u"décill"},
-    // The verbs made with the suffix -otter take one t, like sangloter: ils grelotent.
-    {u"ballotter", u"balloter", u"ballott", u"ballot"},
-    {u"frisotter", u"frisoter", u"frisott", u"frisot"},
-    {u"grelotter", u"greloter", u"grelott", u"grelot"},
-    {u"mangeotter", u"mangeoter", u"mangeott", u"mangeot"},
-    // Compounds written as one word.
-    {u"contre-attaquer", u"contrattaquer", u"contre-a", u"contra"},
-    {u"pique-niquer", u"piqueniquer", u"pique-n", u"piquen"},
-    {u"tire-bouchonner", u"tirebouchonner", u"tire-b", u"tireb"},
+    {u"arguer",      u"argüer",       u"argu",      u"argü"},       // the u is sounded: il argüe
+    {u"réglementer", u"règlementer",  u"régl",      u"règl"},       // like règlement
+    // crènelons, crènelé; but je crénèle, je crénèlerai, where the next e is not mute.
+    {u"créneler",    u"crèneler",     u"crén",      u"crèn",     -1, BeforeMuteE},
+    {u"persifler",   u"persiffler",   u"persifl",   u"persiffl"},   // like siffler
+    {u"boursoufler", u"boursouffler", u"boursoufl", u"boursouffl"}, // like souffler
+    {u"dessiller",   u"déciller",     u"dessill",   u"décill"},
+    {u"receler",     u"recéler",      u"recel",     u"recél"},      // nous recélons, il recèle
+    {u"receper",     u"",             u"recep",     u"recép"},      // nous recépons, il recèpe
+    {u"assener",     u"",             u"assen",     u"assén"},      // nous assénons, il assène
+    // The diaeresis on the u that is heard: désambigüiser, like argüer.
+    {u"désambiguïser", u"désambigüiser", u"désambiguï", u"désambigüi"},
+    // The verbs made with the suffix -otter take one t, like sangloter: ils grelotent. Those
+    // made on a noun in -otte keep two: botter, carotter, culotter, marcotter.
+    {u"ballotter",   u"balloter",     u"ballott",   u"ballot"},
+    {u"boulotter",   u"bouloter",     u"boulott",   u"boulot"},
+    {u"chicotter",   u"chicoter",     u"chicott",   u"chicot"},
+    {u"dansotter",   u"dansoter",     u"dansott",   u"dansot"},
+    {u"dégotter",    u"dégoter",      u"dégott",    u"dégot"},
+    {u"emballotter", u"emballoter",   u"emballott", u"emballot"},
+    {u"fayotter",    u"fayoter",      u"fayott",    u"fayot"},
+    {u"frisotter",   u"frisoter",     u"frisott",   u"frisot"},
+    {u"garrotter",   u"garroter",     u"garrott",   u"garrot"},
+    {u"glaviotter",  u"glavioter",    u"glaviott",  u"glaviot"},
+    {u"grelotter",   u"greloter",     u"grelott",   u"grelot"},
+    {u"mangeotter",  u"mangeoter",    u"mangeott",  u"mangeot"},
+    {u"margotter",   u"margoter",     u"margott",   u"margot"},
+    {u"yoyotter",    u"yoyoter",      u"yoyott",    u"yoyot"},
+    // Compounds written as one word: those of contre- and entre-, onomatopoeias, and the
+    // words the reform welds one by one. Before a vowel, the e of contre and entre is elided.
+    {u"arc-bouter",        u"arcbouter",        u"arc-",    u"arc"},
+    {u"bla-blater",        u"blablater",        u"bla-",    u"bla"},
+    {u"contre-attaquer",   u"contrattaquer",    u"contre-a", u"contra"},
+    {u"contre-braquer",    u"contrebraquer",    u"contre-", u"contre"},
+    {u"contre-buter",      u"contrebuter",      u"contre-", u"contre"},
+    {u"contre-calquer",    u"contrecalquer",    u"contre-", u"contre"},
+    {u"contre-indiquer",   u"contrindiquer",    u"contre-i", u"contri"},
+    {u"contre-manifester", u"contremanifester", u"contre-", u"contre"},
+    {u"contre-miner",      u"contreminer",      u"contre-", u"contre"},
+    {u"contre-murer",      u"contremurer",      u"contre-", u"contre"},
+    {u"contre-passer",     u"contrepasser",     u"contre-", u"contre"},
+    {u"contre-percer",     u"contrepercer",     u"contre-", u"contre"},
+    {u"contre-plaquer",    u"contreplaquer",    u"contre-", u"contre"},
+    {u"contre-pousser",    u"contrepousser",    u"contre-", u"contre"},
+    {u"contre-profiler",   u"contreprofiler",   u"contre-", u"contre"},
+    {u"contre-sceller",    u"contresceller",    u"contre-", u"contre"},
+    {u"contre-tirer",      u"contretirer",      u"contre-", u"contre"},
+    {u"contre-vérifier",   u"contrevérifier",   u"contre-", u"contre"},
+    {u"entre-déchirer",    u"entredéchirer",    u"entre-",  u"entre"},
+    {u"entre-détruire",    u"entredétruire",    u"entre-",  u"entre"},
+    {u"entre-dévorer",     u"entredévorer",     u"entre-",  u"entre"},
+    {u"entre-frapper",     u"entrefrapper",     u"entre-",  u"entre"},
+    {u"entre-heurter",     u"entreheurter",     u"entre-",  u"entre"},
+    {u"entre-louer",       u"entrelouer",       u"entre-",  u"entre"},
+    {u"entre-manger",      u"entremanger",      u"entre-",  u"entre"},
+    {u"entre-nuire",       u"entrenuire",       u"entre-",  u"entre"},
+    {u"entre-regarder",    u"entreregarder",    u"entre-",  u"entre"},
+    {u"entre-tisser",      u"entretisser",      u"entre-",  u"entre"},
+    {u"entre-tuer",        u"entretuer",        u"entre-",  u"entre"},
+    {u"entre-égorger",     u"entrégorger",      u"entre-é", u"entré"},
+    {u"pique-niquer",      u"piqueniquer",      u"pique-n", u"piquen"},
+    {u"tire-bouchonner",   u"tirebouchonner",   u"tire-b",  u"tireb"},
     // Participles written like their feminine, absoute and dissoute.
-    {u"absoudre", u"", u"absous", u"absout", Tense::PastParticiple},
+    {u"absoudre",  u"", u"absous",  u"absout",  Tense::PastParticiple},
     {u"dissoudre", u"", u"dissous", u"dissout", Tense::PastParticiple},
     // The futur and the conditionnel drop the e, as "asseoir" does: je sursoirai.
     {u"surseoir", u"", u"surseoir", u"sursoir"},
     // "interpeller" goes like "appeler": one l before a sounded vowel (nous interpelons,
-    // interpelé), two before a mute e (il interpelle, il interpellera).
-    {u"interpeller", u"", u"interpell", u"interpel", -1, true},
+    // interpelé), two before a mute e (il interpelle, il interpellera); written "interpeler",
+    // it is still conjugated so, never as "peler" (il interpèle).
+    {u"interpeller", u"interpeler", u"interpell", u"interpel", -1, BeforeSoundedVowel},
 };
+// clang-format on
 
 // A reformed infinitive and the traditional one it stands for.
 struct Twin {
@@ -61,7 +117,8 @@ struct Twin {
 };
 
 // The verbs whose infinitive has an î or a û that the reform drops ("jeûner" keeps its
-// circumflex); the reformed infinitive names them too.
+// circumflex); the reformed infinitive names them too. "gaîner" and "affaîter" are not here:
+// gainer and affaiter are verbs of the dictionary of their own, conjugated by the rules.
 constexpr Twin kCircumflexDropped[] = {
     {u"connaitre", u"connaître"},     {u"reconnaitre", u"reconnaître"},
     {u"méconnaitre", u"méconnaître"}, {u"paraitre", u"paraître"},
@@ -88,6 +145,27 @@ constexpr Twin kCircumflexDropped[] = {
     {u"ragouter", u"ragoûter"},       {u"souler", u"soûler"},
     {u"surentrainer", u"surentraîner"}, {u"trainasser", u"traînasser"},
     {u"trainer", u"traîner"},         {u"vouter", u"voûter"},
+    // Verbs of the dictionary that the words above make.
+    {u"aouter", u"aoûter"},           {u"bucheronner", u"bûcheronner"},
+    {u"casse-crouter", u"casse-croûter"}, {u"cloitrer", u"cloîtrer"},
+    {u"croutonner", u"croûtonner"},   {u"décrouter", u"décroûter"},
+    {u"défraichir", u"défraîchir"},   {u"dégiter", u"dégîter"},
+    {u"encloitrer", u"encloîtrer"},   {u"enfaiter", u"enfaîter"},
+    {u"enfuter", u"enfûter"},         {u"entrevouter", u"entrevoûter"},
+    {u"grouler", u"groûler"},         {u"raffuter", u"raffûter"},
+    {u"rebruler", u"rebrûler"},       {u"recomparaitre", u"recomparaître"},
+    {u"remboiter", u"remboîter"},     {u"renchainer", u"renchaîner"},
+    {u"renfaiter", u"renfaîter"},     {u"réaffuter", u"réaffûter"},
+    {u"réapparaitre", u"réapparaître"}, {u"ruter", u"rûter"},
+    {u"trainailler", u"traînailler"}, {u"tuteler", u"tûteler"},
+    {u"tuter", u"tûter"},             {u"zuner", u"zûner"},
+    {u"écrouter", u"écroûter"},
+};
+
+// The infinitives in -seoir written -soir, whose forms the rules give in both spellings already
+// (j'assieds, j'assois; je rassiérai, je rassoirai), or the respelling above adds (je sursoirai).
+constexpr Twin kSoirInfinitives[] = {
+    {u"assoir", u"asseoir"}, {u"rassoir", u"rasseoir"}, {u"sursoir", u"surseoir"},
 };
 
 // Each reformed infinitive above is its twin with i for î and u for û, and nothing else.
@@ -107,40 +185,6 @@ static_assert([] {
   return true;
 }());
 
-// A quick first test for a word list. Each word sets a bit for its length and its third letter
-// from the end, and one bit out of 4096 picked by its length and four of its letters (those
-// before "er" or "re", where a reformed infinitive and its twin differ). A word one of whose bits
-// is clear is in no list: almost every infinitive is turned away so, in a handful of
-// instructions, before any comparison. The words have five letters or more.
-class WordFilter {
- public:
-  constexpr void Add(std::u16string_view word) {
-    byLength_[word.size() % 32] |= Letter(word);
-    bits_[Slot(word) / 64] |= Bit(word);
-  }
-  constexpr bool MayHold(std::u16string_view word) const {
-    return word.size() >= 5 && (byLength_[word.size() % 32] & Letter(word)) != 0 &&
-           (bits_[Slot(word) / 64] & Bit(word)) != 0;
-  }
-
- private:
-  static constexpr std::uint32_t Letter(std::u16string_view word) {
-    return std::uint32_t{1} << (word[word.size() - 3] % 32);
-  }
-  static constexpr std::uint32_t Slot(std::u16string_view word) {
-    const std::uint32_t L = static_cast<std::uint32_t>(word.size());
-    const std::uint32_t mixed = L * 0x9E3779B1u ^ word[0] * 0x85EBCA77u ^
-                                word[L - 3] * 0xC2B2AE3Du ^ word[L - 4] * 0x27D4EB2Fu ^
-                                word[L - 5] * 0x165667B1u;
-    return mixed >> 20;
-  }
-  static constexpr std::uint64_t Bit(std::u16string_view word) {
-    return std::uint64_t{1} << (Slot(word) % 64);
-  }
-  std::array<std::uint32_t, 32> byLength_{};
-  std::array<std::uint64_t, 64> bits_{};
-};
-
 // The infinitives the respellings name, for the pass.
 constexpr WordFilter kRespelledVerbs = [] {
   WordFilter filter;
@@ -152,6 +196,7 @@ constexpr WordFilter kRespelledVerbs = [] {
 constexpr WordFilter kReformedInfinitives = [] {
   WordFilter filter;
   for (const Twin& twin : kCircumflexDropped) filter.Add(twin.reformed);
+  for (const Twin& twin : kSoirInfinitives) filter.Add(twin.reformed);
   for (const Respelling& r : kRespellings)
     if (!r.reformed.empty()) filter.Add(r.reformed);
   return filter;
@@ -214,7 +259,8 @@ bool IsConsonant(char16_t letter) {
 
 // The é of a verb in é + consonant(s) + er, whose futur and conditionnel take è as its présent
 // does (céder → je cède, je cèderai; protéger, célébrer, régner, léguer, disséquer); kNone for
-// any other verb. The u of gu and qu is part of the consonant.
+// any other verb. The u of gu and qu is part of the consonant where a vowel follows it (léguer,
+// disséquer), not where it is heard before a consonant: dé-gus-ter, ré-gu-ler keep their é.
 std::size_t GraveInFuture(std::u16string_view V) {
   if (V.size() < 4 || !endsWith(V, u"er")) return kNone;
   std::size_t at = V.size() - 2;
@@ -222,7 +268,8 @@ std::size_t GraveInFuture(std::u16string_view V) {
   while (at > 0) {
     if (IsConsonant(V[at - 1])) {
       --at;
-    } else if (V[at - 1] == u'u' && at >= 2 && (V[at - 2] == u'g' || V[at - 2] == u'q')) {
+    } else if (V[at - 1] == u'u' && at >= 2 && (V[at - 2] == u'g' || V[at - 2] == u'q') &&
+               IsVowel(V[at])) {
       at -= 2;
     } else {
       break;
@@ -246,6 +293,22 @@ bool MuteEFollows(std::u16string_view rest) {
   return !rest.empty() && rest[0] == u'e' && rest != u"ez";
 }
 
+// The e that follows is mute, not sounded before a doubled consonant: nous crénelons, il
+// crénelait, crénelé; but il crénelle.
+bool MuteEBeforeOneConsonant(std::u16string_view rest) {
+  return rest.size() >= 3 && rest[0] == u'e' && rest[2] != rest[1];
+}
+
+// Whether the respelling holds for a form that continues with `rest` after its `from`.
+bool HoldsBefore(const Respelling& r, std::u16string_view rest) {
+  switch (r.where) {
+    case Always: return true;
+    case BeforeSoundedVowel: return !MuteEFollows(rest);
+    case BeforeMuteE: return MuteEBeforeOneConsonant(rest);
+  }
+  return false;
+}
+
 // Writes the reformed spelling of `form` into `out`, which holds form.size() + 2 letters at
 // least, and returns its length; 0 when it is the form itself.
 std::size_t Respell(std::u16string_view form, const Changes& c, char16_t* out) {
@@ -267,9 +330,8 @@ std::size_t Respell(std::u16string_view form, const Changes& c, char16_t* out) {
     out[c.grave] = u'è';
     changed = true;
   }
-  if (const Respelling* r = c.respelling; r && form.starts_with(r->from) &&
-                                          !(r->beforeSoundedVowel &&
-                                            MuteEFollows(form.substr(r->from.size())))) {
+  if (const Respelling* r = c.respelling;
+      r && form.starts_with(r->from) && HoldsBefore(*r, form.substr(r->from.size()))) {
     const std::size_t rest = size - r->from.size();
     std::char_traits<char16_t>::move(out + r->to.size(), out + r->from.size(), rest);
     r->to.copy(out, r->to.size());
@@ -296,6 +358,8 @@ bool Lists(std::u16string_view answer, std::u16string_view form) {
 [[gnu::noinline]] std::u16string_view TraditionalTwin(std::u16string_view infinitive) {
   for (const Twin& twin : kCircumflexDropped)
     if (twin.reformed == infinitive) return twin.traditional;
+  for (const Twin& twin : kSoirInfinitives)
+    if (twin.reformed == infinitive) return twin.traditional;
   for (const Respelling& r : kRespellings)
     if (!r.reformed.empty() && r.reformed == infinitive) return r.traditional;
   return infinitive;
@@ -307,9 +371,36 @@ bool Lists(std::u16string_view answer, std::u16string_view form) {
   return (future && GraveInFuture(infinitive) != kNone) || kRespelledVerbs.MayHold(infinitive);
 }
 
+// Asked in the reformed spelling: each form and its reformed spelling change places, so that
+// the reformed spelling comes first and the traditional one is the "?" variant
+// (tirebouchonne/?tire-bouchonne, connait/?connaît). Each keeps the mark of its place.
+void PutReformedFirst(const Changes& c, std::u16string& answer) {
+  const std::u16string given = answer;
+  std::vector<MarkedForm> forms = ReadForms(given);
+  std::u16string respelled;
+  for (std::size_t i = 0; i < forms.size(); ++i) {
+    if (forms[i].mark == Mark::Variant) continue;
+    respelled.resize(forms[i].text.size() + 2);
+    respelled.resize(Respell(forms[i].text, c, respelled.data()));
+    if (respelled.empty()) continue;
+    const Mark itsMark = forms[i].mark == Mark::Rare ? Mark::Rare : Mark::Variant;
+    for (std::size_t j = i + 1; j < forms.size(); ++j) {
+      if (forms[j].mark == itsMark && forms[j].text == respelled) {
+        std::swap(forms[i].text, forms[j].text);
+        break;
+      }
+    }
+  }
+  answer.clear();
+  for (const MarkedForm& form : forms) {
+    if (!answer.empty()) answer += FormSeparator;
+    answer.append(MarkText(form.mark)).append(form.text);
+  }
+}
+
 // The pass itself, for a request that the quick tests above did not turn away.
 [[gnu::noinline]] void AddRespelledForms(std::u16string_view infinitive, int tense, int person,
-                                         std::u16string& answer) {
+                                         Spelling asked, std::u16string& answer) {
   Changes c;
   c.V = infinitive;
   c.circumflex = HasCircumflexOnIOrU(answer) && !KeepsCircumflex(infinitive, tense);
@@ -338,6 +429,7 @@ bool Lists(std::u16string_view answer, std::u16string_view form) {
         .append(MarkText(form.mark == Mark::Rare ? Mark::Rare : Mark::Variant))
         .append(respelled);
   }
+  if (asked == Spelling::Reformed) PutReformedFirst(c, answer);
 }
 
 }  // namespace
@@ -347,19 +439,22 @@ std::u16string_view TraditionalInfinitive(std::u16string_view infinitive) {
 }
 
 void AddReformedSpellings(std::u16string_view infinitive, int tense, int person,
-                          std::u16string& answer) {
+                          std::u16string& answer, Spelling asked) {
   if (answer.empty()) return;
   if (MayHaveCircumflexOnIOrU(answer) || VerbMayChange(infinitive, tense))
-    AddRespelledForms(infinitive, tense, person, answer);
+    AddRespelledForms(infinitive, tense, person, asked, answer);
 }
 
-ReformedSpellings::ReformedSpellings(std::u16string_view infinitive, int tense)
-    : infinitive_(infinitive), tense_(tense), verbMayChange_(VerbMayChange(infinitive, tense)) {}
+ReformedSpellings::ReformedSpellings(std::u16string_view infinitive, int tense, Spelling asked)
+    : infinitive_(infinitive),
+      tense_(tense),
+      asked_(asked),
+      verbMayChange_(VerbMayChange(infinitive, tense)) {}
 
 void ReformedSpellings::AddTo(int person, std::u16string& answer) const {
   if (answer.empty()) return;
   if (verbMayChange_ || MayHaveCircumflexOnIOrU(answer))
-    AddRespelledForms(infinitive_, tense_, person, answer);
+    AddRespelledForms(infinitive_, tense_, person, asked_, answer);
 }
 
 bool IsReformedSpelling(std::u16string_view traditional, std::u16string_view variant) {

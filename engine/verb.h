@@ -152,6 +152,8 @@ std::u16string Subjunctive(Verb& v);
 std::u16string Imperative(Verb& v);
 std::u16string PresentParticiple(Verb& v);
 std::u16string PastParticiple(Verb& v);
-std::u16string CompoundTense(Word V, int tense, int P, bool X);
+// V is the traditional spelling; `asked`, the infinitive as the caller wrote it, gives the
+// participle, so that it comes first in the spelling asked for.
+std::u16string CompoundTense(Word V, std::u16string_view asked, int tense, int P, bool X);
 
 }  // namespace verbatelle

@@ -19,13 +19,9 @@ void AddOnce(Forms& forms, std::u16string form) {
     forms.push_back(std::move(form));
 }
 
-bool IsImperativeTense(int tense) {
-  return tense == Tense::Imperative || tense == Tense::PastImperative;
-}
-
 // The person the subject is, one of the six: the impératif's codes name tu, nous, vous.
 int SubjectPerson(int tense, int person) {
-  if (IsImperativeTense(tense)) return PersonOfImperative(person);
+  if (IsImperative(tense)) return PersonOfImperative(person);
   return PersonInRange(tense, person) ? person : -1;
 }
 
@@ -59,7 +55,7 @@ Forms CompoundForms(std::u16string_view answer, int tense, int person) {
 std::u16string WithReflexivePronoun(std::u16string_view verb, std::u16string_view form, int tense,
                                     int person) {
   if (tense == Tense::PastParticiple) return std::u16string(form);
-  if (IsImperativeTense(tense))
+  if (IsImperative(tense))
     return std::u16string(form) + std::u16string(ImperativeReflexivePronoun(person));
   const int subject = IsParticiple(tense) ? Person::Il : SubjectPerson(tense, person);
   const std::u16string pronoun = ReflexivePronoun(subject, form, HasAspirateH(verb));

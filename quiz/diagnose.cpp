@@ -25,17 +25,8 @@ bool Contains(const Forms& forms, std::u16string_view form) {
 
 bool IsCompound(int tense) { return IsBuiltOnAuxiliary(tense); }
 
-bool IsImperativeTense(int tense) {
-  return tense == Tense::Imperative || tense == Tense::PastImperative;
-}
-
-bool IsSubjunctiveTense(int tense) {
-  return tense == Tense::Subjunctive || tense == Tense::PastSubjunctive ||
-         tense == Tense::ImperfectSubjunctive || tense == Tense::PluperfectSubjunctive;
-}
-
 int SixPersonCode(int tense, int person) {
-  return IsImperativeTense(tense) ? PersonOfImperative(person) : person;
+  return IsImperative(tense) ? PersonOfImperative(person) : person;
 }
 
 namespace {
@@ -124,9 +115,8 @@ std::u16string QuotedForms(const Forms& forms) {
 }
 
 std::u16string AtTense(int tense) {
-  std::u16string name(TenseName(tense));
+  const std::u16string name = InSentence(TenseName(tense));
   if (name.empty()) return name;
-  if (name[0] >= u'A' && name[0] <= u'Z') name[0] = static_cast<char16_t>(name[0] - u'A' + u'a');
   return (IsVowel(name[0]) ? u"à l'" : u"au ") + name;
 }
 
@@ -180,7 +170,7 @@ Place SamePersonOtherTense(const Asked& asked, Finder find) {
   Place place;
   std::vector<std::u16string> places;
   for (int tense : OtherTenses(asked.tense)) {
-    if (IsImperativeTense(tense)) continue;
+    if (IsImperative(tense)) continue;
     const std::u16string* form = find(asked.table.At(tense, six), asked.typed);
     if (form == nullptr || (!place.form.empty() && *form != place.form)) continue;
     if (place.tense < 0) {
@@ -309,20 +299,7 @@ Diagnosis Diagnose(std::u16string_view verb, int tense, int person, std::u16stri
 }
 
 std::vector<std::u16string> SlotForms(std::u16string_view verb, int tense, int person, bool sense) {
-  const std::u16string answer = Conjugate(verb, tense, person, sense);
-  if (!IsBuiltOnAuxiliary(tense)) return AcceptedForms(answer);
-  Forms forms;
-  if (answer.empty()) return forms;
-  for (std::u16string_view version : SplitVersions(answer)) {
-    const std::size_t blank = version.find(AuxiliarySeparator);
-    if (blank == std::u16string_view::npos) continue;
-    for (const std::u16string& auxiliary : AcceptedForms(version.substr(0, blank)))
-      for (const std::u16string& participle : AcceptedForms(version.substr(blank + 1))) {
-        std::u16string form = auxiliary + AuxiliarySeparator + participle;
-        if (!Contains(forms, form)) forms.push_back(std::move(form));
-      }
-  }
-  return forms;
+  return TypeableForms(Conjugate(verb, tense, person, sense));
 }
 
 namespace {

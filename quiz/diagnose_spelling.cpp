@@ -271,7 +271,7 @@ Diagnosis Pronoun(const Asked& asked) {
   const int six = SixPersonCode(asked.tense, asked.person);
   if (const std::u16string* form = FormAfterPronoun(asked.typed, six, asked.right))
     return Found(DiagnosisKind::Pronoun, {*form}, u"n'écris pas le pronom.");
-  if (!IsSubjunctiveTense(asked.tense)) return {};
+  if (!IsSubjunctive(asked.tense)) return {};
   // "quejepréfère", "que tu aimes", "qu'il aime", "quil aime".
   for (std::u16string_view que : {u"que", u"qu'", u"qu"}) {
     if (!asked.typed.starts_with(que)) continue;

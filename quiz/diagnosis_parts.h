@@ -48,8 +48,6 @@ std::vector<int> OtherTenses(int asked);
 // The asked person as one of the six persons: the impératif's codes name the person addressed.
 int SixPersonCode(int tense, int person);
 bool IsCompound(int tense);
-bool IsImperativeTense(int tense);
-bool IsSubjunctiveTense(int tense);
 
 // ---- Sentences ----
 std::u16string Quoted(std::u16string_view text);

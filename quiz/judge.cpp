@@ -7,7 +7,7 @@
 namespace verbatelle {
 
 Judgement Judge(std::u16string_view answer, std::u16string_view typed) {
-  return Judge(AcceptedForms(answer), typed);
+  return Judge(TypeableForms(answer), typed);
 }
 
 Judgement Judge(const std::vector<std::u16string>& forms, std::u16string_view typed) {

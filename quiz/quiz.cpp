@@ -19,15 +19,6 @@ std::u16string Decimal(int number) {
   return std::u16string(digits.begin(), digits.end());
 }
 
-// The person names start with a capital ("Première personne du singulier"); the question
-// uses them mid-sentence. Only the first letter is capitalised, and it is never accented.
-std::u16string WithLowerCaseFirstLetter(std::u16string_view name) {
-  std::u16string lowered(name);
-  if (!lowered.empty() && lowered.front() >= u'A' && lowered.front() <= u'Z')
-    lowered.front() = static_cast<char16_t>(lowered.front() - u'A' + u'a');
-  return lowered;
-}
-
 std::u16string ScoreText(int score, int questionCount) {
   return u"Score : " + Decimal(score) + u"/" + Decimal(questionCount);
 }
@@ -202,7 +193,7 @@ void Quiz::AskQuestion(const Question& question) {
   round_.Accepted3 = StripMarks(forms[2]);
 
   view_.SetQuestionText(u"Conjugue-moi le verbe \" " + question.verb + u" \" à la\n" +
-                        WithLowerCaseFirstLetter(PersonName(question.person, question.tense)) +
+                        InSentence(PersonName(question.person, question.tense)) +
                         u" (" + std::u16string(PersonPronoun(question.person, question.tense)) +
                         u") STP !");
   view_.ResetAnswer();
@@ -229,7 +220,7 @@ void Quiz::Record(AnswerVerdict verdict, const std::u16string& typed, DiagnosisK
 void Quiz::SubmitAnswer() {
   if (!round_.InProgress) return;
   const Question& question = round_.CurrentQuestion;
-  Judgement judgement = Judge(question.answer, view_.AnswerText());
+  Judgement judgement = Judge(TypeableForms(question.answer), view_.AnswerText());
   switch (judgement.verdict) {
     case Verdict::Empty: view_.ShowError(u"Tu dois saisir une réponse !", false, true); return;
     case Verdict::Right:

@@ -17,15 +17,6 @@ std::u16string Decimal(std::size_t number) {
   return std::u16string(digits.begin(), digits.end());
 }
 
-// Tense names start with a capital ("Futur simple"); mid-sentence they do not. The first
-// letter is never accented.
-std::u16string LowerCaseFirstLetter(std::u16string_view text) {
-  std::u16string lowered(text);
-  if (!lowered.empty() && lowered.front() >= u'A' && lowered.front() <= u'Z')
-    lowered.front() = static_cast<char16_t>(lowered.front() - u'A' + u'a');
-  return lowered;
-}
-
 }  // namespace
 
 CorrectionTable CorrectionTableFor(const Question& question, std::u16string_view typed) {
@@ -54,7 +45,7 @@ std::vector<ReviewEntry> ReviewEntries(const std::vector<Miss>& misses) {
     ReviewEntry entry;
     entry.question = question.verb + u", " +
                      std::u16string(PersonPronoun(question.person, question.tense)) + u", " +
-                     LowerCaseFirstLetter(TenseName(question.tense));
+                     InSentence(TenseName(question.tense));
     entry.typed = miss.passed ? u"(je ne savais pas)" : miss.typed;
     entry.accepted = CorrectionForms(AcceptedForms(question.answer));
     entry.diagnosis = miss.diagnosis;

@@ -156,7 +156,7 @@ QString TableHtml(std::u16string_view infinitive, const QString& note) {
     if (rightCell) html += QStringLiteral("<td></td></tr>");
     rightCell = false;
   };
-  for (int tense : TableTenses()) {
+  for (int tense : ConjugationTableTenses()) {
     const TenseRows rows = ConjugationRows(infinitive, tense, true);
     if (MoodOf(tense) != mood) {
       closeRow();

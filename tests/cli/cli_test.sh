@@ -156,5 +156,15 @@ check "identify after nous" "être: présent, nous" "$("$cli" --identify "nous s
 "$cli" --identify " " >/dev/null 2>&1; check "identify a blank form" "2" "$?"
 "$cli" --identify suis fus >/dev/null 2>&1; check "identify with two forms" "2" "$?"
 
+# A verb in its spelling of 1990: -soir is the verb in -seoir; the reformed spelling first.
+check "sursoir is surseoir" $'  nous sursoyons\n  j\'ai sursis' \
+      "$("$cli" sursoir | grep -E '^  (nous sursoyons|j.ai sursis)$')"
+check "rassoir is rasseoir" $'  nous rasseyons ou rassoyons\n  j\'ai rassis' \
+      "$("$cli" rassoir | grep -E '^  (nous rasseyons|j.ai rassis)')"
+check "tirebouchonner, its own spelling first" \
+      "  je tirebouchonne ou tire-bouchonne (orthographe traditionnelle)" \
+      "$("$cli" tirebouchonner | grep -m1 '^  je ')"
+check "greloter read" "grelote/?grelotte" "$("$cli" --answer greloter 0 0)"
+
 if [ "$failures" -ne 0 ]; then echo "$failures failed"; exit 1; fi
 echo "cli: all checks passed"

@@ -140,9 +140,9 @@ TEST(ConjugationTableTest, AgreementTouchesOnlyTheEtreVersionOfAPluralSubject) {
 
 TEST(ConjugationTableTest, WholeTableHasEveryTenseAndSaysWhichHaveNoForm) {
   const std::vector<TenseRows> table = ConjugationTable(u"aimer", true);
-  ASSERT_EQ(table.size(), TableTenses().size());
+  ASSERT_EQ(table.size(), ConjugationTableTenses().size());
   for (size_t i = 0; i < table.size(); ++i) {
-    EXPECT_EQ(table[i].tense, TableTenses()[i]);
+    EXPECT_EQ(table[i].tense, ConjugationTableTenses()[i]);
     EXPECT_EQ(table[i].name, TenseName(table[i].tense));
     // The participe passé has its compound form too (ayant aimé); the infinitif passé one row.
     const int rows = table[i].tense == Tense::PastParticiple   ? 2

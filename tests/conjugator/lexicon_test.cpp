@@ -34,6 +34,8 @@ TEST(Lexicon, KnownVerbsAndPronominalUse) {
       // The spelling of 1990: no circumflex on i and u; assoir.
       {"connaitre", true, false},    {"bruler", true, false},        {"entrainer", true, false},
       {"paraitre", true, false},     {"assoir", true, false},        {"sursoir", true, false},
+      {"rassoir", true, false},      {"tirebouchonner", true, false}, {"dégoter", true, false},
+      {"contrindiquer", true, false}, {"recéler", true, false},      {"arcbouter", true, false},
       {"connaître", true, false},    {"brûler", true, false},
       {"manjer", false, false},      {"xyz", false, false},          {"", false, false},
       {"Aimer", false, false},       {"ecrire", false, false},       {"soir", false, false},
@@ -50,6 +52,23 @@ TEST(Lexicon, KnownVerbsAndPronominalUse) {
   EXPECT_EQ(FindLexiconVerb(u"marcher")->pronominal, PronominalUse::No);
   EXPECT_EQ(FindLexiconVerb(u"souvenir")->auxiliary, LexiconAuxiliary::Etre);
   EXPECT_EQ(FindLexiconVerb(u"aimer")->auxiliary, LexiconAuxiliary::Avoir);
+}
+
+// Every verb of the lexicon written with î or û is found under its spelling of 1990, where the
+// reform drops the circumflex ("jeûner" keeps it), as the engine reads it.
+TEST(Lexicon, EveryCircumflexVerbUnderItsReformedSpelling) {
+  for (const LexiconVerb& verb : LexiconVerbs()) {
+    std::u16string reformed(verb.infinitive);
+    for (char16_t& letter : reformed) {
+      if (letter == u'î') letter = u'i';
+      if (letter == u'û') letter = u'u';
+    }
+    if (reformed == verb.infinitive || verb.infinitive == u"jeûner") continue;
+    const LexiconVerb* found = FindLexiconVerb(reformed);
+    ASSERT_NE(found, nullptr) << ToUtf8(reformed);
+    // gainer, affaiter: a verb of its own, found as itself.
+    if (found->infinitive != reformed) EXPECT_EQ(found->infinitive, verb.infinitive) << ToUtf8(reformed);
+  }
 }
 
 TEST(Lexicon, NormaliseAndFold) {

@@ -61,6 +61,23 @@ TEST(AnswerNotation, AcceptedFormsDropMarksRepeatsAndEmptyForms) {
   for (const Row& r : rows) EXPECT_EQ(U8(AcceptedForms(r.answer)), r.accepted) << ToUtf8(r.answer);
 }
 
+// What a learner may type for a slot: the accepted forms; in a compound tense each auxiliary
+// with each participle, the "être" version first, a rare mark set aside.
+TEST(AnswerNotation, TypeableFormsOfSimpleAndCompoundAnswers) {
+  struct Row { const char16_t* answer; Strings typeable; };
+  const Row rows[] = {
+      {u"paie/paye", {"paie", "paye"}},
+      {u"mû/?mu", {"mû", "mu"}},
+      {u"ai aimé", {"ai aimé"}},
+      {u"ai fiché/fichu", {"ai fiché", "ai fichu"}},
+      {u"suis monté|ai monté", {"suis monté", "ai monté"}},
+      {u"!ai ouï", {"ai ouï"}},
+      {u"eus/!eûmes mû/?mu", {"eus mû", "eus mu", "eûmes mû", "eûmes mu"}},
+      {u"", {}},
+  };
+  for (const Row& r : rows) EXPECT_EQ(U8(TypeableForms(r.answer)), r.typeable) << ToUtf8(r.answer);
+}
+
 // The rules join a form and its alternative; a side that does not exist leaves the other alone.
 TEST(AnswerNotation, JoinsAlternativesAndVersions) {
   EXPECT_EQ(ToUtf8(JoinForms(u"paie", u"paye")), "paie/paye");
@@ -77,6 +94,9 @@ TEST(AnswerNotation, WordsOfLetters) {
   EXPECT_TRUE(IsWordOfLetters(u"ouïr"));
   for (const char16_t* word : {u"", u"Aimer", u"ai mer", u"a/b", u"?a", u"a1"})
     EXPECT_FALSE(IsWordOfLetters(word)) << ToUtf8(word);
+  EXPECT_TRUE(IsFormWord(u"entre-tue"));
+  for (const char16_t* word : {u"", u"-tue", u"entre-", u"entre--tue", u"a b"})
+    EXPECT_FALSE(IsFormWord(word)) << ToUtf8(word);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The engine's vocabulary and entry: names, classification, endings, alternations, filter.
+#include <algorithm>
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "engine/endings.h"
 #include "tests/engine/table.h"
@@ -116,6 +118,11 @@ TEST(Classification, TenseKinds) {
     // The participles take any person code; the other tenses none outside their count.
     EXPECT_EQ(PersonInRange(r.tense, r.persons), r.participle) << r.tense;
     EXPECT_EQ(PersonInRange(r.tense, -1), r.participle) << r.tense;
+  }
+  for (int tense = -1; tense <= Tense::Last + 1; ++tense) {
+    EXPECT_EQ(IsImperative(tense), tense == Tense::Imperative || tense == Tense::PastImperative);
+    EXPECT_EQ(IsSubjunctive(tense), tense >= Tense::Subjunctive && tense <= Tense::PluperfectSubjunctive)
+        << tense;
   }
   EXPECT_EQ(PersonOfImperative(0), Person::Tu);
   EXPECT_EQ(PersonOfImperative(1), Person::Nous);
@@ -278,12 +285,44 @@ TEST(Entry, OddInfinitivesNeverBreakTheEngine) {
   EXPECT_EQ(ConjugateUtf8("\xff\xfe", 0, 0, true), "");  // invalid UTF-8 is no verb
 }
 
+// The lists of tenses: the simple ones in code order; every tense with forms, once each, in the
+// order a grammar's table reads them (the conditionnel before the subjonctif).
+TEST(Names, ListsOfTenses) {
+  std::vector<int> simple;
+  for (int tense = Tense::Present; tense <= Tense::Last; ++tense)
+    if (IsSimpleTense(tense)) simple.push_back(tense);
+  EXPECT_EQ(std::vector<int>(SimpleTenses.begin(), SimpleTenses.end()), simple);
+  std::vector<int> table(TableTenses.begin(), TableTenses.end());
+  std::sort(table.begin(), table.end());
+  std::vector<int> withForms;
+  for (int tense = Tense::Present; tense <= Tense::Last; ++tense)
+    if (HasForms(tense)) withForms.push_back(tense);
+  EXPECT_EQ(table, withForms);
+  EXPECT_EQ(TableTenses[8], Tense::Conditional);
+  EXPECT_EQ(TableTenses[10], Tense::Subjunctive);
+  for (std::size_t i = 0; i + 1 < TableTenses.size(); ++i)
+    if (IsSimpleTense(TableTenses[i])) EXPECT_EQ(TableTenses[i + 1], TableTenses[i] + 1);
+}
+
+TEST(Names, InSentence) {
+  EXPECT_EQ(ToUtf8(InSentence(TenseName(Tense::Future))), "futur simple");
+  EXPECT_EQ(ToUtf8(InSentence(TenseName(Tense::Imperfect))), "imparfait de l'indicatif");
+  EXPECT_EQ(ToUtf8(InSentence(PersonName(0, Tense::Present))), "première personne du singulier");
+  EXPECT_EQ(ToUtf8(InSentence(u"")), "");
+  EXPECT_EQ(ToUtf8(InSentence(u"Éa")), "Éa");  // no name starts so; left alone
+}
+
 TEST(Utf8, RoundTripAndRejection) {
   std::u16string text;
   ASSERT_TRUE(FromUtf8("naître, ouïr, œ, 中, \xF0\x9F\x98\x80", text));
   EXPECT_EQ(ToUtf8(text), "naître, ouïr, œ, 中, \xF0\x9F\x98\x80");
   for (const char* bad : {"\x80", "\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "a\xE2\x82"})
     EXPECT_FALSE(FromUtf8(bad, text)) << bad;
+  // A lone surrogate has no UTF-8 spelling: U+FFFD, in ToUtf8 and in the encoder behind it.
+  EXPECT_EQ(ToUtf8(u"a\xD800" u"b"), "a\xEF\xBF\xBD" "b");
+  char buffer[3 * 4];
+  const std::u16string_view pair = u"é\xD83D\xDE00";
+  EXPECT_EQ(std::string(buffer, WriteUtf8(pair, buffer)), "é\xF0\x9F\x98\x80");
 }
 
 }  // namespace

@@ -6,10 +6,10 @@ namespace {
 
 constexpr int kImperative = Tense::Imperative;
 
-TEST(Imperative, Table) {
+// The whole-verb irregulars.
+TEST(Imperative, WholeVerbIrregulars) {
   // clang-format off
   ExpectTable(kImperative, {
-      // The whole-verb irregulars.
       {"être", imp_tu, "sois"},
       {"être", imp_vous, "soyez"},
       {"avoir", imp_tu, "aie"},
@@ -27,8 +27,14 @@ TEST(Imperative, Table) {
       {"vouloir", imp_vous, "voulez/veuillez"},
       {"pouvoir", imp_tu, ""},
       {"pouvoir", imp_vous, ""},
+  });
+  // clang-format on
+}
 
-      // The -er verbs: the tu form is the présent's, marks and alternatives included.
+// The -er verbs: the tu form is the présent's, marks and alternatives included.
+TEST(Imperative, VerbsInEr) {
+  // clang-format off
+  ExpectTable(kImperative, {
       {"aimer", imp_tu, "aime"},
       {"aimer", imp_nous, "aimons"},
       {"aimer", imp_vous, "aimez"},
@@ -48,14 +54,26 @@ TEST(Imperative, Table) {
       {"commencer", imp_vous, "commencez"},
       {"protéger", imp_nous, "protégeons"},
       {"neiger", imp_tu, "neige"},
+  });
+  // clang-format on
+}
 
-      // haïr, ouïr.
+// haïr, ouïr.
+TEST(Imperative, HairAndOuir) {
+  // clang-format off
+  ExpectTable(kImperative, {
       {"haïr", imp_tu, "hais"},
       {"haïr", imp_nous, "haïssons"},
       {"ouïr", imp_tu, "!ois"},
       {"ouïr", imp_vous, "!oyez"},
+  });
+  // clang-format on
+}
 
-      // The -ir verbs.
+// The -ir verbs.
+TEST(Imperative, VerbsInIr) {
+  // clang-format off
+  ExpectTable(kImperative, {
       {"finir", imp_tu, "finis"},
       {"finir", imp_nous, "finissons"},
       {"fleurir", imp_nous, second, "florissons"},
@@ -88,8 +106,14 @@ TEST(Imperative, Table) {
       {"gésir", imp_tu, ""},
       {"fuir", imp_tu, "fuis"},
       {"fuir", imp_nous, "fuyons"},
+  });
+  // clang-format on
+}
 
-      // The -oir verbs.
+// The -oir verbs.
+TEST(Imperative, VerbsInOir) {
+  // clang-format off
+  ExpectTable(kImperative, {
       {"recevoir", imp_tu, "reçois"},
       {"recevoir", imp_nous, "recevons"},
       {"devoir", imp_tu, "dois"},
@@ -107,8 +131,14 @@ TEST(Imperative, Table) {
       {"surseoir", imp_nous, "sursoyons"},
       {"seoir", imp_vous, ""},
       {"déchoir", imp_tu, ""},
+  });
+  // clang-format on
+}
 
-      // The -re verbs.
+// The -re verbs.
+TEST(Imperative, VerbsInRe) {
+  // clang-format off
+  ExpectTable(kImperative, {
       {"prendre", imp_tu, "prends"},
       {"prendre", imp_nous, "prenons"},
       {"rendre", imp_nous, "rendons"},
@@ -163,8 +193,14 @@ TEST(Imperative, Table) {
       {"conduire", imp_nous, "conduisons"},
       {"bruire", imp_tu, ""},
       {"bruire", imp_vous, ""},
+  });
+  // clang-format on
+}
 
-      // Verbs the filter empties, persons outside tu, nous, vous, endings no rule knows.
+// Verbs the filter empties, persons outside tu, nous, vous, endings no rule knows.
+TEST(Imperative, EmptyAndOutOfRange) {
+  // clang-format off
+  ExpectTable(kImperative, {
       {"forfaire", imp_tu, ""},
       {"advenir", imp_tu, ""},
       {"ravoir", imp_tu, ""},

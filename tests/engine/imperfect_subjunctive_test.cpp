@@ -9,30 +9,48 @@ namespace {
 constexpr int kSimplePast = Tense::SimplePast;
 constexpr int kImperfectSubjunctive = Tense::ImperfectSubjunctive;
 
-TEST(ImperfectSubjunctive, Table) {
+// The auxiliaries.
+TEST(ImperfectSubjunctive, Auxiliaries) {
   // clang-format off
   ExpectTable(kImperfectSubjunctive, {
-      // The auxiliaries.
       {"être", je, "fusse"},
       {"être", il, "fût"},
       {"avoir", vous, "eussiez"},
+  });
+  // clang-format on
+}
 
-      // -er on a: the changed stem serves every person.
+// -er on a: the changed stem serves every person.
+TEST(ImperfectSubjunctive, VerbsInErOnA) {
+  // clang-format off
+  ExpectTable(kImperfectSubjunctive, {
       {"aimer", il, "aimât"},
       {"aller", ils, "allassent"},
       {"manger", il, "mangeât"},
       {"manger", nous, "mangeassions"},
       {"commencer", ils, "commençassent"},
       {"jeter", je, "jetasse"},
+  });
+  // clang-format on
+}
 
-      // -ïr: the third person keeps the bare diaeresis.
+// -ïr: the third person keeps the bare diaeresis.
+TEST(ImperfectSubjunctive, VerbsInDiaeresisIr) {
+  // clang-format off
+  ExpectTable(kImperfectSubjunctive, {
       {"haïr", vous, "haïssiez"},
       {"haïr", il, "haït"},
       {"ouïr", il, "!ouït"},
       {"amuïr", je, "amuïsse"},
       {"amuïr", nous, "amuïssions"},
+  });
+  // clang-format on
+}
 
-      // -oir.
+// -oir.
+TEST(ImperfectSubjunctive, VerbsInOir) {
+  // clang-format off
+  ExpectTable(kImperfectSubjunctive, {
       {"recevoir", il, "reçût"},
       {"savoir", je, "susse"},
       {"devoir", il, "dût"},
@@ -58,10 +76,23 @@ TEST(ImperfectSubjunctive, Table) {
       {"échoir", ils, "échussent"},
       {"déchoir", je, "déchusse"},
       {"dépourvoir", il, ""},
-      // An ending in -oir that no row names goes on to the -ir rules.
-      {"xoir", il, "xoît"},
+  });
+  // clang-format on
+}
 
-      // -ir.
+// An ending in -oir that no row names goes on to the -ir rules.
+TEST(ImperfectSubjunctive, UnknownOirGoesToIr) {
+  // clang-format off
+  ExpectTable(kImperfectSubjunctive, {
+      {"xoir", il, "xoît"},
+  });
+  // clang-format on
+}
+
+// -ir.
+TEST(ImperfectSubjunctive, VerbsInIr) {
+  // clang-format off
+  ExpectTable(kImperfectSubjunctive, {
       {"venir", il, "vînt"},
       {"venir", nous, "vinssions"},
       {"tenir", je, "tinsse"},
@@ -74,8 +105,14 @@ TEST(ImperfectSubjunctive, Table) {
       {"fleurir", il, second, "florît"},
       {"faillir", je, "!faillisse"},
       {"gésir", il, ""},
+  });
+  // clang-format on
+}
 
-      // -re and the rest.
+// -re and the rest.
+TEST(ImperfectSubjunctive, VerbsInReAndOthers) {
+  // clang-format off
+  ExpectTable(kImperfectSubjunctive, {
       {"prendre", je, "prisse"},
       {"rendre", il, "rendît"},
       {"mettre", nous, "missions"},
@@ -102,22 +139,40 @@ TEST(ImperfectSubjunctive, Table) {
       {"rire", je, "risse"},
       {"suffire", il, "suffît"},
       {"conduire", ils, "conduisissent"},
+  });
+  // clang-format on
+}
 
-      // Verbs with no imparfait du subjonctif.
+// Verbs with no imparfait du subjonctif.
+TEST(ImperfectSubjunctive, NoImperfectSubjunctive) {
+  // clang-format off
+  ExpectTable(kImperfectSubjunctive, {
       {"traire", je, ""},
       {"braire", il, ""},
       {"paître", il, ""},
       {"dissoudre", il, ""},
       {"absoudre", je, ""},
       {"clore", il, ""},
+  });
+  // clang-format on
+}
 
-      // Defective verbs whose imparfait du subjonctif gets through the filter.
+// Defective verbs whose imparfait du subjonctif gets through the filter.
+TEST(ImperfectSubjunctive, DefectiveVerbsThatPass) {
+  // clang-format off
+  ExpectTable(kImperfectSubjunctive, {
       {"advenir", il, "advînt"},
       {"incomber", ils, "incombassent"},
       {"ensuivre", il, "ensuivît"},
       {"neiger", il, "neigeât"},
+  });
+  // clang-format on
+}
 
-      // Forms the obvious rules get wrong.
+// Forms the obvious rules get wrong.
+TEST(ImperfectSubjunctive, MendedForms) {
+  // clang-format off
+  ExpectTable(kImperfectSubjunctive, {
       {"vivre", je, "vécusse"},
       {"survivre", il, "survécût"},
       {"maudire", je, "maudisse"},

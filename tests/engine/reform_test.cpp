@@ -1,11 +1,10 @@
 // The reformed spellings: each comes as a "?" variant after the traditional forms, where the
 // reform puts it and nowhere else; a reformed infinitive conjugates as its traditional twin.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/answer.h"
-#include "quiz/judge.h"
-#include "quiz/quiz.h"
 #include "engine/reform.h"
 #include "tests/engine/table.h"
 
@@ -144,8 +143,102 @@ TEST(ReformedSpelling, WordsRespelledOneByOne) {
   ExpectTable(Conditional, {{"surseoir", il, usual, "surseoirait/?sursoirait"}});
 }
 
-// A reformed infinitive gives, in every tense and person, what its traditional twin gives.
-TEST(ReformedSpelling, ReformedInfinitiveConjugatesAsItsTwin) {
+// Whole verbs respelled: every form of the traditional verb gains its reformed spelling.
+TEST(ReformedSpelling, WholeVerbsRespelled) {
+  ExpectTable(Present, {
+      // -otter made with the suffix: one t; made on a noun in -otte: two, alone.
+      {"dégotter", il, usual, "dégotte/?dégote"},
+      {"frisotter", nous, usual, "frisottons/?frisotons"},
+      {"garrotter", ils, usual, "garrottent/?garrotent"},
+      {"botter", il, usual, "botte"},
+      {"marcotter", il, usual, "marcotte"},
+      // Compounds welded; the e of contre and entre elided before a vowel.
+      {"arc-bouter", il, usual, "arc-boute/?arcboute"},
+      {"contre-indiquer", il, usual, "contre-indique/?contrindique"},
+      {"contre-plaquer", je, usual, "contre-plaque/?contreplaque"},
+      {"entre-déchirer", ils, usual, "entre-déchirent/?entredéchirent"},
+      {"entre-égorger", ils, usual, "entre-égorgent/?entrégorgent"},
+      {"bla-blater", il, usual, "bla-blate/?blablate"},
+      {"sous-estimer", il, usual, "sous-estime"},
+      // The diaeresis on the u that is heard.
+      {"désambiguïser", je, usual, "désambiguïse/?désambigüise"},
+      // é where the next syllable is sounded: nous recélons, but il recèle as before.
+      {"receler", nous, usual, "recelons/?recélons"},
+      {"receler", il, usual, "recèle"},
+      {"receper", vous, usual, "recepez/?recépez"},
+      {"assener", nous, usual, "assenons/?assénons"},
+  });
+  ExpectTable(Imperfect, {{"assener", il, usual, "assenait/?assénait"}});
+  ExpectTable(Future, {
+      {"receler", je, usual, "recèlerai"},
+      {"grelotter", il, usual, "grelottera/?grelotera"},
+  });
+  ExpectTable(PastParticiple, {
+      {"assener", je, usual, "assené/?asséné"},
+      {"contre-attaquer", je, usual, "contre-attaqué/?contrattaqué"},
+  });
+  ExpectTable(PresentPerfect, {{"arc-bouter", il, usual, "a arc-bouté/?arcbouté"}});
+}
+
+// A "?" variant is a real spelling. The u of gu is heard before a consonant (dé-gus-ter,
+// ré-gu-ler): the é is not before a mute e and stays in the futur. "créneler" has one reformed
+// series: crènelons, crènelé where the next e is mute; crénèle, crénèlerai where it is not.
+TEST(ReformedSpelling, VariantsAreRealSpellings) {
+  ExpectTable(Future, {
+      {"déguster", je, usual, "dégusterai"},
+      {"réguler", je, usual, "régulerai"},
+      {"déréguler", je, usual, "dérégulerai"},
+      {"autoréguler", je, usual, "autorégulerai"},
+      {"léguer", je, usual, "léguerai/?lèguerai"},
+      {"disséquer", il, usual, "disséquera/?dissèquera"},
+      {"créneler", je, usual, "crénellerai/?crénèlerai"},
+  });
+  ExpectTable(Conditional, {{"réguler", il, usual, "régulerait"}});
+  ExpectTable(Present, {
+      {"créneler", je, usual, "crénelle/?crénèle"},
+      {"créneler", nous, usual, "crénelons/?crènelons"},
+  });
+  ExpectTable(Imperfect, {{"créneler", il, usual, "crénelait/?crènelait"}});
+  ExpectTable(PastParticiple, {{"créneler", je, usual, "crénelé/?crènelé"}});
+}
+
+// A verb asked in its reformed spelling gives the forms of its traditional twin, the reformed
+// spelling first and the traditional one as the "?" variant.
+TEST(ReformedSpelling, ReformedInfinitiveComesFirstInItsOwnSpelling) {
+  ExpectTable(Present, {
+      {"tirebouchonner", je, usual, "tirebouchonne/?tire-bouchonne"},
+      {"connaitre", il, usual, "connait/?connaît"},
+      {"greloter", je, usual, "grelote/?grelotte"},
+      {"contrindiquer", il, usual, "contrindique/?contre-indique"},
+      {"désambigüiser", je, usual, "désambigüise/?désambiguïse"},
+      {"recéler", nous, usual, "recélons/?recelons"},
+      {"crèneler", nous, usual, "crènelons/?crénelons"},
+      {"bruler", je, usual, "brule/?brûle"},
+      // Forms the reform leaves alone stay alone.
+      {"connaitre", je, usual, "connais"},
+      {"croitre", il, usual, "croît"},
+      // "interpeler" is "interpeller", conjugated like "appeler", never like "peler".
+      {"interpeler", il, usual, "interpelle"},
+      {"interpeler", nous, usual, "interpelons/?interpellons"},
+      // -seoir written -soir: the forms of surseoir and rasseoir, not of a verb in -oir.
+      {"sursoir", nous, usual, "sursoyons"},
+      {"rassoir", nous, usual, "rasseyons/rassoyons"},
+  });
+  ExpectTable(Future, {{"sursoir", je, usual, "sursoirai/?surseoirai"}});
+  ExpectTable(PastParticiple, {
+      {"sursoir", je, usual, "sursis"},
+      {"rassoir", je, usual, "rassis"},
+      {"tirebouchonner", je, usual, "tirebouchonné/?tire-bouchonné"},
+  });
+  ExpectTable(PresentPerfect, {
+      {"sursoir", je, usual, "ai sursis"},
+      {"rassoir", je, usual, "ai rassis"},
+      {"tirebouchonner", je, usual, "ai tirebouchonné/?tire-bouchonné"},
+  });
+}
+
+// Every request of a reformed infinitive accepts the very forms of its twin.
+TEST(ReformedSpelling, ReformedInfinitiveAcceptsItsTwinsForms) {
   struct Twin { const char16_t* reformed; const char16_t* traditional; };
   const Twin twins[] = {
       {u"connaitre", u"connaître"},   {u"reconnaitre", u"reconnaître"},
@@ -155,23 +248,39 @@ TEST(ReformedSpelling, ReformedInfinitiveConjugatesAsItsTwin) {
       {u"couter", u"coûter"},         {u"gouter", u"goûter"},
       {u"entrainer", u"entraîner"},   {u"trainer", u"traîner"},
       {u"maitriser", u"maîtriser"},   {u"murir", u"mûrir"},
+      {u"cloitrer", u"cloîtrer"},     {u"aouter", u"aoûter"},
       {u"argüer", u"arguer"},         {u"règlementer", u"réglementer"},
       {u"crèneler", u"créneler"},     {u"persiffler", u"persifler"},
       {u"déciller", u"dessiller"},    {u"boursouffler", u"boursoufler"},
-      {u"greloter", u"grelotter"},    {u"piqueniquer", u"pique-niquer"},
-      {u"contrattaquer", u"contre-attaquer"},
+      {u"greloter", u"grelotter"},    {u"dégoter", u"dégotter"},
+      {u"piqueniquer", u"pique-niquer"}, {u"contrattaquer", u"contre-attaquer"},
+      {u"arcbouter", u"arc-bouter"},  {u"entretuer", u"entre-tuer"},
+      {u"désambigüiser", u"désambiguïser"}, {u"recéler", u"receler"},
+      {u"interpeler", u"interpeller"}, {u"sursoir", u"surseoir"},
+      {u"rassoir", u"rasseoir"},      {u"assoir", u"asseoir"},
+  };
+  auto sorted = [](std::vector<std::u16string> forms) {
+    std::sort(forms.begin(), forms.end());
+    return forms;
   };
   for (const Twin& twin : twins) {
-    EXPECT_EQ(TraditionalInfinitive(twin.reformed), twin.traditional)
-        << ToUtf8(twin.reformed);
+    EXPECT_EQ(TraditionalInfinitive(twin.reformed), twin.traditional) << ToUtf8(twin.reformed);
     for (int tense = Present; tense <= PastParticiple; ++tense)
-      for (int person = je; person <= ils; ++person)
-        EXPECT_EQ(Conjugate(twin.reformed, tense, person, true),
-                  Conjugate(twin.traditional, tense, person, true))
+      for (int person = je; person <= ils; ++person) {
+        const std::u16string reformed = Conjugate(twin.reformed, tense, person, true);
+        const std::u16string traditional = Conjugate(twin.traditional, tense, person, true);
+        if (IsBuiltOnAuxiliary(tense)) {
+          EXPECT_EQ(reformed.empty(), traditional.empty());
+          continue;
+        }
+        EXPECT_EQ(sorted(AcceptedForms(reformed)), sorted(AcceptedForms(traditional)))
             << ToUtf8(twin.reformed) << ", tense " << tense << ", person " << person;
+      }
   }
-  // Neither a traditional spelling nor a word the reform did not touch is read otherwise.
-  for (const char16_t* verb : {u"connaître", u"jeûner", u"jeuner", u"aimer", u"couver", u""}) {
+  // Neither a traditional spelling, nor a word the reform did not touch, nor a reformed spelling
+  // that is a verb of its own (gainer, asséner) is read otherwise.
+  for (const char16_t* verb : {u"connaître", u"jeûner", u"jeuner", u"aimer", u"couver", u"gainer",
+                               u"asséner", u"recéper", u"botter", u""}) {
     EXPECT_EQ(TraditionalInfinitive(verb), verb) << ToUtf8(verb);
   }
 }
@@ -220,52 +329,6 @@ TEST(ReformedSpelling, TellsAReformedVariantFromAnyOther) {
   for (const Row& row : rows)
     EXPECT_EQ(IsReformedSpelling(row.traditional, row.variant), row.reformed)
         << ToUtf8(row.traditional) << " / " << ToUtf8(row.variant);
-}
-
-// A learner who types the reformed spelling is right, and the correction shows the traditional
-// form first.
-TEST(ReformedSpelling, QuizTakesTheReformedSpelling) {
-  struct Row { const char16_t* verb; int tense; int person; const char16_t* typed; };
-  const Row rows[] = {
-      {u"céder", Future, je, u"cèderai"},
-      {u"connaître", Conditional, nous, u"connaitrions"},
-      {u"brûler", Present, il, u"brule"},
-      {u"traîner", SimplePast, nous, u"trainâmes"},
-      {u"coûter", ImperfectSubjunctive, il, u"coutât"},
-      {u"entraîner", Imperative, imp_vous, u"entrainez"},
-  };
-  for (const Row& row : rows) {
-    const std::u16string answer = Conjugate(row.verb, row.tense, row.person, true);
-    const Judgement judgement = Judge(answer, row.typed);
-    EXPECT_EQ(judgement.verdict, Verdict::Right) << ToUtf8(row.typed) << " for " << ToUtf8(answer);
-    ASSERT_FALSE(judgement.accepted.empty());
-    EXPECT_NE(judgement.accepted.front(), row.typed) << ToUtf8(answer);
-  }
-}
-
-// Over the quiz's pool, every "?" variant is the reformed spelling of a form before it, so a
-// table for people may name it so.
-TEST(ReformedSpelling, EveryVariantOfThePoolIsAReformedSpelling) {
-  for (std::u16string_view verb : VerbPool()) {
-    for (int tense = Present; tense <= PastParticiple; ++tense) {
-      for (int person = je; person <= ils; ++person) {
-        const std::u16string answer = Conjugate(verb, tense, person, true);
-        std::vector<std::u16string_view> before;
-        for (std::u16string_view version : SplitVersions(answer)) {
-          const std::u16string_view participle = version.substr(version.rfind(u' ') + 1);
-          for (const MarkedForm& form : ReadForms(participle)) {
-            if (form.mark == Mark::Variant) {
-              bool found = false;
-              for (std::u16string_view earlier : before)
-                found = found || IsReformedSpelling(earlier, form.text);
-              EXPECT_TRUE(found) << ToUtf8(verb) << ", tense " << tense << ": " << ToUtf8(answer);
-            }
-            before.push_back(form.text);
-          }
-        }
-      }
-    }
-  }
 }
 
 }  // namespace

@@ -6,17 +6,23 @@ namespace {
 
 constexpr int kSimplePast = Tense::SimplePast;
 
-TEST(SimplePast, Table) {
+// The auxiliaries.
+TEST(SimplePast, Auxiliaries) {
   // clang-format off
   ExpectTable(kSimplePast, {
-      // The auxiliaries.
       {"être", je, "fus"},
       {"être", nous, "fûmes"},
       {"être", ils, "furent"},
       {"avoir", tu, "eus"},
       {"avoir", ils, "eurent"},
+  });
+  // clang-format on
+}
 
-      // -er on a: no t in the third person, ai in the first, è before -rent.
+// -er on a: no t in the third person, ai in the first, è before -rent.
+TEST(SimplePast, VerbsInErOnA) {
+  // clang-format off
+  ExpectTable(kSimplePast, {
       {"aimer", je, "aimai"},
       {"aimer", il, "aima"},
       {"aller", il, "alla"},
@@ -27,20 +33,39 @@ TEST(SimplePast, Table) {
       {"commencer", ils, "commencèrent"},
       {"manger", nous, "mangeâmes"},
       {"manger", ils, "mangèrent"},
-      // None of the présent's stem changes reach the passé simple.
+  });
+  // clang-format on
+}
+
+// None of the présent's stem changes reach the passé simple.
+TEST(SimplePast, NoPresentStemChange) {
+  // clang-format off
+  ExpectTable(kSimplePast, {
       {"jeter", il, "jeta"},
       {"appeler", ils, "appelèrent"},
       {"céder", je, "cédai"},
       {"payer", il, "paya"},
+  });
+  // clang-format on
+}
 
-      // -ïr: the diaeresis stays and takes no circumflex.
+// -ïr: the diaeresis stays and takes no circumflex.
+TEST(SimplePast, VerbsInDiaeresisIr) {
+  // clang-format off
+  ExpectTable(kSimplePast, {
       {"haïr", nous, "haïmes"},
       {"haïr", il, "haït"},
       {"ouïr", il, "!ouït"},
       {"amuïr", je, "amuïs"},
       {"amuïr", il, "amuït"},
+  });
+  // clang-format on
+}
 
-      // -oir.
+// -oir.
+TEST(SimplePast, VerbsInOir) {
+  // clang-format off
+  ExpectTable(kSimplePast, {
       {"recevoir", il, "reçut"},
       {"apercevoir", nous, "aperçûmes"},
       {"pourvoir", je, "pourvus"},
@@ -72,8 +97,14 @@ TEST(SimplePast, Table) {
       {"valoir", je, "valus"},
       {"vouloir", ils, "voulurent"},
       {"dépourvoir", il, "dépourvut"},
+  });
+  // clang-format on
+}
 
-      // -ir.
+// -ir.
+TEST(SimplePast, VerbsInIr) {
+  // clang-format off
+  ExpectTable(kSimplePast, {
       {"venir", nous, "vînmes"},
       {"venir", ils, "vinrent"},
       {"tenir", ils, "tinrent"},
@@ -91,8 +122,14 @@ TEST(SimplePast, Table) {
       {"fleurir", il, "fleurit"},
       {"fleurir", il, second, "florit"},
       {"gésir", il, ""},
+  });
+  // clang-format on
+}
 
-      // -re and the rest.
+// -re and the rest.
+TEST(SimplePast, VerbsInReAndOthers) {
+  // clang-format off
+  ExpectTable(kSimplePast, {
       {"prendre", nous, "prîmes"},
       {"apprendre", je, "appris"},
       {"rendre", je, "rendis"},
@@ -138,10 +175,23 @@ TEST(SimplePast, Table) {
       {"conduire", nous, "conduisîmes"},
       {"cuire", je, "cuisis"},
       {"nuire", il, "nuisit"},
-      // An ending no row names takes i on the plain stem.
-      {"xyz", je, "xis"},
+  });
+  // clang-format on
+}
 
-      // Verbs with no passé simple.
+// An ending no row names takes i on the plain stem.
+TEST(SimplePast, UnknownEndingTakesI) {
+  // clang-format off
+  ExpectTable(kSimplePast, {
+      {"xyz", je, "xis"},
+  });
+  // clang-format on
+}
+
+// Verbs with no passé simple.
+TEST(SimplePast, NoSimplePast) {
+  // clang-format off
+  ExpectTable(kSimplePast, {
       {"traire", je, ""},
       {"distraire", il, ""},
       {"braire", il, ""},
@@ -150,8 +200,14 @@ TEST(SimplePast, Table) {
       {"dissoudre", il, ""},
       {"clore", il, ""},
       {"éclore", il, ""},
+  });
+  // clang-format on
+}
 
-      // Defective verbs whose passé simple gets through the filter.
+// Defective verbs whose passé simple gets through the filter.
+TEST(SimplePast, DefectiveVerbsThatPass) {
+  // clang-format off
+  ExpectTable(kSimplePast, {
       {"advenir", il, "advint"},
       {"advenir", ils, "advinrent"},
       {"incomber", il, "incomba"},
@@ -160,8 +216,14 @@ TEST(SimplePast, Table) {
       {"ensuivre", il, "ensuivit"},
       {"forfaire", je, "forfis"},
       {"neiger", il, "neigea"},
+  });
+  // clang-format on
+}
 
-      // Forms the obvious rules get wrong.
+// Forms the obvious rules get wrong.
+TEST(SimplePast, MendedForms) {
+  // clang-format off
+  ExpectTable(kSimplePast, {
       {"vivre", je, "vécus"},
       {"vivre", il, "vécut"},
       {"survivre", je, "survécus"},

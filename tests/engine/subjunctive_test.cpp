@@ -6,10 +6,10 @@ namespace {
 
 constexpr int kSubjunctive = Tense::Subjunctive;
 
-TEST(Subjunctive, Table) {
+// The whole-verb irregulars.
+TEST(Subjunctive, WholeVerbIrregulars) {
   // clang-format off
   ExpectTable(kSubjunctive, {
-      // The whole-verb irregulars.
       {"aller", je, "aille"},
       {"aller", nous, "allions"},
       {"aller", ils, "aillent"},
@@ -31,8 +31,14 @@ TEST(Subjunctive, Table) {
       {"vouloir", nous, "voulions/!veuillions"},
       {"vouloir", vous, "vouliez/!veuilliez"},
       {"vouloir", ils, "veuillent"},
+  });
+  // clang-format on
+}
 
-      // The -yer verbs.
+// The -yer verbs.
+TEST(Subjunctive, VerbsInYer) {
+  // clang-format off
+  ExpectTable(kSubjunctive, {
       {"payer", je, "paie/paye"},
       {"payer", nous, "payions"},
       {"payer", ils, "paient/payent"},
@@ -40,8 +46,14 @@ TEST(Subjunctive, Table) {
       {"nettoyer", vous, "nettoyiez"},
       {"essuyer", il, "essuie"},
       {"grasseyer", je, "grasseye"},
+  });
+  // clang-format on
+}
 
-      // The -er verbs and their alternations; nous and vous keep the infinitive's stem.
+// The -er verbs and their alternations; nous and vous keep the infinitive's stem.
+TEST(Subjunctive, VerbsInErAndAlternations) {
+  // clang-format off
+  ExpectTable(kSubjunctive, {
       {"aimer", tu, "aimes"},
       {"étudier", nous, "étudiions"},
       {"créer", il, "crée"},
@@ -65,16 +77,28 @@ TEST(Subjunctive, Table) {
       {"commencer", nous, "commencions"},
       {"manger", nous, "mangions"},
       {"vexer", il, "vexe"},
+  });
+  // clang-format on
+}
 
-      // haïr, ouïr.
+// haïr, ouïr.
+TEST(Subjunctive, HairAndOuir) {
+  // clang-format off
+  ExpectTable(kSubjunctive, {
       {"haïr", je, "haïsse"},
       {"haïr", nous, "haïssions"},
       {"ouïr", je, "!oie"},
       {"ouïr", nous, "!oyions"},
       {"ouïr", vous, "!oyiez"},
       {"ouïr", ils, "!oient"},
+  });
+  // clang-format on
+}
 
-      // The -oir verbs.
+// The -oir verbs.
+TEST(Subjunctive, VerbsInOir) {
+  // clang-format off
+  ExpectTable(kSubjunctive, {
       {"recevoir", tu, "reçoives"},
       {"recevoir", nous, "recevions"},
       {"apercevoir", ils, "aperçoivent"},
@@ -104,8 +128,14 @@ TEST(Subjunctive, Table) {
       {"choir", il, ""},
       {"échoir", il, "échoie"},
       {"déchoir", vous, "déchoyiez"},
+  });
+  // clang-format on
+}
 
-      // The -ir verbs: group 2 and the second senses.
+// The -ir verbs: group 2 and the second senses.
+TEST(Subjunctive, VerbsInIrOfGroupTwo) {
+  // clang-format off
+  ExpectTable(kSubjunctive, {
       {"finir", je, "finisse"},
       {"finir", nous, "finissions"},
       {"fleurir", il, second, "florisse"},
@@ -117,8 +147,14 @@ TEST(Subjunctive, Table) {
       {"amuïr", il, "amuïsse"},
       {"amuïr", nous, "amuïssions"},
       {"impartir", il, ""},
+  });
+  // clang-format on
+}
 
-      // The -ir verbs of group 3.
+// The -ir verbs of group 3.
+TEST(Subjunctive, VerbsInIrOfGroupThree) {
+  // clang-format off
+  ExpectTable(kSubjunctive, {
       {"venir", je, "vienne"},
       {"venir", nous, "venions"},
       {"tenir", ils, "tiennent"},
@@ -145,8 +181,14 @@ TEST(Subjunctive, Table) {
       {"cueillir", vous, "cueilliez"},
       {"courir", il, "coure"},
       {"bouillir", nous, "bouillions"},
+  });
+  // clang-format on
+}
 
-      // The -re verbs.
+// The -re verbs.
+TEST(Subjunctive, VerbsInRe) {
+  // clang-format off
+  ExpectTable(kSubjunctive, {
       {"prendre", je, "prenne"},
       {"prendre", tu, "prennes"},
       {"prendre", il, "prenne"},
@@ -199,15 +241,28 @@ TEST(Subjunctive, Table) {
       {"lire", je, "lise"},
       {"conduire", ils, "conduisent"},
       {"suffire", il, "suffise"},
+  });
+  // clang-format on
+}
 
-      // Verbs the filter empties, and endings no rule knows.
+// Verbs the filter empties, and endings no rule knows.
+TEST(Subjunctive, EmptyAndUnknownEndings) {
+  // clang-format off
+  ExpectTable(kSubjunctive, {
       {"forfaire", il, ""},
       {"frire", je, ""},
       {"neiger", il, "neige"},
       {"neiger", je, ""},
       {"ravoir", je, ""},
       {"xyz", je, ""},
-      // An ending in -oir that no row names goes on to the -ir rules.
+  });
+  // clang-format on
+}
+
+// An ending in -oir that no row names goes on to the -ir rules.
+TEST(Subjunctive, UnknownOirGoesToIr) {
+  // clang-format off
+  ExpectTable(kSubjunctive, {
       {"xoir", je, "xoe"},
       {"xoir", nous, "xoions"},
   });

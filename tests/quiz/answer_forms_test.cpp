@@ -68,7 +68,9 @@ TEST(QuestionFormsTest, AvoirDoesNotAgreeAndBothAuxiliariesAreRight) {
   EXPECT_EQ(QuestionForms(u"manger", Tense::PresentPerfect, Nous).shown, (Forms{u"avons mangé"}));
   EXPECT_EQ(QuestionForms(u"monter", Tense::PresentPerfect, Nous).shown,
             (Forms{u"sommes montés", u"sommes montées", u"avons monté"}));
-  EXPECT_EQ(QuestionForms(u"sortir", Tense::PresentPerfect, Ils).shown, (Forms{u"sont sortis"}));
+  // "sortir" takes avoir too when it has an object: ils ont sorti la voiture.
+  EXPECT_EQ(QuestionForms(u"sortir", Tense::PresentPerfect, Ils).shown,
+            (Forms{u"sont sortis", u"ont sorti"}));
   EXPECT_EQ(QuestionForms(u"naître", Tense::PresentPerfect, Je).shown,
             (Forms{u"suis né", u"suis née"}));
   // Two participles, each agreed: "ficher" takes avoir and stays as it is.

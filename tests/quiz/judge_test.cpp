@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/conjugate.h"
+#include "engine/answer.h"
+#include "quiz/judge.h"
 #include "quiz/typing.h"
 
 namespace verbatelle {
@@ -72,7 +74,7 @@ TEST(JudgeTest, EveryFormOfTheAnswerIsAccepted) {
       {"only blanks and spaces", u"aime", u" \t\u00A0\u2003\u205F", Verdict::Empty, -1},
   };
   for (const Row& row : rows) {
-    const Judgement judgement = Judge(row.answer, row.typed);
+    const Judgement judgement = Judge(TypeableForms(row.answer), row.typed);
     EXPECT_STREQ(VerdictName(judgement.verdict), VerdictName(row.verdict)) << row.what;
     EXPECT_EQ(judgement.matched, row.matched) << row.what;
     if (row.matched >= 0) {
@@ -97,7 +99,7 @@ TEST(JudgeTest, BlanksInsideACompoundAnswerCountAsOne) {
 }
 
 TEST(JudgeTest, KeepsTheTrimmedTypedTextAndTheAcceptedForms) {
-  const Judgement judgement = Judge(u"naît/?nait", u"\u00A0nais ");
+  const Judgement judgement = Judge(TypeableForms(u"naît/?nait"), u"\u00A0nais ");
   EXPECT_EQ(judgement.typed, u"nais");
   EXPECT_EQ(judgement.accepted, (std::vector<std::u16string>{u"naît", u"nait"}));
 }

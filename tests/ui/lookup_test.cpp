@@ -99,7 +99,7 @@ class LookupTest : public QObject {
     const QStringList lines = Lines(*window_);
     QCOMPARE(lines.value(0), heading);
     QVERIFY2(lines.contains(row), qPrintable(lines.join(u'\n')));
-    for (int tense : TableTenses())
+    for (int tense : ConjugationTableTenses())
       QVERIFY2(lines.contains(QString::fromStdU16String(std::u16string(TenseName(tense)))),
                qPrintable(QString::number(tense)));
     for (const QString mood : {"Indicatif", "Subjonctif", "Conditionnel", "Impératif"})

@@ -225,7 +225,7 @@ class ScreensTest : public QObject, public ScreenFixture {
         {u"finir", 3, "finissons", ByEnter, "Juste !"},
         {u"dire", 4, "dites", ByButton, "Juste !"},
         {u"faire", 5, "font", ByEnter, "Juste !"},
-        {u"payer", 2, "Paie", ByButton, Faux("paie ou paye")},
+        {u"payer", 2, "Paies", ByButton, Faux("paie ou paye")},  // a capital is no mistake, the s is
         {u"chanter", 3, "chantons", ByEnter, "Juste !"},
         {u"savoir", 0, "sais", ByButton, "Juste !"},
         {u"voir", 1, "vois", ByEnter, "Juste !"},
