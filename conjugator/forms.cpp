@@ -35,7 +35,7 @@ std::vector<VerbForm> SearchedForms(std::u16string_view infinitive) {
   for (Agreement agreement :
        {Agreement::FeminineSingular, Agreement::MasculinePlural, Agreement::FemininePlural}) {
     for (const std::u16string& form : AcceptedForms(participle)) {
-      const AgreedParticiple agreed = AgreeParticiple(form);
+      const ParticipleForms agreed = AgreeParticiple(form);
       std::u16string spelling = agreement == Agreement::FeminineSingular  ? agreed.feminine
                                 : agreement == Agreement::MasculinePlural ? agreed.masculinePlural
                                                                           : agreed.femininePlural;

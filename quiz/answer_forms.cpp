@@ -46,7 +46,7 @@ Forms CompoundForms(std::u16string_view answer, int tense, int person) {
           AddOnce(forms, auxiliary + AuxiliarySeparator + participle);
           continue;
         }
-        for (const Agreement& agreement : SubjectAgreements(tense, person))
+        for (const GenderAndNumber& agreement : SubjectAgreements(tense, person))
           AddOnce(forms, auxiliary + AuxiliarySeparator + AgreedParticiple(participle, agreement));
       }
     }
@@ -79,12 +79,12 @@ std::u16string QuestionVerbName(std::u16string_view verb, PronominalAsking askin
   return PronominalInfinitive(verb, HasAspirateH(verb));
 }
 
-std::span<const Agreement> SubjectAgreements(int tense, int person) {
-  static constexpr Agreement singular[] = {{false, false}, {true, false}};
-  static constexpr Agreement masculine[] = {{false, false}};
-  static constexpr Agreement plural[] = {{false, true}, {true, true}};
-  static constexpr Agreement any[] = {{false, false}, {true, false}, {false, true}, {true, true}};
-  static constexpr Agreement masculinePlural[] = {{false, true}};
+std::span<const GenderAndNumber> SubjectAgreements(int tense, int person) {
+  static constexpr GenderAndNumber singular[] = {{false, false}, {true, false}};
+  static constexpr GenderAndNumber masculine[] = {{false, false}};
+  static constexpr GenderAndNumber plural[] = {{false, true}, {true, true}};
+  static constexpr GenderAndNumber any[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  static constexpr GenderAndNumber masculinePlural[] = {{false, true}};
   switch (SubjectPerson(tense, person)) {
     case Person::Je:
     case Person::Tu: return singular;
@@ -96,16 +96,10 @@ std::span<const Agreement> SubjectAgreements(int tense, int person) {
   }
 }
 
-std::u16string AgreedParticiple(std::u16string_view participle, Agreement agreement) {
-  std::u16string agreed(participle);
-  if (agreed.empty() || (!agreement.feminine && !agreement.plural)) return agreed;
-  // dû, mû, crû keep their circumflex only in the masculine singular: due, dus, mues.
-  if (agreed.back() == u'û') agreed.back() = u'u';
-  if (agreement.feminine) agreed += u'e';
-  // assis, clos, dissous, heureux: the masculine plural is the singular.
-  if (agreement.plural && (agreement.feminine || (agreed.back() != u's' && agreed.back() != u'x')))
-    agreed += u's';
-  return agreed;
+std::u16string AgreedParticiple(std::u16string_view participle, GenderAndNumber agreement) {
+  const ParticipleForms forms = AgreeParticiple(participle);
+  if (agreement.plural) return agreement.feminine ? forms.femininePlural : forms.masculinePlural;
+  return agreement.feminine ? forms.feminine : forms.masculine;
 }
 
 std::vector<std::u16string> AnswerForms::All() const {

@@ -29,21 +29,21 @@ bool IsAskedPronominal(std::u16string_view verb, PronominalAsking asking);
 std::u16string QuestionVerbName(std::u16string_view verb, PronominalAsking asking);
 
 // What a participle agrees in after "être": its gender and number.
-struct Agreement {
+struct GenderAndNumber {
   bool feminine = false;
   bool plural = false;
-  bool operator==(const Agreement&) const = default;
+  bool operator==(const GenderAndNumber&) const = default;
 };
 
 // The agreements the subject allows, from the pronoun alone: je, tu — masculine or feminine
 // singular; il — masculine singular; nous — masculine or feminine plural; vous — any of the four
 // (the vous of politeness); ils — masculine plural. The impératif's codes name tu, nous, vous.
 // None outside the persons.
-std::span<const Agreement> SubjectAgreements(int tense, int person);
+std::span<const GenderAndNumber> SubjectAgreements(int tense, int person);
 
 // The participle in that gender and number: allé → allée, allés, allées; mort → morte; assis →
 // assise, assis, assises; dû → due, dus, dues (the circumflex of dû, mû, crû goes).
-std::u16string AgreedParticiple(std::u16string_view participle, Agreement agreement);
+std::u16string AgreedParticiple(std::u16string_view participle, GenderAndNumber agreement);
 
 // Every form right for one question, marks removed, each once.
 struct AnswerForms {

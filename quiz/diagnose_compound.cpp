@@ -124,7 +124,7 @@ Diagnosis WrongAuxiliary(const Asked& asked) {
                    Quoted(own) + RightFormsClause(asked.tense, asked.shown));
 }
 
-Diagnosis Agreement(const Asked& asked) {
+Diagnosis GenderAndNumber(const Asked& asked) {
   if (!IsCompound(asked.tense)) return {};
   const Parts typed = SplitParts(asked.typed);
   if (!typed.valid || !IsRightHead(asked, typed.head)) return {};

@@ -96,7 +96,7 @@ Diagnosis OneLetter(const Asked& asked);
 
 // ---- The checks of diagnose_compound.cpp, for the compound tenses ----
 Diagnosis WrongAuxiliary(const Asked& asked);
-Diagnosis Agreement(const Asked& asked);
+Diagnosis GenderAndNumber(const Asked& asked);
 Diagnosis WrongParticiple(const Asked& asked);
 
 }  // namespace verbatelle

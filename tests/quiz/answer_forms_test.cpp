@@ -27,6 +27,7 @@ TEST(AgreedParticipleTest, GenderAndNumber) {
       {u"allé", {u"allée", u"allés", u"allées"}},
       {u"mort", {u"morte", u"morts", u"mortes"}},
       {u"assis", {u"assise", u"assis", u"assises"}},  // the s of the singular serves the plural
+      {u"dissous", {u"dissoute", u"dissous", u"dissoutes"}},  // -ous agrees in -oute
       {u"dû", {u"due", u"dus", u"dues"}},  // the circumflex only on the masculine singular
       {u"mû", {u"mue", u"mus", u"mues"}},
       {u"éclos", {u"éclose", u"éclos", u"écloses"}},
@@ -41,7 +42,7 @@ TEST(AgreedParticipleTest, GenderAndNumber) {
   }
 }
 
-// Agreement with "être" from the subject alone, each person.
+// GenderAndNumber with "être" from the subject alone, each person.
 TEST(QuestionFormsTest, TheParticipleAfterEtreAgreesAsTheSubjectAllows) {
   const struct {
     int tense, person;
