@@ -17,6 +17,7 @@
 #include "quiz/review.h"
 #include "quiz/round_plan.h"
 #include "quiz/session.h"
+#include "quiz/typing.h"
 
 namespace verbatelle {
 
@@ -56,6 +57,9 @@ class QuizView {
   virtual void SetQuestionText(const std::u16string& text) = 0;
   virtual std::u16string AnswerText() = 0;
   virtual void ResetAnswer() = 0;
+  // How the answer box keeps blanks for the question being asked, set before ResetAnswer:
+  // none in a one-word answer, one between words in « suis allé » or « me souviens ».
+  virtual void SetAnswerBlanks(AnswerBlanks blanks) { (void)blanks; }
   // Modal: returns when the learner has dismissed the message.
   virtual void ShowInfo(const std::u16string& text) = 0;
   // A wrong answer's correction, modal; by default its text in the plain message.
