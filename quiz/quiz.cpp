@@ -248,7 +248,10 @@ void Quiz::SubmitAnswer() {
       return;
     case Verdict::Right:
       Record(AnswerVerdict::Right, judgement.typed, DiagnosisKind::None);
-      view_.ShowInfo(u"Juste !");
+      if (round_.Plan.rightAnswer == RightAnswerShown::InMessage)
+        view_.ShowInfo(u"Juste !");
+      else
+        view_.ShowRightAnswer(judgement);
       ++round_.Score;
       break;
     case Verdict::Wrong:

@@ -12,6 +12,7 @@
 #include "engine/conjugate.h"
 #include "quiz/answer_log.h"
 #include "quiz/diagnose.h"
+#include "quiz/judge.h"
 #include "quiz/question.h"
 #include "quiz/random.h"
 #include "quiz/review.h"
@@ -62,6 +63,9 @@ class QuizView {
   virtual void SetAnswerBlanks(AnswerBlanks blanks) { (void)blanks; }
   // Modal: returns when the learner has dismissed the message.
   virtual void ShowInfo(const std::u16string& text) = 0;
+  // A right answer told beside it while the next question is asked, not modal: the plans
+  // other than the written quiz's. Nothing by default.
+  virtual void ShowRightAnswer(const Judgement& judgement) { (void)judgement; }
   // A wrong answer's correction, modal; by default its text in the plain message.
   virtual void ShowCorrection(const Correction& correction) { ShowInfo(correction.text); }
   // The end of a round, modal; by default its text in the plain message.
