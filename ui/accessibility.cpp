@@ -118,9 +118,16 @@ void MakeQuizScreenAccessible(TForm2& form) {
   form.Edit1->setAccessibleName(QStringLiteral("Ta réponse"));
   form.Button1->setAccessibleDescription(QStringLiteral("Valide la réponse (Entrée)"));
   form.Label7->setAccessibleDescription(QStringLiteral("Indication"));
+  form.RightLabel->setAccessibleName(QStringLiteral("Réponse juste"));
+  form.PassKeyLabel->setAccessibleDescription(QStringLiteral("Raccourci de « Je ne sais pas »"));
 }
 
 void AnnounceWhenShown(QWidget& box) { box.installEventFilter(new Announcer(box)); }
+
+void AnnounceNews(QWidget& news) {
+  QAccessibleEvent alert(&news, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
+}
 
 void DescribeAnswerBox(QLineEdit& answerBox, const QString& question) {
   answerBox.setAccessibleDescription(QString(question).replace(u'\n', u' '));

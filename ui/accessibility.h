@@ -25,4 +25,7 @@ void DescribeAnswerBox(QLineEdit& answerBox, const QString& question);
 // comes up, as the toolkit's message boxes are.
 void AnnounceWhenShown(QWidget& box);
 
+// News shown in a screen without a box (« Juste ! » beside the answer) is read out at once.
+void AnnounceNews(QWidget& news);
+
 }  // namespace verbatelle
