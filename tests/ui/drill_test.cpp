@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "quiz/round_plan.h"
+#include "tests/support/recording_view.h"
 #include "tests/support/screen_fixture.h"
 
 namespace verbatelle {
@@ -72,6 +73,31 @@ class DrillTest : public QObject, public ScreenFixture {
     QCOMPARE(correction.tableHeading, QStringLiteral("prendre — Passé composé"));
     QVERIFY(correction.table.contains(QStringLiteral("▶ vous avez pris")));
     QCOMPARE(boxes_->seen[1].text, QStringLiteral("Fini !\nScore final : 3/4"));
+  }
+
+  // With VERBATELLE_SCREENSHOTS=DIR: a compound-tense question and its correction as pictures.
+  void screenshots() {
+    const QString directory = qEnvironmentVariable("VERBATELLE_SCREENSHOTS");
+    if (directory.isEmpty()) QSKIP("VERBATELLE_SCREENSHOTS names no directory");
+    const RoundPlan plan =
+        LearnerPlan(u"Passés", {Tense::PresentPerfect, Tense::Imperfect}, {u"prendre"}, 1);
+    random_->draws = {0, Person::Vous, 0};
+    WithQuizScreen([&] { form2_->Run(plan); }, [&] {
+      Type(QStringLiteral("avez prit"));
+      QVERIFY(form2_->grab().save(directory + QStringLiteral("/compound-question.png")));
+    });
+    RecordingView view;
+    ScriptedRandom random;
+    random.draws = {0, Person::Vous, 0};
+    TestSession test(random);
+    Quiz quiz(view, test.session);
+    QVERIFY(quiz.Start(plan));
+    view.answer = u"avez prit";
+    quiz.SubmitAnswer();
+    QCOMPARE(view.corrections.size(), size_t(1));
+    CorrectionDialog dialog(view.corrections[0]);
+    dialog.show();
+    QVERIFY(dialog.grab().save(directory + QStringLiteral("/compound-correction.png")));
   }
 
   // The written quiz keeps its « Juste ! » message; a replay says it beside the answer, which
