@@ -185,6 +185,8 @@ void TForm2::Run(const RoundPlan& plan) {
 
 // A plan with nothing to ask closes the screen at once.
 void TForm2::FormShow() {
+  rightShown_->stop();
+  RightLabel->hide();
   if (!quiz_.StartQuiz()) CloseQuiz();
 }
 
