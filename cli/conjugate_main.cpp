@@ -68,8 +68,10 @@ constexpr std::string_view kUsage =
     "      string a line, in the same order. A malformed line gets a message on standard error\n"
     "      naming its line number and an empty output line, so output stays aligned with input.\n"
     "  verbatelle-conjugate --judge VERB TENSE PERSON TYPED [--second-sense] [--any]\n"
-    "      Judges TYPED as an answer to the request: right when, with the blanks and spaces\n"
-    "      around it trimmed, it is one of the accepted forms. Prints \"juste\" or \"faux\",\n"
+    "      Judges TYPED as the quiz does: right when, blanks around it and capitals aside, it\n"
+    "      is one of the accepted forms (in a compound tense the participle agreed after\n"
+    "      \"être\" as the subject allows; a verb that exists only as a pronominal verb with or\n"
+    "      without its reflexive pronoun, \"te souviens\"). Prints \"juste\" or \"faux\",\n"
     "      then every accepted form on one line with \" ou \" between them (an empty line when\n"
     "      there is no form), then, for a wrong answer, a line in French saying what went wrong\n"
     "      when that can be told. Exit status 0 right, 1 wrong. VERB is read as for the table: a\n"
@@ -199,7 +201,9 @@ int JudgeCommand(const std::vector<std::string_view>& args, bool sense, bool any
   if (const std::optional<int> status = ReadVerb(asked, anyVerb, false, entry)) return *status;
   const std::u16string& verb = entry.infinitive;
 
-  const Judgement judgement = Judge(SlotForms(verb, tense, person, sense), typed);
+  // Judged as the quiz judges: the participle agreed after "être", a pronominal verb's form with
+  // or without its reflexive pronoun, capitals and the blanks around forgiven.
+  const Judgement judgement = JudgeQuestion(verb, tense, person, typed, sense);
   const bool right = judgement.verdict == Verdict::Right;
   std::cout << (right ? "juste" : "faux") << '\n'
             << ToUtf8(CorrectionForms(judgement.accepted)) << '\n';

@@ -7,8 +7,10 @@
 
 #include "engine/answer.h"
 #include "engine/conjugate.h"
+#include "quiz/answer_forms.h"
 #include "quiz/diagnose.h"
 #include "quiz/judge.h"
+#include "quiz/typing.h"
 
 namespace verbatelle {
 
@@ -166,6 +168,9 @@ Question Quiz::DrawQuestion(const RoundPlan& plan) {
     bool accepted = !question.answer.empty();
     if (plan.drawing == DrawingRule::Written && question.verb.ends_with(u"er"))
       accepted = DrawBelow(random, 3) == 0 && accepted;
+    // Drawn evenly, a verb is kept only when the question has a form a learner can type.
+    if (plan.drawing == DrawingRule::Even)
+      accepted = !QuestionForms(question.verb, tense, question.person).empty();
     if (accepted) break;
     // In a tense where no verb has a form the first draw stands, unanswerable.
     if (!HasForms(tense)) break;
@@ -192,10 +197,16 @@ void Quiz::AskQuestion(const Question& question) {
   round_.Accepted2 = StripMarks(forms[1]);
   round_.Accepted3 = StripMarks(forms[2]);
 
-  view_.SetQuestionText(u"Conjugue-moi le verbe \" " + question.verb + u" \" à la\n" +
+  // A verb that exists only as a pronominal verb is named with its pronoun: « se souvenir ».
+  const std::u16string verbName = QuestionVerbName(question.verb, PronominalAsking::WithPronoun);
+  view_.SetQuestionText(u"Conjugue-moi le verbe \" " + verbName + u" \" à la\n" +
                         InSentence(PersonName(question.person, question.tense)) +
                         u" (" + std::u16string(PersonPronoun(question.person, question.tense)) +
                         u") STP !");
+  // Several words to a right form (« suis allé », « me souviens »): the box keeps one blank
+  // between them.
+  view_.SetAnswerBlanks(
+      AnswerBlanksFor(QuestionForms(question.verb, question.tense, question.person).All()));
   view_.ResetAnswer();
   round_.QuestionShownAt = session_.clock.Now();
 }
@@ -220,12 +231,16 @@ void Quiz::Record(AnswerVerdict verdict, const std::u16string& typed, DiagnosisK
 void Quiz::SubmitAnswer() {
   if (!round_.InProgress) return;
   const Question& question = round_.CurrentQuestion;
-  Judgement judgement = Judge(TypeableForms(question.answer), view_.AnswerText());
+  Judgement judgement =
+      JudgeQuestion(question.verb, question.tense, question.person, view_.AnswerText());
   switch (judgement.verdict) {
     case Verdict::Empty: view_.ShowError(u"Tu dois saisir une réponse !", false, true); return;
     case Verdict::Right:
       Record(AnswerVerdict::Right, judgement.typed, DiagnosisKind::None);
-      view_.ShowInfo(u"Juste !");
+      if (round_.Plan.rightAnswer == RightAnswerShown::InMessage)
+        view_.ShowInfo(u"Juste !");
+      else
+        view_.ShowRightAnswer(judgement);
       ++round_.Score;
       break;
     case Verdict::Wrong:
@@ -237,7 +252,8 @@ void Quiz::SubmitAnswer() {
 
 void Quiz::Pass() {
   if (!round_.InProgress) return;
-  CorrectMiss({}, true, AcceptedForms(round_.CurrentQuestion.answer));
+  const Question& question = round_.CurrentQuestion;
+  CorrectMiss({}, true, QuestionForms(question.verb, question.tense, question.person).shown);
   NextQuestion();
 }
 

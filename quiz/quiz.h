@@ -13,11 +13,13 @@
 #include "engine/conjugate.h"
 #include "quiz/answer_log.h"
 #include "quiz/diagnose.h"
+#include "quiz/judge.h"
 #include "quiz/question.h"
 #include "quiz/random.h"
 #include "quiz/review.h"
 #include "quiz/round_plan.h"
 #include "quiz/session.h"
+#include "quiz/typing.h"
 
 namespace verbatelle {
 
@@ -57,8 +59,14 @@ class QuizView {
   virtual void SetQuestionText(const std::u16string& text) = 0;
   virtual std::u16string AnswerText() = 0;
   virtual void ResetAnswer() = 0;
+  // How the answer box keeps blanks for the question being asked, set before ResetAnswer:
+  // none in a one-word answer, one between words in « suis allé » or « me souviens ».
+  virtual void SetAnswerBlanks(AnswerBlanks blanks) { (void)blanks; }
   // Modal: returns when the learner has dismissed the message.
   virtual void ShowInfo(const std::u16string& text) = 0;
+  // A right answer told beside it while the next question is asked, not modal: the plans
+  // other than the written quiz's. Nothing by default.
+  virtual void ShowRightAnswer(const Judgement& judgement) { (void)judgement; }
   // A wrong answer's correction, modal; by default its text in the plain message.
   virtual void ShowCorrection(const Correction& correction) { ShowInfo(correction.text); }
   // The end of a round, modal; by default its text in the plain message.

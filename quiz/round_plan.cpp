@@ -14,6 +14,8 @@ namespace verbatelle {
 namespace {
 
 constexpr std::u16string_view RevisionEnd = u"Révision terminée : {score}/{count}";
+constexpr std::u16string_view LeavingRevision = u"Abandonner cette révision ?";
+constexpr std::u16string_view LeavingPractice = u"Abandonner cet entraînement ?";
 constexpr int MostQuestions = 1000;
 
 std::u16string Decimal(int number) {
@@ -102,6 +104,10 @@ std::optional<int> Number(std::u16string_view text, int most) {
   return number;
 }
 
+std::u16string_view RightAnswerCode(RightAnswerShown shown) {
+  return shown == RightAnswerShown::InMessage ? u"message" : u"beside";
+}
+
 std::u16string_view DrawingCode(DrawingRule rule) {
   return rule == DrawingRule::Written ? u"written" : u"even";
 }
@@ -158,6 +164,8 @@ RoundPlan ReplayPlan(const std::vector<Miss>& misses, RandomSource& random) {
   plan.questionCount = static_cast<int>(plan.questions.size());
   plan.verbsMayRepeat = true;
   plan.endText = RevisionEnd;
+  plan.rightAnswer = RightAnswerShown::BesideAnswer;
+  plan.leaveQuestion = LeavingRevision;
   return plan;
 }
 
@@ -168,6 +176,8 @@ RoundPlan RevisionPlan(std::vector<PlannedQuestion> questions) {
   plan.questionCount = static_cast<int>(plan.questions.size());
   plan.verbsMayRepeat = true;
   plan.endText = RevisionEnd;
+  plan.rightAnswer = RightAnswerShown::BesideAnswer;
+  plan.leaveQuestion = LeavingRevision;
   return plan;
 }
 
@@ -181,6 +191,8 @@ RoundPlan LearnerPlan(std::u16string name, std::vector<int> tenses,
   plan.questionCount = questionCount;
   plan.drawing = DrawingRule::Even;
   plan.verbsMayRepeat = static_cast<int>(plan.verbs.size()) < questionCount;
+  plan.rightAnswer = RightAnswerShown::BesideAnswer;
+  plan.leaveQuestion = LeavingPractice;
   return plan;
 }
 
@@ -209,6 +221,10 @@ std::u16string PlanText(const RoundPlan& plan) {
     }
   }
   text += u";end=" + Escaped(plan.endText);
+  const RoundPlan written;
+  if (plan.rightAnswer != written.rightAnswer)
+    text += u";right=" + std::u16string(RightAnswerCode(plan.rightAnswer));
+  if (plan.leaveQuestion != written.leaveQuestion) text += u";leave=" + Escaped(plan.leaveQuestion);
   return text;
 }
 
@@ -218,7 +234,7 @@ std::optional<RoundPlan> ParsePlanText(std::u16string_view text) {
     std::u16string_view name;
     bool optional;
   };
-  static constexpr std::array<Key, 10> keys = {{
+  static constexpr std::array<Key, 12> keys = {{
       {u"v", false},
       {u"kind", false},
       {u"name", true},
@@ -229,6 +245,8 @@ std::optional<RoundPlan> ParsePlanText(std::u16string_view text) {
       {u"repeat", false},
       {u"ask", true},
       {u"end", false},
+      {u"right", true},
+      {u"leave", true},
   }};
   std::array<std::optional<std::u16string_view>, keys.size()> values;
   std::size_t next = 0;
@@ -308,6 +326,19 @@ std::optional<RoundPlan> ParsePlanText(std::u16string_view text) {
   const auto end = Unescaped(*value(u"end"));
   if (!end) return std::nullopt;
   plan.endText = *end;
+  if (const auto right = value(u"right")) {
+    if (*right == RightAnswerCode(RightAnswerShown::InMessage))
+      plan.rightAnswer = RightAnswerShown::InMessage;
+    else if (*right == RightAnswerCode(RightAnswerShown::BesideAnswer))
+      plan.rightAnswer = RightAnswerShown::BesideAnswer;
+    else
+      return std::nullopt;
+  }
+  if (const auto leave = value(u"leave")) {
+    const auto unescaped = Unescaped(*leave);
+    if (!unescaped || unescaped->empty()) return std::nullopt;
+    plan.leaveQuestion = *unescaped;
+  }
   if (!plan.IsPlayable()) return std::nullopt;
   return plan;
 }

@@ -32,6 +32,14 @@ struct PlannedQuestion {
   bool operator==(const PlannedQuestion&) const = default;
 };
 
+// How a right answer is told to the learner.
+enum class RightAnswerShown {
+  // The written « Juste ! » message, closed before the next question comes.
+  InMessage,
+  // « Juste ! » beside the answer for a moment, the next question asked at once.
+  BesideAnswer,
+};
+
 struct RoundPlan {
   RoundKind kind = RoundKind::Quiz;
   // The name a learner gave their own plan, shown on the quiz screen; empty otherwise.
@@ -49,6 +57,9 @@ struct RoundPlan {
   std::vector<PlannedQuestion> questions;
   // The end of the round: {score} and {count} stand for the numbers.
   std::u16string endText = u"Fini !\nScore final : {score}/{count}";
+  RightAnswerShown rightAnswer = RightAnswerShown::InMessage;
+  // The question put to a learner who leaves before the end of the round.
+  std::u16string leaveQuestion = u"Abandonner ce quiz ?";
 
   // How many questions the round asks: the fixed list's size, or questionCount.
   int Length() const;
@@ -62,18 +73,20 @@ struct RoundPlan {
 };
 
 // The written quiz in `tense`: the 448 verbs of the pool, twenty questions, the written drawing
-// rule, no verb twice.
+// rule, no verb twice, « Juste ! » in a message.
 RoundPlan WrittenQuiz(int tense);
 
 // « Rejouer mes erreurs »: the misses' questions again, in a new order drawn from `random` (each
-// place in turn takes one of the misses not yet placed); ends on "Révision terminée : 2/3".
+// place in turn takes one of the misses not yet placed); ends on "Révision terminée : 2/3". Like
+// every plan below, it says « Juste ! » beside the answer and asks its own leaving question
+// (« Abandonner cette révision ? »).
 RoundPlan ReplayPlan(const std::vector<Miss>& misses, RandomSource& random);
 
 // « Ma révision »: questions chosen elsewhere, asked in the order given.
 RoundPlan RevisionPlan(std::vector<PlannedQuestion> questions);
 
 // A learner's own plan: its name, tenses and verbs, drawn evenly; a verb comes back only when
-// the plan has fewer verbs than questions.
+// the plan has fewer verbs than questions; left on « Abandonner cet entraînement ? ».
 RoundPlan LearnerPlan(std::u16string name, std::vector<int> tenses,
                       std::vector<std::u16string> verbs, int questionCount = QuestionsPerRound);
 
@@ -81,7 +94,8 @@ RoundPlan LearnerPlan(std::u16string name, std::vector<int> tenses,
 // learner's saved plans:
 //   v=1;kind=quiz;tenses=0;verbs=pool;questions=20;draw=written;repeat=no;end=Fini !%0AScore…
 // Keys come in this order; "name" (after kind) and "ask" (a fixed list, "verb:tense:person"
-// joined by ",") only when set. The verbs are "pool" when they are the verb pool. In values,
+// joined by ",") only when set, and after "end" "right=beside" and "leave" only when they are not
+// the written quiz's. The verbs are "pool" when they are the verb pool. In values,
 // "%", ";", "=", "," and line breaks are written %25, %3B, %3D, %2C, %0A, and ":" in the fixed
 // list's verbs %3A.
 std::u16string PlanText(const RoundPlan& plan);

@@ -5,6 +5,10 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -85,7 +89,36 @@ class Announcer : public QObject {
   }
 };
 
+// The keyboard's place drawn plainly: a 3-pixel frame inside a push button, radio button or
+// check box that has the focus, over the style's own drawing; nothing moves or changes size.
+class PlainFocusStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    const bool framed =
+        element == CE_PushButton || element == CE_RadioButton || element == CE_CheckBox;
+    if (!framed || !(option->state & State_HasFocus)) return;
+    constexpr int width = 3;
+    painter->save();
+    QPen pen(QColor(0x00, 0x20, 0x60), width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(option->rect).adjusted(width / 2.0, width / 2.0, -width / 2.0,
+                                                    -width / 2.0));
+    painter->restore();
+  }
+};
+
 }  // namespace
+
+void ShowKeyboardFocusPlainly() {
+  if (dynamic_cast<PlainFocusStyle*>(QApplication::style())) return;
+  QApplication::setStyle(new PlainFocusStyle(QStyleFactory::create(QApplication::style()->name())));
+}
 
 void MakeStartScreenAccessible(TForm1& form) {
   form.setAccessibleDescription(
@@ -106,6 +139,7 @@ void MakeStartScreenAccessible(TForm1& form) {
 }
 
 void MakeQuizScreenAccessible(TForm2& form) {
+  ShowKeyboardFocusPlainly();
   form.setAccessibleDescription(
       QStringLiteral("Conjugue le verbe demandé : écris la forme dans la zone « Ta réponse » et "
                      "appuie sur Entrée."));
@@ -119,9 +153,16 @@ void MakeQuizScreenAccessible(TForm2& form) {
   form.Button1->setAccessibleDescription(QStringLiteral("Valide la réponse (Entrée)"));
   form.Label7->setAccessibleDescription(QStringLiteral("Indication"));
   form.PlanLabel->setAccessibleDescription(QStringLiteral("Mon entraînement"));
+  form.RightLabel->setAccessibleName(QStringLiteral("Réponse juste"));
+  form.PassKeyLabel->setAccessibleDescription(QStringLiteral("Raccourci de « Je ne sais pas »"));
 }
 
 void AnnounceWhenShown(QWidget& box) { box.installEventFilter(new Announcer(box)); }
+
+void AnnounceNews(QWidget& news) {
+  QAccessibleEvent alert(&news, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
+}
 
 void DescribeAnswerBox(QLineEdit& answerBox, const QString& question) {
   answerBox.setAccessibleDescription(QString(question).replace(u'\n', u' '));

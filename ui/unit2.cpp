@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QValidator>
 #include <algorithm>
 
@@ -18,6 +19,8 @@
 #include "ui/correction_dialog.h"
 #include "ui/error_box.h"
 #include "ui/fonts.h"
+#include "quiz/judge.h"
+#include "quiz/typing.h"
 #include "ui/window_placement.h"
 
 namespace verbatelle {
@@ -28,21 +31,25 @@ namespace {
 
 QString FromUtf16(const std::u16string& text) { return QString::fromStdU16String(text); }
 
-// An answer never holds a blank: whatever is pasted or typed, U+0020 is dropped, and so are
-// tabs and the other spaces a web page slips in (no-break, thin...).
+// Blanks typed or pasted into the answer box (tabs and the other spaces a web page slips in,
+// no-break, thin... count too): every one dropped in an answer of one word; in an answer of
+// several words (« suis allé », « me souviens ») one between words, extra ones collapsed.
 bool IsAnswerBlank(QChar letter) { return IsBlank(letter.unicode()); }
 
-class NoBlankValidator : public QValidator {
+class AnswerBlanksValidator : public QValidator {
  public:
-  using QValidator::QValidator;
+  AnswerBlanksValidator(const AnswerBlanks& blanks, QObject* parent)
+      : QValidator(parent), blanks_(blanks) {}
   State validate(QString& input, int& position) const override {
     if (std::none_of(input.cbegin(), input.cend(), IsAnswerBlank)) return Acceptable;
-    const int blanksBeforeCursor =
-        static_cast<int>(std::count_if(input.cbegin(), input.cbegin() + position, IsAnswerBlank));
-    input.removeIf(IsAnswerBlank);
-    position -= blanksBeforeCursor;
+    const AnswerBoxText tidy = TidyAnswerBlanks(input.toStdU16String(), position, blanks_);
+    input = QString::fromStdU16String(tidy.text);
+    position = tidy.cursor;
     return Acceptable;
   }
+
+ private:
+  const AnswerBlanks& blanks_;
 };
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top,
@@ -100,7 +107,7 @@ TForm2::TForm2(Session& session, QWidget* parent) : QDialog(parent), quiz_(*this
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setGeometry(168, 480, 233, 32);
   Edit1->setFont(ScreenFont(19));
-  Edit1->setValidator(new NoBlankValidator(Edit1));
+  Edit1->setValidator(new AnswerBlanksValidator(answerBlanks_, Edit1));
   Edit1->installEventFilter(this);
 
   Button1 = new QPushButton(QStringLiteral("OK"), this);
@@ -143,6 +150,29 @@ TForm2::TForm2(Session& session, QWidget* parent) : QDialog(parent), quiz_(*this
   PlanLabel = MakeLabel(this, "PlanLabel", QString(), 216, 104, 19);
   PlanLabel->setVisible(false);
 
+  // A right answer told beside the buttons, in the free space at the right of the answer's row.
+  RightLabel = MakeLabel(this, "RightLabel", QStringLiteral("Juste !"), 712, 480, 19);
+  QFont bold = RightLabel->font();
+  bold.setBold(true);
+  RightLabel->setFont(bold);
+  RightLabel->setFixedHeight(PassButton->height());
+  RightLabel->adjustSize();
+  RightLabel->setFixedHeight(PassButton->height());
+  RightLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  QPalette green = RightLabel->palette();
+  green.setColor(QPalette::WindowText, QColor(0x00, 0x5A, 0x00));
+  RightLabel->setPalette(green);
+  RightLabel->setVisible(false);
+  rightShown_ = new QTimer(this);
+  rightShown_->setSingleShot(true);
+  rightShown_->setInterval(RightShownMilliseconds);
+  connect(rightShown_, &QTimer::timeout, RightLabel, &QLabel::hide);
+
+  // The pass button's shortcut where a learner sees it, in the free band under the button.
+  PassKeyLabel = MakeLabel(this, "PassKeyLabel", QStringLiteral("Ctrl+Entrée"), 536, 517, 11);
+  PassKeyLabel->setFixedWidth(PassButton->width());
+  PassKeyLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
   setTabOrder(Edit1, Button1);
   setTabOrder(Button1, Memo1);
   setTabOrder(Memo1, PassButton);
@@ -157,6 +187,8 @@ void TForm2::Run(const RoundPlan& plan) {
 
 // A plan with nothing to ask closes the screen at once.
 void TForm2::FormShow() {
+  rightShown_->stop();
+  RightLabel->hide();
   if (!quiz_.StartQuiz()) CloseQuiz();
 }
 
@@ -165,8 +197,10 @@ void TForm2::Button1Click() { quiz_.SubmitAnswer(); }
 void TForm2::PassButtonClick() { quiz_.Pass(); }
 
 bool TForm2::Edit1KeyPress(QKeyEvent& key) {
-  // A typed blank never reaches the box; Tab still moves the focus.
-  if (key.text().size() == 1 && key.text()[0] >= u' ' && IsAnswerBlank(key.text()[0])) return true;
+  // A typed blank never reaches the box of a one-word answer; Tab still moves the focus.
+  if (answerBlanks_ == AnswerBlanks::None && key.text().size() == 1 && key.text()[0] >= u' ' &&
+      IsAnswerBlank(key.text()[0]))
+    return true;
   if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
       (key.modifiers() & Qt::ControlModifier)) {
     quiz_.Pass();
@@ -186,6 +220,8 @@ void TForm2::SetQuestionText(const std::u16string& text) {
 
 std::u16string TForm2::AnswerText() { return Edit1->text().toStdU16String(); }
 
+void TForm2::SetAnswerBlanks(AnswerBlanks blanks) { answerBlanks_ = blanks; }
+
 void TForm2::ResetAnswer() {
   Edit1->clear();
   Edit1->setFocus(Qt::OtherFocusReason);
@@ -196,7 +232,16 @@ void TForm2::ShowInfo(const std::u16string& text) {
   TakeKeyboardBack();
 }
 
+void TForm2::ShowRightAnswer(const Judgement& judgement) {
+  (void)judgement;
+  RightLabel->show();
+  rightShown_->start();
+  AnnounceNews(*RightLabel);
+}
+
 void TForm2::ShowCorrection(const Correction& correction) {
+  rightShown_->stop();
+  RightLabel->hide();
   CorrectionDialog dialog(correction, this);
   AnnounceWhenShown(dialog);
   dialog.exec();
@@ -241,7 +286,8 @@ void TForm2::showEvent(QShowEvent* event) {
 void TForm2::reject() {
   if (quiz_.State().InProgress) {
     QMessageBox question(QMessageBox::Question, QApplication::applicationName(),
-                         QStringLiteral("Abandonner ce quiz ?"), QMessageBox::Yes | QMessageBox::No,
+                         FromUtf16(quiz_.State().Plan.leaveQuestion),
+                         QMessageBox::Yes | QMessageBox::No,
                          this);
     question.setTextFormat(Qt::PlainText);
     question.button(QMessageBox::Yes)->setText(QStringLiteral("Oui"));

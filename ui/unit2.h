@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 
 namespace verbatelle {
 
@@ -42,8 +43,10 @@ class TForm2 : public QDialog, public QuizView {
   void SetTenseText(const std::u16string& text) override;
   void SetQuestionText(const std::u16string& text) override;
   std::u16string AnswerText() override;
+  void SetAnswerBlanks(AnswerBlanks blanks) override;
   void ResetAnswer() override;
   void ShowInfo(const std::u16string& text) override;
+  void ShowRightAnswer(const Judgement& judgement) override;
   void ShowCorrection(const Correction& correction) override;
   void ShowPlan(const RoundPlan& plan) override;
   void ShowError(const std::u16string& message, bool fatal, bool beep) override;
@@ -63,8 +66,16 @@ class TForm2 : public QDialog, public QuizView {
   QPushButton* PassButton;
   // The name of a learner's own plan, in the free space under the tense; hidden otherwise.
   QLabel* PlanLabel;
+  // « Juste ! » right of the buttons for a moment after a right answer, in the rounds that say
+  // it beside the answer; hidden otherwise.
+  QLabel* RightLabel;
+  // « Ctrl+Entrée » under « Je ne sais pas ».
+  QLabel* PassKeyLabel;
+  // How long RightLabel stays.
+  static constexpr int RightShownMilliseconds = 1200;
 
-  // Escape and the window's close button: mid-round, « Abandonner ce quiz ? » first.
+  // Escape and the window's close button: mid-round, the plan's leaving question first
+  // (« Abandonner ce quiz ? »).
   void reject() override;
 
  protected:
@@ -74,6 +85,9 @@ class TForm2 : public QDialog, public QuizView {
  private:
   void TakeKeyboardBack();
 
+  // How Edit1 keeps blanks for the question asked; set before Quiz asks anything.
+  AnswerBlanks answerBlanks_ = AnswerBlanks::None;
+  QTimer* rightShown_;
   Quiz quiz_;
 };
 

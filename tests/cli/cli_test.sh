@@ -51,7 +51,11 @@ check "judge wrong exit" "1" "$status"
 check "judge regular model" $'faux\nfaites\n« faisez » suit le modèle régulier ; « faire » donne « faites ».' \
   "$("$cli" --judge faire 0 4 faisez)"
 check "judge nothing to tell" $'faux\npréférons' "$("$cli" --judge préférer 0 3 xyz)"
-check "judge compound" $'juste\nsuis monté ou ai monté' "$("$cli" --judge monter 1 0 'ai monté')"
+check "judge compound" $'juste\nsuis monté ou suis montée ou ai monté' \
+  "$("$cli" --judge monter 1 0 'ai monté')"
+check "judge agreed after être" "juste" "$("$cli" --judge aller 1 3 "sommes allées" | head -1)"
+check "judge reflexive pronoun" "juste" "$("$cli" --judge souvenir 0 1 "te souviens" | head -1)"
+check "judge capitals" "juste" "$("$cli" --judge aimer 0 0 AIME | head -1)"
 check "judge no form" $'faux\n\nend' "$("$cli" --judge falloir 0 0 faut; echo end)"
 "$cli" --judge aimer 0 0 >/dev/null 2>&1; check "judge missing typed" "2" "$?"
 "$cli" --judge aimer 16 0 aimer >/dev/null 2>&1; check "judge tense without forms" "2" "$?"

@@ -36,7 +36,8 @@ TEST(PlanTextTest, TheWrittenQuizInOneLine) {
   const RoundPlan replay = RevisionPlan({{u"finir", Tense::Imperative, 2}, {u"être", 3, 0}});
   EXPECT_EQ(Utf8(PlanText(replay)),
             "v=1;kind=revision;tenses=;verbs=;questions=2;draw=written;repeat=yes;"
-            "ask=finir:14:2,être:3:0;end=Révision terminée : {score}/{count}");
+            "ask=finir:14:2,être:3:0;end=Révision terminée : {score}/{count};right=beside;"
+            "leave=Abandonner cette révision ?");
 }
 
 TEST(PlanTextTest, EveryPlanReadsBackAsItWas) {
@@ -126,6 +127,10 @@ TEST(PlanTextTest, TextThatIsNoPlanIsRefused) {
        u"F"},
       {"a question without its person",
        u"v=1;kind=revision;tenses=;verbs=;questions=1;draw=written;repeat=yes;ask=finir:14;end=F"},
+      {"an unknown way to tell a right answer",
+       u"v=1;kind=plan;tenses=0;verbs=lire;questions=5;draw=even;repeat=no;end=F;right=aloud"},
+      {"an empty leaving question",
+       u"v=1;kind=plan;tenses=0;verbs=lire;questions=5;draw=even;repeat=no;end=F;leave="},
       {"fewer questions asked than counted",
        u"v=1;kind=revision;tenses=;verbs=;questions=2;draw=written;repeat=yes;ask=finir:0:0;end=F"},
   };

@@ -186,33 +186,98 @@ TEST_F(QuizTest, EveryFormOfAVariantAnswerIsAccepted) {
   }
 }
 
-// Answer strings written by hand, asked without a draw: the judging runs over every form while
-// the record keeps its three written slots.
-TEST_F(QuizTest, CorrectionListsEveryForm) {
+// An answer string written by hand fills the record's three written slots, the third running to
+// the end; the typed answer is judged against the question's own forms, as the engine gives them.
+TEST_F(QuizTest, TheRecordKeepsThreeSlotsAndTheJudgingAsksTheEngine) {
+  quiz.AskQuestion({u"finir", Tense::Present, Person::Tu, u"f1/f2/f3/f4"});
+  EXPECT_EQ(quiz.State().Accepted1, u"f1");
+  EXPECT_EQ(quiz.State().Accepted3, u"f3/f4");
+  Ask(DistinctVerbs[1], 1);  // the question after
+  Submit(u"f4");
+  EXPECT_EQ(view.infos.back(), "Faux !\nLa réponse était : \" finis \" !");
+
   const std::string faux = "Faux !\nLa réponse était : \" ";
   struct Row {
-    const char16_t* answer;
+    const char16_t* verb;
+    int tense, person;
     const char16_t* typed;
     std::string shown;
   };
   const Row rows[] = {
-      {u"f1/f2/f3/f4", u"f4", "Juste !"},
-      {u"f1/f2/f3/f4", u"f3", "Juste !"},
-      {u"f1/f2/f3/f4", u"f3/f4", faux + "f1 ou f2 ou f3 ou f4 \" !"},
-      {u"f1/f2/f3", u"f4", faux + "f1 ou f2 ou f3 \" !"},
-      {u"f1/f2", u"f3", faux + "f1 ou f2 \" !"},
-      {u"f1/!f2", u"!f2", faux + "f1 ou f2 \" !"},
-      {u"", u"f1", faux + " \" !"},
+      {u"asseoir", Tense::Present, Person::Je, u"assois", "Juste !"},  // the second form
+      {u"vouloir", Tense::Subjunctive, Person::Vous, u"!veuilliez",
+       faux + "vouliez ou veuilliez \" !"},  // a mark typed is no mark
+      {u"falloir", Tense::Present, Person::Je, u"faut", faux + " \" !"},  // no form at all
   };
   for (size_t i = 0; i < std::size(rows); ++i) {
     const Row& row = rows[i];
-    quiz.AskQuestion({u"finir", Tense::Present, Person::Tu, row.answer});
-    if (std::u16string_view(row.answer) == u"f1/f2/f3/f4") {
-      EXPECT_EQ(quiz.State().Accepted3, u"f3/f4");
-    }
-    Ask(DistinctVerbs[i + 1], 1);  // the question after
+    quiz.AskQuestion(
+        {row.verb, row.tense, row.person, Conjugate(row.verb, row.tense, row.person, true)});
+    Ask(DistinctVerbs[i + 2], 1);  // the question after
     Submit(row.typed);
-    EXPECT_EQ(view.infos.back(), row.shown) << Utf8(row.answer) << ", " << Utf8(row.typed);
+    EXPECT_EQ(view.infos.back(), row.shown) << Utf8(row.verb) << ", " << Utf8(row.typed);
+  }
+}
+
+// A verb that exists only as a pronominal verb is asked with its pronoun, answered with or
+// without it, and corrected with it: « souviens » alone is no French.
+TEST_F(QuizTest, APronominalVerbIsAskedAndCorrectedWithItsPronoun) {
+  const struct {
+    const char16_t* typed;
+    std::string shown;
+  } rows[] = {
+      {u"te souviens", "Juste !"},
+      {u"souviens", "Juste !"},  // the hint says not to type pronouns
+      {u"Te  souviens", "Juste !"},
+      {u"te souvient", "Faux !\nLa réponse était : \" te souviens \" !"},
+  };
+  for (const auto& row : rows) {
+    Ask(u"souvenir", Person::Tu);
+    Ask(u"finir", 0);  // the question after
+    Start(Tense::Present);
+    EXPECT_EQ(view.question, "Conjugue-moi le verbe \" se souvenir \" à la\n"
+                             "deuxième personne du singulier (tu) STP !");
+    Submit(row.typed);
+    EXPECT_EQ(view.infos.back(), row.shown) << Utf8(row.typed);
+  }
+
+  Ask(u"souvenir", Person::Nous);
+  Ask(u"finir", 0);
+  Start(Tense::Imperfect);
+  view.Clear();
+  quiz.Pass();
+  ASSERT_EQ(view.corrections.size(), 1u);
+  EXPECT_EQ(view.corrections[0].accepted, (std::vector<std::u16string>{u"nous souvenions"}));
+}
+
+// In a compound tense the answer is the auxiliary and the participle, agreed after « être » as
+// the subject allows; a verb with both auxiliaries takes either.
+TEST_F(QuizTest, ACompoundAnswerIsJudgedWithItsAgreement) {
+  const struct {
+    const char16_t* verb;
+    int person;
+    const char16_t* typed;
+    const char* correction;  // empty when the answer is right
+  } rows[] = {
+      {u"aller", Person::Nous, u"sommes allées", ""},
+      {u"aller", Person::Nous, u"sommes  allés", ""},
+      {u"aller", Person::Il, u"est allée", "est allé"},
+      {u"monter", Person::Je, u"suis montée", ""},
+      {u"monter", Person::Je, u"ai monté", ""},
+      {u"prendre", Person::Vous, u"avez prises", "avez pris"},
+      {u"souvenir", Person::Je, u"me suis souvenue", ""},
+      {u"souvenir", Person::Je, u"suis souvenu", ""},
+  };
+  for (const auto& row : rows) {
+    view.Clear();
+    ASSERT_TRUE(quiz.Start(RevisionPlan({{row.verb, Tense::PresentPerfect, row.person}})));
+    Submit(row.typed);
+    const bool right = std::string(row.correction).empty();
+    EXPECT_EQ(quiz.State().Score, right ? 1 : 0) << Utf8(row.typed);
+    if (right) continue;
+    ASSERT_EQ(view.corrections.size(), 1u) << Utf8(row.typed);
+    EXPECT_EQ(Utf8(view.corrections[0].text),
+              "Faux !\nLa réponse était : \" " + std::string(row.correction) + " \" !");
   }
 }
 
@@ -298,7 +363,7 @@ TEST(QuizTensesTest, TheEightSimpleTensesInTheirOrder) {
   }
 }
 
-TEST_F(QuizTest, BlanksAroundAnAnswerAreIgnoredButCaseAndAccentsCount) {
+TEST_F(QuizTest, BlanksAroundAnAnswerAndCapitalsAreIgnoredButAccentsCount) {
   struct Row {
     std::u16string typed;
     bool right;

@@ -246,6 +246,40 @@ TEST_F(RoundsTest, ReplayAsksTheMissesAgainInANewOrder) {
   EXPECT_EQ(view.closes, 3);
 }
 
+// The written quiz says « Juste ! » in a message to close; every other round says it beside the
+// answer and asks the next question at once. A miss is corrected the same way in every round.
+TEST_F(RoundsTest, EachPlanTellsARightAnswerAndAsksAboutLeavingInItsOwnWay) {
+  const std::vector<Miss> misses = {
+      {{u"finir", Tense::Present, Person::Nous, Conjugate(u"finir", Tense::Present, 3, true)}, u"x"}};
+  const int finir = PoolIndex(u"finir"), lire = PoolIndex(u"lire");
+  const struct {
+    const char* what;
+    RoundPlan plan;
+    std::vector<int> draws;  // finir for nous, and the written quiz's next question
+    bool inMessage;
+    const char* leaving;
+  } rows[] = {
+      {"the written quiz", WrittenQuiz(Tense::Present), {Person::Nous, finir, 0, lire}, true,
+       "Abandonner ce quiz ?"},
+      {"a replay", ReplayPlan(misses, random), {}, false, "Abandonner cette révision ?"},
+      {"« Ma révision »", RevisionPlan({{u"finir", Tense::Present, Person::Nous}}), {}, false,
+       "Abandonner cette révision ?"},
+      {"a learner's plan", LearnerPlan(u"Mes verbes", {Tense::Present}, {u"finir"}, 1),
+       {Person::Nous, 0}, false, "Abandonner cet entraînement ?"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(Utf8(row.plan.leaveQuestion), row.leaving) << row.what;
+    view.Clear();
+    random.draws.assign(row.draws.begin(), row.draws.end());
+    ASSERT_TRUE(quiz.Start(row.plan)) << row.what;
+    Submit(u"finissons");
+    EXPECT_EQ(quiz.State().Score, 1) << row.what;
+    const auto juste = std::find(view.events.begin(), view.events.end(), "info:Juste !");
+    EXPECT_EQ(juste != view.events.end(), row.inMessage) << row.what;
+    EXPECT_EQ(view.Last("right"), row.inMessage ? "(none)" : "finissons") << row.what;
+  }
+}
+
 // Leaving a replay halfway keeps what it missed and what it had not asked again.
 TEST_F(RoundsTest, LeavingAReplayKeepsTheQuestionsNotReplayed) {
   RunQuiz(DistinctVerbs, {0, 1, 2});

@@ -25,6 +25,7 @@
 #include "conjugator/text.h"
 #include "engine/answer.h"
 #include "engine/conjugate.h"
+#include "quiz/answer_forms.h"
 #include "quiz/judge.h"
 #include "quiz/quiz.h"
 #include "quiz/tenses.h"
@@ -224,12 +225,20 @@ class Soak {
           EXPECT_EQ(test_.log.records.size(), records) << "an empty answer is no record";
           continue;
         }
-        const std::vector<std::u16string> accepted = AcceptedForms(question.answer);
-        if (std::find(accepted.begin(), accepted.end(), plain) != accepted.end()) {
+        const std::vector<std::u16string> accepted =
+            QuestionForms(question.verb, question.tense, question.person).shown;
+        if (JudgeQuestion(question.verb, question.tense, question.person, view_.answer).verdict ==
+            Verdict::Right) {
           ++figures.rights;
           ++score;
-          ASSERT_FALSE(view_.infos.empty());
-          EXPECT_EQ(view_.infos.front(), "Juste !");
+          // The written quiz says « Juste ! » in a message; a replay beside the answer.
+          if (replay) {
+            EXPECT_EQ(std::count(view_.infos.begin(), view_.infos.end(), "Juste !"), 0);
+            EXPECT_EQ(view_.Last("right"), ToUtf8(plain));
+          } else {
+            ASSERT_FALSE(view_.infos.empty());
+            EXPECT_EQ(view_.infos.front(), "Juste !");
+          }
           EXPECT_TRUE(view_.corrections.empty());
           CheckRecord(records, question, roundId, replay, plain, AnswerVerdict::Right,
                       DiagnosisKind::None);

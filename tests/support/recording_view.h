@@ -16,7 +16,7 @@ class RecordingView : public QuizView {
   // What the learner has typed in the answer box.
   std::u16string answer;
   // Every call, in order: "tense:…", "score:…", "number:…", "question:…", "reset",
-  // "info:…", "error:… beep", "close".
+  // "info:…", "right:…" (a right answer told beside it), "error:… beep", "close".
   std::vector<std::string> events;
   // The plain messages, corrections and round ends included (their texts, as the default
   // drawing shows them).
@@ -40,6 +40,9 @@ class RecordingView : public QuizView {
   void ShowInfo(const std::u16string& text) override {
     events.push_back("info:" + ToUtf8(text));
     infos.push_back(ToUtf8(text));
+  }
+  void ShowRightAnswer(const Judgement& judgement) override {
+    events.push_back("right:" + ToUtf8(judgement.typed));
   }
   void ShowCorrection(const Correction& correction) override {
     corrections.push_back(correction);

@@ -37,14 +37,16 @@ const char* WindowName(Window window) {
     case Window::Start: return "the start screen";
     case Window::Quiz: return "the quiz screen";
     case Window::Correction: return "a correction";
-    case Window::Question: return "« Abandonner ce quiz ? »";
+    case Window::Question: return "« Abandonner ce quiz ? » or « Abandonner cette révision ? »";
     case Window::Message: return "a message";
     case Window::Review: return "the review";
   }
   return "";
 }
 
-const QString LeaveQuestion = QStringLiteral("Abandonner ce quiz ?");
+// The question of a quiz, and of a replay.
+const QStringList LeaveQuestions = {QStringLiteral("Abandonner ce quiz ?"),
+                                    QStringLiteral("Abandonner cette révision ?")};
 
 }  // namespace
 
@@ -76,7 +78,7 @@ class ClosingTest : public QObject, public ScreenFixture {
     if (qobject_cast<ReviewWindow*>(modal)) return Window::Review;
     if (qobject_cast<TForm2*>(modal)) return Window::Quiz;
     if (auto* box = qobject_cast<QMessageBox*>(modal))
-      return box->text() == LeaveQuestion ? Window::Question : Window::Message;
+      return LeaveQuestions.contains(box->text()) ? Window::Question : Window::Message;
     return Window::Message;
   }
 

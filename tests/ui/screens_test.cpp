@@ -225,7 +225,7 @@ class ScreensTest : public QObject, public ScreenFixture {
         {u"finir", 3, "finissons", ByEnter, "Juste !"},
         {u"dire", 4, "dites", ByButton, "Juste !"},
         {u"faire", 5, "font", ByEnter, "Juste !"},
-        {u"payer", 2, "Paies", ByButton, Faux("paie ou paye")},  // a capital is no mistake, the s is
+        {u"payer", 2, "Paie", ByButton, "Juste !"},  // a capital letter is no conjugation mistake
         {u"chanter", 3, "chantons", ByEnter, "Juste !"},
         {u"savoir", 0, "sais", ByButton, "Juste !"},
         {u"voir", 1, "vois", ByEnter, "Juste !"},
@@ -260,8 +260,8 @@ class ScreensTest : public QObject, public ScreenFixture {
         if (number < 20) QVERIFY(form2_->Edit1->text().isEmpty());
       }
       QCOMPARE(boxes_->seen.size(), 1);
-      QCOMPARE(boxes_->seen.first().text, QStringLiteral("Fini !\nScore final : 18/20"));
-      QCOMPARE(form2_->Label2->text(), QStringLiteral("Score : 18/20"));
+      QCOMPARE(boxes_->seen.first().text, QStringLiteral("Fini !\nScore final : 19/20"));
+      QCOMPARE(form2_->Label2->text(), QStringLiteral("Score : 19/20"));
       QVERIFY(!form2_->isVisible());
     });
     QVERIFY(form1_->isVisible());
