@@ -136,7 +136,7 @@ std::u16string AgreedParticipleLine(std::u16string_view answer) {
   std::vector<std::u16string> said;
   std::vector<std::u16string_view> before;
   for (const MarkedForm& form : ReadForms(answer)) {
-    const AgreedParticiple agreed = AgreeParticiple(form.text);
+    const ParticipleAgreements agreed = AgreeParticiple(form.text);
     std::u16string part;
     for (const std::u16string* text : {&agreed.masculine, &agreed.feminine,
                                        &agreed.masculinePlural, &agreed.femininePlural}) {
@@ -178,8 +178,8 @@ std::u16string CompoundWithoutPerson(std::u16string_view infinitive, bool sense,
 
 }  // namespace
 
-AgreedParticiple AgreeParticiple(std::u16string_view participle) {
-  AgreedParticiple agreed{std::u16string(participle), {}, {}, {}};
+ParticipleAgreements AgreeParticiple(std::u16string_view participle) {
+  ParticipleAgreements agreed{std::u16string(participle), {}, {}, {}};
   if (participle.empty()) return agreed;
   // dû, crû, mû keep their circumflex in the masculine singular alone: due, dus, dues.
   std::u16string base(participle);

@@ -67,10 +67,10 @@ TenseRows ConjugationRows(std::u16string_view infinitive, int tense, bool sense,
 // A participle's four forms: masculine and feminine singular, masculine and feminine plural:
 // "reçu" → reçu, reçue, reçus, reçues; "dû" → dû, due, dus, dues; "pris" → pris, prise, pris,
 // prises; "dissous" → dissous, dissoute, dissous, dissoutes.
-struct AgreedParticiple {
+struct ParticipleAgreements {
   std::u16string masculine, feminine, masculinePlural, femininePlural;
 };
-AgreedParticiple AgreeParticiple(std::u16string_view participle);
+ParticipleAgreements AgreeParticiple(std::u16string_view participle);
 
 // Verbs whose participe passé never agrees: "été", "pu", "ri", "plu", "nui", "suffi", "menti",
 // and the impersonal verbs' ("fallu", "neigé").

@@ -216,7 +216,7 @@ TEST(ConjugationTableTest, AgreedParticiples) {
       {u"absous", "absous absoute absous absoutes"},
   };
   for (const Row& row : rows) {
-    const AgreedParticiple agreed = AgreeParticiple(row.participle);
+    const ParticipleAgreements agreed = AgreeParticiple(row.participle);
     EXPECT_EQ(ToUtf8(agreed.masculine + u" " + agreed.feminine + u" " + agreed.masculinePlural +
                      u" " + agreed.femininePlural),
               row.forms);

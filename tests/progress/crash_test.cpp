@@ -44,7 +44,7 @@ TEST_F(StoreTest, EveryAnswerRecordedBeforeAKillIsKept) {
     ASSERT_EQ(store.Status(), StoreStatus::Recording) << "after run " << run;
     ASSERT_TRUE(store.TakeMessages().empty()) << "after run " << run;
     std::set<long> kept;
-    for (const Attempt& attempt : store.Attempts()) {
+    for (const KeptAttempt& attempt : store.Attempts()) {
       kept.insert(std::stol(std::string(attempt.record.typed.begin(), attempt.record.typed.end())));
     }
     for (const long number : committed) {
