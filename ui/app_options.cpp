@@ -81,7 +81,7 @@ std::unique_ptr<ProgressStore> OpenProgressStore(const AppOptions& options) {
   if (!options.keepProgress) return nullptr;
   StoreOptions storeOptions;
   storeOptions.directory = DataDirectory(options);
-  auto store = std::make_unique<ProgressStore>(storeOptions);
+  auto store = std::make_unique<ProgressStore>(storeOptions, MemoryModel());
   store->Open();
   return store;
 }
