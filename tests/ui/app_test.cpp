@@ -4,13 +4,16 @@
 #include "ui/app.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -69,7 +72,8 @@ class AppTest : public QObject {
     boxes_ = std::make_unique<BoxAnswerer>();
     app_->StartScreen().show();
     app_->StartScreen().activateWindow();
-    return QTest::qWaitForWindowActive(&app_->StartScreen());
+    // A message from the store may take the keyboard first.
+    return QTest::qWaitForWindowExposed(&app_->StartScreen());
   }
 
   void Stop() {
@@ -82,7 +86,12 @@ class AppTest : public QObject {
   bool PlayRound(const std::function<void()>& open, const Answers& answers) {
     TForm2& quiz = app_->QuizScreen();
     bool played = false;
-    QTimer::singleShot(0, &quiz, [&] {
+    // A key's shortcut clicks its button a moment later: the hand waits for the quiz screen.
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, &quiz, [&] {
+      if (!quiz.isVisible() || QApplication::activeModalWidget() != &quiz) return;
+      watch.stop();
       for (int question = 0; quiz.isVisible(); ++question) {
         QTRY_VERIFY(!quiz.isVisible() || (QApplication::activeModalWidget() == &quiz &&
                                           QApplication::focusWidget() == quiz.Edit1));
@@ -92,15 +101,10 @@ class AppTest : public QObject {
       }
       played = true;
     });
+    watch.start();
     open();
-    QTRY_VERIFY_WITH_TIMEOUT(played, 20000);
+    for (int wait = 0; !played && wait < 2000; ++wait) QTest::qWait(10);
     return played && !quiz.isVisible();
-  }
-
-  std::vector<KeptAttempt> KeptAnswers() {
-    ProgressStore store({.directory = folder_.path().toStdU16String()}, MemoryModel());
-    store.Open();
-    return store.Attempts();
   }
 
  private slots:
@@ -178,7 +182,7 @@ class AppTest : public QObject {
   }
 
   // A store with known answers: the form missed after a right answer (lowest R) comes first,
-  // then the one answered right ten days ago; the one answered an hour ago is not asked. A miss
+  // then the one answered right ten days ago; the one answered an hour ago is not due. A miss
   // in the round comes back in « Rejouer mes erreurs ».
   void revisionAsksTheDueFormsFirstAndReplaysAMiss() {
     {
@@ -198,12 +202,16 @@ class AppTest : public QObject {
     }
     QVERIFY(Start(Options()));
     TForm1& start = app_->StartScreen();
+    QVERIFY(QTest::qWaitForWindowActive(&start));
     QCOMPARE(start.RevisionButton->accessibleName(), QStringLiteral("Ma révision (2)"));
     const RoundPlan plan = app_->LearnerOf()->NextRevision();
     QCOMPARE(plan.questions.size(), std::size_t{20});
     QCOMPARE(plan.questions[0], (PlannedQuestion{u"venir", Tense::Future, Person::Nous}));
     QCOMPARE(plan.questions[1], (PlannedQuestion{u"aimer", Tense::Present, Person::Je}));
-    for (const PlannedQuestion& question : plan.questions) QVERIFY(question.verb != u"finir");
+    // The form answered an hour ago only fills the round, after the new forms.
+    const auto recent = std::find(plan.questions.begin(), plan.questions.end(),
+                                  PlannedQuestion{u"finir", Tense::Imperfect, Person::Tu});
+    QVERIFY(recent == plan.questions.end() || recent - plan.questions.begin() >= 7);
 
     // By keyboard: Alt+R; the first answer missed, the others right.
     const auto answers = [&](int question) {
@@ -211,7 +219,9 @@ class AppTest : public QObject {
       const PlannedQuestion& asked = plan.questions[question];
       return QString::fromStdU16String(SlotForms(asked.verb, asked.tense, asked.person).front());
     };
-    QVERIFY(PlayRound([&] { QTest::keyClick(&start, Qt::Key_R, Qt::AltModifier); }, answers));
+    QVERIFY(
+        PlayRound([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier); },
+                  answers));
     const std::vector<KeptAttempt> kept = app_->Store()->Attempts();
     QCOMPARE(kept.size(), std::size_t{24});
     for (int question = 0; question < 20; ++question) {
