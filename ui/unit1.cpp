@@ -100,7 +100,7 @@ TForm1::TForm1(Session& session, QWidget* parent) : QWidget(parent), session_(se
     auto* button = new QPushButton(text, this);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(279, top, 115, 57);
-    button->setFont(ScreenFont(10));
+    button->setFont(ScreenFont(11));
     button->setAccessibleName(accessible);
     button->setVisible(false);
     connect(button, &QPushButton::clicked, this, click);
