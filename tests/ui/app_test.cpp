@@ -4,8 +4,10 @@
 #include "ui/app.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -27,6 +29,8 @@
 #include "tests/support/screen_fixture.h"
 #include "tests/support/test_session.h"
 #include "ui/learner.h"
+#include "ui/plan_window.h"
+#include "ui/progress_window.h"
 #include "ui/review_window.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
@@ -248,6 +252,39 @@ class AppTest : public QObject {
     QCOMPARE(replayed.roundKind, RoundKind::Replay);
     QCOMPARE(replayed.verb, std::u16string(u"venir"));
     QCOMPARE(replayed.verdict, AnswerVerdict::Right);
+  }
+
+  // « Choisir mon entraînement… » saves the plan in the store, and the count follows it;
+  // « Mes progrès » shows the store's answers and where its file is.
+  void planAndProgressFromTheStartScreen() {
+    QVERIFY(Start(Options()));
+    TForm1& start = app_->StartScreen();
+    QVERIFY(PlayRound([&] { start.Button1->click(); }, [](int) { return QStringLiteral("x"); }));
+    QTimer::singleShot(0, &start, [] {
+      QTRY_VERIFY(qobject_cast<PlanWindow*>(QApplication::activeModalWidget()));
+      auto* window = qobject_cast<PlanWindow*>(QApplication::activeModalWidget());
+      window->TenseBoxes[0]->setChecked(true);
+      for (std::size_t box = 1; box < window->TenseBoxes.size(); ++box)
+        window->TenseBoxes[box]->setChecked(false);
+      window->SaveButton->click();
+    });
+    start.PlanButton->click();
+    const std::optional<LearnerPlanChoice> saved = app_->LearnerOf()->SavedChoice();
+    QVERIFY(saved);
+    QCOMPARE(saved->tenses, std::vector<int>{Tense::Present});
+    QCOMPARE(app_->LearnerOf()->Scope().Tenses(), std::vector<int>{Tense::Present});
+
+    bool seen = false;
+    QTimer::singleShot(0, &start, [&] {
+      QTRY_VERIFY(qobject_cast<ProgressWindow*>(QApplication::activeModalWidget()));
+      auto* window = qobject_cast<ProgressWindow*>(QApplication::activeModalWidget());
+      QCOMPARE(window->Summary().totals.attempts, 20);
+      QVERIFY(window->DataFile->text().contains(QString::fromLatin1(kStoreFileName)));
+      seen = true;
+      window->CloseButton->click();
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    QTRY_VERIFY(seen);
   }
 
   // The entries sit in free space, each whole, none on a written control or another entry, and
