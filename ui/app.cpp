@@ -20,6 +20,8 @@ VerbatelleApp::VerbatelleApp(const AppOptions& options, RandomSource& random, Cl
 }
 
 VerbatelleApp::~VerbatelleApp() {
+  // The store outlives the screens: it no longer calls on the start screen once that is gone.
+  if (store_) store_->SetMessageListener({});
   Form2 = nullptr;
   Form1 = nullptr;
   startScreen_.reset();

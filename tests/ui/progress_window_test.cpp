@@ -20,7 +20,7 @@
 
 #include "tests/support/known_attempts.h"
 #include "tests/support/practice.h"
-#include "tests/ui/screen_driver.h"
+#include "tests/support/screen_fixture.h"
 
 namespace verbatelle {
 
