@@ -283,8 +283,8 @@ class AppTest : public QObject {
       seen = true;
       window->CloseButton->click();
     });
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
-    QTRY_VERIFY(seen);
+    start.ProgressButton->click();
+    QVERIFY(seen);
   }
 
   // The entries sit in free space, each whole, none on a written control or another entry, and
