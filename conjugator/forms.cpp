@@ -23,21 +23,21 @@ std::vector<VerbForm> SearchedForms(std::u16string_view infinitive) {
       Tense::PastParticiple,
   };
   std::vector<VerbForm> forms;
-  forms.push_back({Tense::Infinitive, 0, Agreement::MasculineSingular, std::u16string(infinitive)});
+  forms.push_back({Tense::Infinitive, 0, FormAgreement::MasculineSingular, std::u16string(infinitive)});
   for (int tense : kTenses) {
     const std::vector<std::u16string> answers = ConjugateTense(infinitive, tense, true);
     for (int person = 0; person < static_cast<int>(answers.size()); ++person)
       for (std::u16string& form : AcceptedForms(answers[person]))
-        forms.push_back({tense, person, Agreement::MasculineSingular, std::move(form)});
+        forms.push_back({tense, person, FormAgreement::MasculineSingular, std::move(form)});
   }
   if (HasInvariableParticiple(infinitive)) return forms;
   const std::u16string participle = Conjugate(infinitive, Tense::PastParticiple, 0, true);
-  for (Agreement agreement :
-       {Agreement::FeminineSingular, Agreement::MasculinePlural, Agreement::FemininePlural}) {
+  for (FormAgreement agreement :
+       {FormAgreement::FeminineSingular, FormAgreement::MasculinePlural, FormAgreement::FemininePlural}) {
     for (const std::u16string& form : AcceptedForms(participle)) {
       const ParticipleForms agreed = AgreeParticiple(form);
-      std::u16string spelling = agreement == Agreement::FeminineSingular  ? agreed.feminine
-                                : agreement == Agreement::MasculinePlural ? agreed.masculinePlural
+      std::u16string spelling = agreement == FormAgreement::FeminineSingular  ? agreed.feminine
+                                : agreement == FormAgreement::MasculinePlural ? agreed.masculinePlural
                                                                           : agreed.femininePlural;
       VerbForm verbForm{Tense::PastParticiple, 0, agreement, std::move(spelling)};
       bool seen = false;

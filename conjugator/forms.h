@@ -12,13 +12,13 @@
 namespace verbatelle {
 
 // The agreement of a participe passé: né, née, nés, nées.
-enum class Agreement { MasculineSingular, FeminineSingular, MasculinePlural, FemininePlural };
+enum class FormAgreement { MasculineSingular, FeminineSingular, MasculinePlural, FemininePlural };
 
 // One form of a verb: where it stands and how it is spelled (marks removed).
 struct VerbForm {
   int tense = 0;   // a simple tense, a participle or Tense::Infinitive
   int person = 0;  // 0 for the participles and the infinitive
-  Agreement agreement = Agreement::MasculineSingular;  // for the participe passé
+  FormAgreement agreement = FormAgreement::MasculineSingular;  // for the participe passé
   std::u16string spelling;
   bool operator==(const VerbForm&) const = default;
 };

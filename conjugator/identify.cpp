@@ -79,12 +79,12 @@ bool VerbOrder(std::u16string_view a, std::u16string_view b) {
   return foldedA != foldedB ? foldedA < foldedB : a < b;
 }
 
-std::u16string_view AgreementName(Agreement agreement) {
+std::u16string_view AgreementName(FormAgreement agreement) {
   switch (agreement) {
-    case Agreement::MasculineSingular: return u"masculin singulier";
-    case Agreement::FeminineSingular: return u"féminin singulier";
-    case Agreement::MasculinePlural: return u"masculin pluriel";
-    case Agreement::FemininePlural: return u"féminin pluriel";
+    case FormAgreement::MasculineSingular: return u"masculin singulier";
+    case FormAgreement::FeminineSingular: return u"féminin singulier";
+    case FormAgreement::MasculinePlural: return u"masculin pluriel";
+    case FormAgreement::FemininePlural: return u"féminin pluriel";
   }
   return {};
 }
@@ -189,7 +189,7 @@ std::u16string DescribeMatches(const std::vector<FormMatch>& matches) {
     const bool agreed = std::any_of(matches.begin(), matches.end(), [&](const FormMatch& other) {
       return other.exact == match.exact && other.infinitive == match.infinitive &&
              other.form == match.form && other.tense == match.tense &&
-             other.agreement != Agreement::MasculineSingular;
+             other.agreement != FormAgreement::MasculineSingular;
     });
     if (match.tense == Tense::PastParticiple && agreed) {
       text += u", ";

@@ -6,33 +6,35 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "quiz/clock.h"
+#include "quiz/memory.h"
 
 namespace verbatelle {
 
 // What the memory model remembers of one form.
-struct FormMemory {
+struct KeptMemory {
   double stability = 0;
   double difficulty = 0;
   TimePoint lastReview;
   int reviews = 0;
   int lapses = 0;
-  bool operator==(const FormMemory&) const = default;
+  bool operator==(const KeptMemory&) const = default;
 };
 
 struct FormState {
   std::u16string verb;
   int tense = 0;
   int person = 0;
-  FormMemory memory;
+  KeptMemory memory;
   bool operator==(const FormState&) const = default;
 };
 
 // How one answer changes a form's memory: `before` is empty for a form never asked. A pass
 // counts as not remembered.
 using RememberFunction =
-    std::function<FormMemory(const std::optional<FormMemory>& before, bool right, TimePoint at)>;
+    std::function<KeptMemory(const std::optional<KeptMemory>& before, bool right, TimePoint at)>;
 
 struct FormStateModel {
   // Names the model in the store; a store whose states another model computed rebuilds them
@@ -44,5 +46,17 @@ struct FormStateModel {
 // Counts reviews and lapses and notes the last review; stability and difficulty stay 0. The
 // store's model until the memory model computes them.
 FormStateModel CountingModel();
+
+// The memory model's stability and difficulty (FSRS-6, quiz/memory.h), kept answer by answer so
+// that « Ma révision » reads every form's state without replaying the log. `lapses` counts every
+// miss, the first answer's included, so that a form never missed is known to have been answered
+// right the first time.
+FormStateModel MemoryModel();
+
+// The memory model's state of a kept form. The time of the first answer is not kept: the last
+// answer's stands for it.
+MemoryState MemoryOf(const KeptMemory& kept);
+// Every kept form's state, as « Ma révision » reads them.
+MemoryStates MemoryStatesOf(const std::vector<FormState>& states);
 
 }  // namespace verbatelle

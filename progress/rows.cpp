@@ -80,7 +80,7 @@ RoundKind RoundKindFromCode(std::u16string_view code) {
 }
 
 bool ReadAttempts(QSqlDatabase& db, const QString& where, const QVariantList& values,
-                  std::vector<Attempt>& out) {
+                  std::vector<KeptAttempt>& out) {
   QSqlQuery query(db);
   query.setForwardOnly(true);
   QString sql = QStringLiteral(
@@ -92,7 +92,7 @@ bool ReadAttempts(QSqlDatabase& db, const QString& where, const QVariantList& va
   for (const QVariant& value : values) query.addBindValue(value);
   if (!query.exec()) return false;
   while (query.next()) {
-    Attempt attempt;
+    KeptAttempt attempt;
     attempt.id = query.value(0).toLongLong();
     AnswerRecord& record = attempt.record;
     record.answeredAt = TimeFromText(query.value(1).toString()).value_or(TimePoint{});
@@ -133,11 +133,11 @@ void AddRow(std::string& csv, const std::vector<std::string>& fields) {
 
 }  // namespace
 
-std::string AttemptsCsv(const std::vector<Attempt>& attempts) {
+std::string AttemptsCsv(const std::vector<KeptAttempt>& attempts) {
   std::string csv;
   AddRow(csv, {"answered_at", "round", "round_kind", "verb", "tense", "tense_name", "person",
                "typed", "verdict", "diagnosis", "ms_to_answer"});
-  for (const Attempt& attempt : attempts) {
+  for (const KeptAttempt& attempt : attempts) {
     const AnswerRecord& record = attempt.record;
     AddRow(csv, {TimeText(record.answeredAt).toStdString(),
                  record.round > 0 ? std::to_string(record.round) : std::string(),

@@ -24,10 +24,10 @@ RoundKind RoundKindFromCode(std::u16string_view code);
 // on the attempts table with ? placeholders for `values`) when it is given. False when the store
 // cannot be read.
 bool ReadAttempts(QSqlDatabase& db, const QString& where, const QVariantList& values,
-                  std::vector<Attempt>& out);
+                  std::vector<KeptAttempt>& out);
 
 // The heading line and one line per attempt, RFC 4180: CRLF line ends, fields with a comma, a
 // quote or a line break quoted, quotes doubled. UTF-8.
-std::string AttemptsCsv(const std::vector<Attempt>& attempts);
+std::string AttemptsCsv(const std::vector<KeptAttempt>& attempts);
 
 }  // namespace verbatelle::progress

@@ -38,7 +38,7 @@ enum class StoreStatus {
 };
 
 // One answer as kept: its place in the log (0 for one still held in memory) and the record.
-struct Attempt {
+struct KeptAttempt {
   std::int64_t id = 0;
   AnswerRecord record;
 };
@@ -106,8 +106,8 @@ class ProgressStore final : public AnswerLog {
   BackupResult BackUpIfDue();
 
   // The reading side. Answers held in memory come after those on disk.
-  std::vector<Attempt> Attempts() const;
-  std::vector<Attempt> Attempts(const std::vector<FormOfVerb>& forms) const;
+  std::vector<KeptAttempt> Attempts() const;
+  std::vector<KeptAttempt> Attempts(const std::vector<FormOfVerb>& forms) const;
   std::vector<FormState> FormStates() const;
   std::vector<RoundRecord> Rounds() const;
 

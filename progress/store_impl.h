@@ -69,7 +69,7 @@ struct ProgressStore::Impl {
   std::int64_t DiskRound(std::int64_t round) const;
   bool FormStatesCurrent();
   bool Rebuild();
-  std::vector<Attempt> HeldAttempts() const;
+  std::vector<KeptAttempt> HeldAttempts() const;
 };
 
 }  // namespace verbatelle

@@ -31,11 +31,11 @@ bool WriteFile(const std::filesystem::path& file, const std::string& bytes) {
 
 }  // namespace
 
-std::vector<Attempt> ProgressStore::Impl::HeldAttempts() const {
-  std::vector<Attempt> attempts;
+std::vector<KeptAttempt> ProgressStore::Impl::HeldAttempts() const {
+  std::vector<KeptAttempt> attempts;
   for (const Held& entry : held) {
     if (const auto* record = std::get_if<AnswerRecord>(&entry)) {
-      Attempt attempt{0, *record};
+      KeptAttempt attempt{0, *record};
       if (attempt.record.round < 0 && roundOnDisk.count(attempt.record.round))
         attempt.record.round = roundOnDisk.at(attempt.record.round);
       attempts.push_back(std::move(attempt));
@@ -44,18 +44,18 @@ std::vector<Attempt> ProgressStore::Impl::HeldAttempts() const {
   return attempts;
 }
 
-std::vector<Attempt> ProgressStore::Attempts() const {
-  std::vector<Attempt> attempts;
+std::vector<KeptAttempt> ProgressStore::Attempts() const {
+  std::vector<KeptAttempt> attempts;
   if (impl_->connected) {
     QSqlDatabase db = impl_->Database();
     progress::ReadAttempts(db, {}, {}, attempts);
   }
-  for (Attempt& attempt : impl_->HeldAttempts()) attempts.push_back(std::move(attempt));
+  for (KeptAttempt& attempt : impl_->HeldAttempts()) attempts.push_back(std::move(attempt));
   return attempts;
 }
 
-std::vector<Attempt> ProgressStore::Attempts(const std::vector<FormOfVerb>& forms) const {
-  std::vector<Attempt> attempts;
+std::vector<KeptAttempt> ProgressStore::Attempts(const std::vector<FormOfVerb>& forms) const {
+  std::vector<KeptAttempt> attempts;
   if (impl_->connected) {
     QSqlDatabase db = impl_->Database();
     for (const FormOfVerb& form : forms) {
@@ -63,9 +63,9 @@ std::vector<Attempt> ProgressStore::Attempts(const std::vector<FormOfVerb>& form
                              {Text(form.verb), form.tense, form.person}, attempts);
     }
     std::sort(attempts.begin(), attempts.end(),
-              [](const Attempt& a, const Attempt& b) { return a.id < b.id; });
+              [](const KeptAttempt& a, const KeptAttempt& b) { return a.id < b.id; });
   }
-  for (Attempt& attempt : impl_->HeldAttempts()) {
+  for (KeptAttempt& attempt : impl_->HeldAttempts()) {
     const AnswerRecord& record = attempt.record;
     if (std::any_of(forms.begin(), forms.end(), [&](const FormOfVerb& form) {
           return form.verb == record.verb && form.tense == record.tense &&
@@ -87,8 +87,9 @@ std::vector<FormState> ProgressStore::FormStates() const {
     return states;
   while (query.next()) {
     states.push_back(FormState{
-        query.value(0).toString().toStdU16String(), query.value(1).toInt(), query.value(2).toInt(),
-        FormMemory{query.value(3).toDouble(), query.value(4).toDouble(),
+        query.value(0).toString().toStdU16String(), query.value(1).toInt(),
+        query.value(2).toInt(),
+        KeptMemory{query.value(3).toDouble(), query.value(4).toDouble(),
                    progress::TimeFromText(query.value(5).toString()).value_or(TimePoint{}),
                    query.value(6).toInt(), query.value(7).toInt()}});
   }
@@ -212,7 +213,7 @@ bool ExportProgressCsv(const std::filesystem::path& directory, const std::filesy
     if (error) *error = std::move(sentence);
     return false;
   };
-  std::vector<Attempt> attempts;
+  std::vector<KeptAttempt> attempts;
   switch (progress::InspectStoreFile(path, progress::kSchemaVersion)) {
     case progress::FileCondition::Missing:
     case progress::FileCondition::Empty: break;

@@ -100,9 +100,9 @@ bool ProgressStore::Impl::WriteAnswer(const AnswerRecord& record, QSqlError& err
                            "FROM form_states WHERE verb = ? AND tense = ? AND person = ?"),
             {Text(record.verb), record.tense, record.person}, error))
     return false;
-  std::optional<FormMemory> before;
+  std::optional<KeptMemory> before;
   if (read.next()) {
-    before = FormMemory{read.value(0).toDouble(), read.value(1).toDouble(),
+    before = KeptMemory{read.value(0).toDouble(), read.value(1).toDouble(),
                         progress::TimeFromText(read.value(2).toString()).value_or(TimePoint{}),
                         read.value(3).toInt(), read.value(4).toInt()};
   }
@@ -133,7 +133,7 @@ bool ProgressStore::Impl::Rebuild() {
   QSqlError error;
   QSqlQuery query(db);
   if (!Exec(query, QStringLiteral("BEGIN IMMEDIATE"), {}, error)) return false;
-  std::map<std::tuple<std::u16string, int, int>, FormMemory> states;
+  std::map<std::tuple<std::u16string, int, int>, KeptMemory> states;
   qint64 through = 0;
   bool done = Exec(query,
                    QStringLiteral("SELECT id, verb, tense, person, verdict, answered_at "
@@ -144,7 +144,7 @@ bool ProgressStore::Impl::Rebuild() {
     const auto key = std::make_tuple(query.value(1).toString().toStdU16String(),
                                      query.value(2).toInt(), query.value(3).toInt());
     const auto found = states.find(key);
-    const std::optional<FormMemory> before =
+    const std::optional<KeptMemory> before =
         found != states.end() ? std::optional(found->second) : std::nullopt;
     states[key] =
         model.remember(before, query.value(4).toString() == QStringLiteral("right"),

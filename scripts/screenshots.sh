@@ -28,6 +28,10 @@ out="${2:-$here/docs}"
 [ -x "$app" ] || { echo "no program at $app (build with -DVERBATELLE_BUILD_APP=ON)" >&2; exit 2; }
 mkdir -p "$out"
 
+# The program keeps its answers in a folder of its own for the run, never the user's.
+data_dir="$(mktemp -d)"
+export VERBATELLE_DATA_DIR="$data_dir"
+
 # Xvfb picks a free display and writes its number once it accepts clients.
 display_file="$(mktemp)"
 Xvfb -displayfd 3 -screen 0 2000x1400x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
@@ -37,6 +41,7 @@ finish() {
   if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
   kill "$xvfb_pid" 2>/dev/null || true
   rm -f "$display_file"
+  rm -rf "$data_dir"
 }
 trap finish EXIT
 for _ in $(seq 600); do [ -s "$display_file" ] && break; sleep 0.05; done
@@ -163,5 +168,19 @@ done
 [ -n "$review_window" ] || { echo "the review did not open" >&2; exit 1; }
 sleep 0.3
 shoot review.png "$review_window"
+xdotool key Escape
+wait_windows 1
+
+# « Choisir mon entraînement… », in the column of the learner's entries.
+xdotool mousemove --window "$start_window" "$(scaled 336)" "$(scaled 236)" click 1
+plan_window=""
+for _ in $(seq 400); do
+  plan_window=$(xdotool search --onlyvisible --name '^Verbatelle — choisir mon entraînement$' 2>/dev/null | head -n1 || true)
+  [ -n "$plan_window" ] && break
+  sleep 0.025
+done
+[ -n "$plan_window" ] || { echo "the plan window did not open" >&2; exit 1; }
+sleep 0.3
+shoot plan-window.png "$plan_window"
 xdotool key Escape
 wait_windows 1

@@ -131,6 +131,14 @@ void MakeStartScreenAccessible(TForm1& form) {
   for (int index = 0; index < items.size(); ++index)
     items[index]->setAccessibleDescription(QStringLiteral("Touche %1").arg(index + 1));
   form.Button1->setAccessibleDescription(QStringLiteral("Commence le quiz au temps choisi"));
+  form.RevisionButton->setAccessibleDescription(
+      QStringLiteral("Vingt questions sur les formes que tu es sur le point d'oublier (Alt+R)"));
+  form.PlanButton->setAccessibleDescription(QStringLiteral(
+      "Les temps, les verbes et le nombre de questions de ton entraînement (Alt+C)"));
+  form.ProgressButton->setAccessibleDescription(
+      QStringLiteral("Ce que tu sais, ce que tu oublies, et pourquoi (Alt+P)"));
+  form.LookupButton->setAccessibleDescription(
+      QStringLiteral("La conjugaison complète d'un verbe (Alt+J)"));
 
   form.installEventFilter(new StartScreenKeys(form));
   // The keyboard starts on the selected tense.

@@ -39,7 +39,7 @@ std::filesystem::path DataDirectory(const AppOptions& options);
 // The store the session records into, opened, its form states kept by `model`; none with
 // --no-progress.
 std::unique_ptr<ProgressStore> OpenProgressStore(const AppOptions& options,
-                                                 FormStateModel model = CountingModel());
+                                                 FormStateModel model = MemoryModel());
 
 // True when the command line asks for the export (or for help), which runs without windows.
 bool RunsWithoutWindow(int argc, char** argv);

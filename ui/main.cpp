@@ -1,13 +1,16 @@
 // Start-up: the application object titled "Verbatelle", the start screen, then the hidden
-// quiz screen; the program ends when the start screen is closed.
+// quiz screen; the program ends when the start screen is closed. The answers go to the learner's
+// store (--data-dir, VERBATELLE_DATA_DIR), or nowhere with --no-progress; --export-progress and
+// --help run without a window.
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
 
 #include "quiz/clock.h"
 #include "quiz/random.h"
-#include "quiz/session.h"
+#include "ui/app.h"
+#include "ui/app_options.h"
 #include "ui/unit1.h"
-#include "ui/unit2.h"
 
 #ifdef _WIN32
 #include <commctrl.h>
@@ -15,6 +18,7 @@
 #endif
 
 int main(int argc, char* argv[]) {
+  if (verbatelle::RunsWithoutWindow(argc, argv)) return verbatelle::RunWithoutWindow(argc, argv);
 #ifdef _WIN32
   InitCommonControls();
 #endif
@@ -23,24 +27,24 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
   QApplication::setDesktopFileName(QStringLiteral("verbatelle"));
 
+  QString error;
+  const std::optional<verbatelle::AppOptions> options = verbatelle::ParseAppOptions(
+      QApplication::arguments(), qEnvironmentVariable(verbatelle::kDataDirectoryVariable), &error);
+  if (!options) {
+    std::fprintf(stderr, "verbatelle: %s\n\n%s", qUtf8Printable(error),
+                 qUtf8Printable(verbatelle::AppUsage()));
+    return 2;
+  }
+
   // VERBATELLE_SEED=n draws the same questions in every quiz (demonstrations, screenshots).
   bool fixedSeed = false;
   const unsigned seed = qEnvironmentVariableIntValue("VERBATELLE_SEED", &fixedSeed);
   const std::unique_ptr<verbatelle::RandomSource> random =
       fixedSeed ? verbatelle::MakeFixedSeedRandom(seed) : verbatelle::MakeClockSeededRandom();
-  // What outlives a round: chance, the time, the records and the review.
   const std::unique_ptr<verbatelle::Clock> clock = verbatelle::MakeSystemClock();
-  verbatelle::Session session(*random, *clock, verbatelle::NoAnswerLog());
-  verbatelle::TForm1 startScreen(session);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/verbatelle/verbatelle.png")));
-  verbatelle::TForm2 quizScreen(session, &startScreen);
-  verbatelle::Form1 = &startScreen;
-  verbatelle::Form2 = &quizScreen;
-  startScreen.AttachQuizScreen(&quizScreen);
+  verbatelle::VerbatelleApp app(*options, *random, *clock);
 
-  startScreen.show();
-  const int exitCode = QApplication::exec();
-  verbatelle::Form2 = nullptr;
-  verbatelle::Form1 = nullptr;
-  return exitCode;
+  app.StartScreen().show();
+  return QApplication::exec();
 }

@@ -1,11 +1,16 @@
 #include "ui/unit1.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "quiz/review.h"
@@ -13,6 +18,10 @@
 #include "ui/accessibility.h"
 #include "ui/error_box.h"
 #include "ui/fonts.h"
+#include "ui/learner.h"
+#include "ui/lookup_window.h"
+#include "ui/plan_window.h"
+#include "ui/progress_window.h"
 #include "ui/review_window.h"
 #include "ui/unit2.h"
 #include "ui/window_placement.h"
@@ -84,6 +93,32 @@ TForm1::TForm1(Session& session, QWidget* parent) : QWidget(parent), session_(se
   ReviewButton->setVisible(false);
   connect(ReviewButton, &QPushButton::clicked, this, &TForm1::ReviewButtonClick);
 
+  // The learner's entries: a column between the tenses and the picture, as tall as the tenses,
+  // in the order a learner uses them. Two lines where one would not fit.
+  const auto entry = [this](const char* name, const QString& text, const QString& accessible,
+                            int top, void (TForm1::*click)()) {
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(279, top, 115, 57);
+    button->setFont(ScreenFont(11));
+    button->setAccessibleName(accessible);
+    button->setVisible(false);
+    connect(button, &QPushButton::clicked, this, click);
+    return button;
+  };
+  RevisionButton = entry("RevisionButton", QStringLiteral("Ma &révision"),
+                         QStringLiteral("Ma révision"), 136, &TForm1::RevisionButtonClick);
+  RevisionButton->setToolTip(QStringLiteral("Les formes que tu es sur le point d'oublier"));
+  PlanButton = entry("PlanButton", QStringLiteral("&Choisir mon\nentraînement…"),
+                     QStringLiteral("Choisir mon entraînement…"), 208, &TForm1::PlanButtonClick);
+  PlanButton->setToolTip(QStringLiteral("Les temps, les verbes et le nombre de questions"));
+  ProgressButton = entry("ProgressButton", QStringLiteral("Mes &progrès"),
+                         QStringLiteral("Mes progrès"), 280, &TForm1::ProgressButtonClick);
+  ProgressButton->setToolTip(QStringLiteral("Ce que tu sais, ce que tu oublies, et pourquoi"));
+  LookupButton = entry("LookupButton", QStringLiteral("Con&juguer\nun verbe…"),
+                       QStringLiteral("Conjuguer un verbe…"), 352, &TForm1::LookupButtonClick);
+  LookupButton->setToolTip(QStringLiteral("La conjugaison complète d'un verbe"));
+
   // The radio items come first in the tab order (the group takes focus on its checked item).
   QWidget* previous = radioItems_->button(0);
   for (QAbstractButton* item : radioItems_->buttons()) {
@@ -92,11 +127,26 @@ TForm1::TForm1(Session& session, QWidget* parent) : QWidget(parent), session_(se
   }
   setTabOrder(previous, Button1);
   setTabOrder(Button1, ReviewButton);
+  setTabOrder(ReviewButton, RevisionButton);
+  setTabOrder(RevisionButton, PlanButton);
+  setTabOrder(PlanButton, ProgressButton);
+  setTabOrder(ProgressButton, LookupButton);
 
   MakeStartScreenAccessible(*this);
 }
 
 void TForm1::AttachQuizScreen(TForm2* quizScreen) { quizScreen_ = quizScreen; }
+
+void TForm1::AttachLearner(Learner* learner) {
+  learner_ = learner;
+  for (QPushButton* button : {RevisionButton, PlanButton, ProgressButton, LookupButton})
+    button->setVisible(learner_ != nullptr);
+  if (!learner_) return;
+  UpdateRevisionButton();
+  learner_->Store().SetMessageListener(
+      [this] { QTimer::singleShot(0, this, &TForm1::ShowStoreMessages); });
+  QTimer::singleShot(0, this, &TForm1::ShowStoreMessages);
+}
 
 int TForm1::ItemIndex() const { return radioItems_->checkedId(); }
 
@@ -129,10 +179,81 @@ void TForm1::ReviewButtonClick() {
   StartRound(ReplayPlan(session_.review, session_.random));
 }
 
+void TForm1::RevisionButtonClick() {
+  if (!learner_) return;
+  StartRound(learner_->NextRevision());
+}
+
+void TForm1::PlanButtonClick() {
+  if (!learner_) return;
+  PlanWindow window(learner_->Choice(), this);
+  const bool chosen = window.exec() == QDialog::Accepted;
+  if (chosen) {
+    const LearnerPlanChoice choice = window.Choice();
+    learner_->SaveChoice(choice);
+    UpdateRevisionButton();
+    if (window.StartRequested()) {
+      if (choice.choosing == PlanChoosing::Revision) {
+        StartRound(learner_->NextRevision(choice.questionCount));
+      } else {
+        session_.random.Reseed();
+        StartRound(RandomPlan(choice));
+      }
+    }
+  }
+  ShowStoreMessages();
+}
+
+void TForm1::ProgressButtonClick() {
+  if (!learner_) return;
+  ProgressWindow window(learner_->ProgressData(), this);
+  connect(&window, &ProgressWindow::ExportRequested, &window, [this, &window] {
+    const QString file = QFileDialog::getSaveFileName(
+        &window, QStringLiteral("Exporter mes réponses"), QStringLiteral("verbatelle-reponses.csv"),
+        QStringLiteral("CSV (*.csv)"));
+    if (file.isEmpty()) return;
+    if (!learner_->Store().ExportCsv(file.toStdU16String()))
+      QMessageBox::warning(&window, QApplication::applicationName(),
+                           QStringLiteral("Les réponses n'ont pas pu être écrites dans %1.")
+                               .arg(QDir::toNativeSeparators(file)));
+  });
+  connect(&window, &ProgressWindow::EraseConfirmed, &window, [this, &window] {
+    learner_->Store().EraseEverything();
+    window.SetData(learner_->ProgressData());
+  });
+  std::vector<ProgressForm> forms;
+  connect(&window, &ProgressWindow::ReviewRequested, &window,
+          [&forms](const std::vector<ProgressForm>& chosen) { forms = chosen; });
+  const bool review = window.exec() == QDialog::Accepted && !forms.empty();
+  UpdateRevisionButton();
+  if (review) StartRound(Learner::ReviewOf(forms));
+  ShowStoreMessages();
+}
+
+void TForm1::LookupButtonClick() { LookupWindow::Open(this); }
+
 void TForm1::StartRound(const RoundPlan& plan) {
   if (!quizScreen_) return;
   quizScreen_->Run(plan);
   UpdateReviewButton();
+  UpdateRevisionButton();
+  ShowStoreMessages();
+}
+
+void TForm1::UpdateRevisionButton() {
+  if (!learner_) return;
+  const int due = learner_->Outlook().dueNow;
+  RevisionButton->setText(QStringLiteral("Ma &révision\n(%1)").arg(due));
+  RevisionButton->setAccessibleName(QStringLiteral("Ma révision (%1)").arg(due));
+}
+
+void TForm1::ShowStoreMessages() {
+  if (!learner_ || !isVisible() || QApplication::activeModalWidget()) return;
+  const QString text = learner_->TakeMessages();
+  if (text.isEmpty()) return;
+  QMessageBox box(QMessageBox::Information, QApplication::applicationName(), text, QMessageBox::Ok,
+                  this);
+  box.exec();
 }
 
 void TForm1::UpdateReviewButton() {

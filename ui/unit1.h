@@ -14,6 +14,7 @@ class QRadioButton;
 
 namespace verbatelle {
 
+class Learner;
 class TForm2;
 
 class TForm1 : public QWidget {
@@ -25,6 +26,10 @@ class TForm1 : public QWidget {
 
   // The quiz screen this screen opens; it is created after this one.
   void AttachQuizScreen(TForm2* quizScreen);
+  // The learner whose answers are kept: shows « Ma révision », « Choisir mon entraînement… »,
+  // « Mes progrès » and « Conjuguer un verbe… », and the store's messages. Without one (no
+  // store) the screen stays as it always was.
+  void AttachLearner(Learner* learner);
 
   // Runs one round of `plan` on the quiz screen, modally, then brings the review button up to
   // date. Every window that starts a round goes through here (the caller reseeds if it should).
@@ -38,6 +43,16 @@ class TForm1 : public QWidget {
   void Button1Click();
   // Opens the review of the last round's misses; from there the learner may replay them.
   void ReviewButtonClick();
+  // « Ma révision »: twenty forms the learner is about to forget.
+  void RevisionButtonClick();
+  // « Choisir mon entraînement… »: the learner's plan, saved; « Commencer » runs it.
+  void PlanButtonClick();
+  // « Mes progrès », with its export, erasing and « Réviser ces formes ».
+  void ProgressButtonClick();
+  // « Conjuguer un verbe… ».
+  void LookupButtonClick();
+  // The store's sentences not yet shown, in one message box, once no other window is up.
+  void ShowStoreMessages();
 
   void setVisible(bool visible) override;
 
@@ -47,13 +62,22 @@ class TForm1 : public QWidget {
   QPushButton* Button1;
   // "Revoir mes erreurs (n)", shown only when the last round had misses.
   QPushButton* ReviewButton;
+  // The learner's own entries, in the column between the tenses and the picture, shown only
+  // with a learner: « Ma révision (n) », « Choisir mon entraînement… », « Mes progrès »,
+  // « Conjuguer un verbe… ».
+  QPushButton* RevisionButton;
+  QPushButton* PlanButton;
+  QPushButton* ProgressButton;
+  QPushButton* LookupButton;
 
  private:
   void UpdateReviewButton();
+  void UpdateRevisionButton();
 
   Session& session_;
   QButtonGroup* radioItems_;
   TForm2* quizScreen_ = nullptr;
+  Learner* learner_ = nullptr;
   bool placed_ = false;
 };
 

@@ -48,7 +48,7 @@ TEST_F(StoreTest, EveryAnswerRecordedBeforeAKillIsKept) {
         << "after run " << run << ": " << (messages.empty() ? "" : ToUtf8(messages[0]));
     ASSERT_TRUE(messages.empty()) << "after run " << run << ": " << ToUtf8(messages[0]);
     std::set<long> kept;
-    for (const Attempt& attempt : store.Attempts()) {
+    for (const KeptAttempt& attempt : store.Attempts()) {
       kept.insert(std::stol(std::string(attempt.record.typed.begin(), attempt.record.typed.end())));
     }
     for (const long number : committed) {

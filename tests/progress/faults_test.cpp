@@ -274,7 +274,7 @@ TEST_F(FaultTest, AnswersHeldForAMissingFolderAreWrittenWhenItAppears) {
   ASSERT_TRUE(QFile::remove(blocker));
   store.RecordAnswer(Answer(u"partir"));
   EXPECT_EQ(store.Status(), StoreStatus::Recording);
-  std::vector<Attempt> attempts = store.Attempts();
+  std::vector<KeptAttempt> attempts = store.Attempts();
   ASSERT_EQ(attempts.size(), 2u);
   EXPECT_GT(attempts[0].id, 0);
   EXPECT_EQ(Verbs(attempts), (std::vector<std::u16string>{u"venir", u"partir"}));

@@ -58,9 +58,9 @@ inline void WriteFileBytes(const QString& path, const QByteArray& bytes) {
   ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-inline std::vector<std::u16string> Verbs(const std::vector<Attempt>& attempts) {
+inline std::vector<std::u16string> Verbs(const std::vector<KeptAttempt>& attempts) {
   std::vector<std::u16string> verbs;
-  for (const Attempt& attempt : attempts) verbs.push_back(attempt.record.verb);
+  for (const KeptAttempt& attempt : attempts) verbs.push_back(attempt.record.verb);
   return verbs;
 }
 

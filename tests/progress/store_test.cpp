@@ -23,7 +23,7 @@ TEST_F(StoreTest, AnswersAndRoundsOutliveTheSession) {
   }
   ProgressStore store(Options());
   store.Open();
-  const std::vector<Attempt> attempts = store.Attempts();
+  const std::vector<KeptAttempt> attempts = store.Attempts();
   ASSERT_EQ(attempts.size(), 2u);
   AnswerRecord expected = Answer(u"aimer", 1, AnswerVerdict::Wrong, round);
   expected.roundKind = RoundKind::Replay;
@@ -97,9 +97,9 @@ TEST_F(StoreTest, EachFormKeepsItsStateAnswerByAnswer) {
 
 // A model that counts how often it was asked, so a test sees when states are recomputed.
 FormStateModel CountedModel(const std::string& name, int& calls) {
-  return {name, [&calls](const std::optional<FormMemory>& before, bool right, TimePoint at) {
+  return {name, [&calls](const std::optional<KeptMemory>& before, bool right, TimePoint at) {
             ++calls;
-            FormMemory after = before.value_or(FormMemory{});
+            KeptMemory after = before.value_or(KeptMemory{});
             after.stability += right ? 2 : 0.5;
             after.lastReview = at;
             ++after.reviews;

@@ -75,7 +75,7 @@ TEST_F(StoreTest, EveryVersionsFixtureOpensAsTheCurrentVersionWithAllItHeld) {
     EXPECT_EQ(Schema(StorePath()), current);
 
     // What every fixture holds, read through the store.
-    const std::vector<Attempt> attempts = store.Attempts();
+    const std::vector<KeptAttempt> attempts = store.Attempts();
     ASSERT_EQ(attempts.size(), 3u);
     EXPECT_EQ(attempts[1].record.verb, u"peindre");
     EXPECT_EQ(attempts[1].record.typed, u"peinons");

@@ -1,0 +1,94 @@
+// What the learner's store adds to the program's start-up: opening progress.sqlite and counting
+// « Ma révision »'s forms due for the start screen, on an empty store and on one of 100,000
+// answers over about 2,000 forms. The store is written once, on a memory-backed folder when
+// there is one, then opened again at each iteration.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "progress/form_state.h"
+#include "progress/store.h"
+#include "quiz/random.h"
+#include "tests/support/test_session.h"
+#include "ui/learner.h"
+// After the memory model's Attempt, which its answer-making function of that name hides.
+#include "tests/support/practice.h"
+
+namespace verbatelle {
+namespace {
+
+const TimePoint Now = At(2026, 12, 17, 10, 0);
+
+std::unique_ptr<QTemporaryDir> Folder() {
+  const QString memory = QStringLiteral("/dev/shm");
+  const QString base = QDir(memory).exists() ? memory : QDir::tempPath();
+  return std::make_unique<QTemporaryDir>(base + QStringLiteral("/verbatelle-start-XXXXXX"));
+}
+
+struct Stores {
+  std::unique_ptr<QTemporaryDir> empty = Folder();
+  std::unique_ptr<QTemporaryDir> large = Folder();
+
+  Stores() {
+    PracticePlan plan;
+    plan.seed = 100000;
+    plan.end = Now;
+    plan.days = 2000;
+    plan.verbs = 52;
+    plan.roundsADay = 5;
+    plan.dayPractised = 0.9;
+    plan.diagnose = false;
+    std::vector<AnswerRecord> attempts = GeneratePractice(plan);
+    attempts.resize(std::min<std::size_t>(attempts.size(), 100000));
+    ProgressStore store({.directory = large->path().toStdU16String()}, MemoryModel());
+    store.Open();
+    for (const AnswerRecord& attempt : attempts) store.RecordAnswer(attempt);
+  }
+};
+
+const Stores& TheStores() {
+  static const Stores stores;
+  return stores;
+}
+
+// Opening the store and the start screen's count, as the program does before its first paint.
+void BM_StoreAndCountAtStartUp(benchmark::State& state) {
+  const Stores& stores = TheStores();
+  const QString folder = state.range(0) ? stores.large->path() : stores.empty->path();
+  auto random = MakeFixedSeedRandom(1);
+  FakeClock clock;
+  clock.now = Now;
+  Session session(*random, clock);
+  int due = 0;
+  std::size_t forms = 0;
+  for (auto _ : state) {
+    ProgressStore store({.directory = folder.toStdU16String()}, MemoryModel());
+    store.Open();
+    Learner learner(session, store);
+    due = learner.Outlook().dueNow;
+    benchmark::DoNotOptimize(due);
+    state.PauseTiming();
+    forms = store.FormStates().size();
+    state.ResumeTiming();
+  }
+  state.counters["due"] = due;
+  state.counters["forms"] = static_cast<double>(forms);
+}
+BENCHMARK(BM_StoreAndCountAtStartUp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace verbatelle
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QStandardPaths::setTestModeEnabled(true);
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,340 @@
+// The whole program as main() builds it, on a temporary data folder: a quiz's answers kept from
+// one run to the next and exported, the store's messages, « Ma révision » on a store of known
+// answers with a miss coming back in the replay, and the learner's entries on the start screen.
+#include "ui/app.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "progress/form_state.h"
+#include "progress/store.h"
+#include "quiz/answer_forms.h"
+#include "quiz/random.h"
+#include "tests/support/practice.h"
+#include "tests/support/screen_fixture.h"
+#include "tests/support/test_session.h"
+#include "ui/learner.h"
+#include "ui/plan_window.h"
+#include "ui/progress_window.h"
+#include "ui/review_window.h"
+#include "ui/unit1.h"
+#include "ui/unit2.h"
+
+namespace verbatelle {
+
+namespace {
+
+constexpr TimePoint Now = TimePoint(std::chrono::milliseconds(1'765'000'000'000));
+
+// The answer to type for each question of a round, given the question's number from 0.
+using Answers = std::function<QString(int question)>;
+
+// The start screen's written controls, which no new entry may cover.
+std::vector<QWidget*> WrittenControls(TForm1& form) {
+  return {form.Label1, form.Image1, form.RadioGroup1, form.Button1, form.ReviewButton};
+}
+
+std::vector<QPushButton*> Entries(TForm1& form) {
+  return {form.RevisionButton, form.PlanButton, form.ProgressButton, form.LookupButton};
+}
+
+}  // namespace
+
+class AppTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir folder_;
+  std::unique_ptr<RandomSource> random_ = MakeFixedSeedRandom(7);
+  FakeClock clock_;
+  std::unique_ptr<VerbatelleApp> app_;
+  std::unique_ptr<BoxAnswerer> boxes_;
+
+  AppOptions Options() const {
+    AppOptions options;
+    options.dataDirectory = folder_.path().toStdU16String();
+    return options;
+  }
+
+  bool Start(const AppOptions& options) {
+    app_ = std::make_unique<VerbatelleApp>(options, *random_, clock_);
+    boxes_ = std::make_unique<BoxAnswerer>();
+    app_->StartScreen().show();
+    app_->StartScreen().activateWindow();
+    // A message from the store may take the keyboard first.
+    return QTest::qWaitForWindowExposed(&app_->StartScreen());
+  }
+
+  void Stop() {
+    boxes_.reset();
+    app_.reset();
+  }
+
+  // Opens a round with `open` and answers every question as `answers` says, the hand answering
+  // each box; true when the quiz screen came up and closed at the end.
+  bool PlayRound(const std::function<void()>& open, const Answers& answers) {
+    TForm2& quiz = app_->QuizScreen();
+    bool played = false;
+    // A key's shortcut clicks its button a moment later: the hand waits for the quiz screen.
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, &quiz, [&] {
+      if (!quiz.isVisible() || QApplication::activeModalWidget() != &quiz) return;
+      watch.stop();
+      for (int question = 0; quiz.isVisible(); ++question) {
+        QTRY_VERIFY(!quiz.isVisible() || (QApplication::activeModalWidget() == &quiz &&
+                                          QApplication::focusWidget() == quiz.Edit1));
+        if (!quiz.isVisible()) break;
+        quiz.Edit1->setText(answers(question));
+        QTest::keyClick(quiz.Edit1, Qt::Key_Return);
+      }
+      played = true;
+    });
+    watch.start();
+    open();
+    for (int wait = 0; !played && wait < 2000; ++wait) QTest::qWait(10);
+    return played && !quiz.isVisible();
+  }
+
+ private slots:
+  void initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setApplicationName(QStringLiteral("Verbatelle"));
+    QVERIFY(folder_.isValid());
+  }
+
+  void init() {
+    QDir(folder_.path()).removeRecursively();
+    QDir().mkpath(folder_.path());
+    clock_.now = Now;
+  }
+
+  void cleanup() { Stop(); }
+
+  // Twenty answers, the program closed and started again: all twenty are still there, the
+  // export writes them, and the count of « Ma révision » has moved.
+  void answersAreKeptFromOneRunToTheNext() {
+    QVERIFY(Start(Options()));
+    const QString before = app_->StartScreen().RevisionButton->accessibleName();
+    QVERIFY(PlayRound([&] { app_->StartScreen().Button1->click(); },
+                      [](int) { return QStringLiteral("x"); }));
+    Stop();
+
+    clock_.now = Now + std::chrono::hours(24);
+    QVERIFY(Start(Options()));
+    QCOMPARE(app_->Store()->Attempts().size(), std::size_t{20});
+    QCOMPARE(app_->Store()->Rounds().size(), std::size_t{1});
+    QVERIFY(app_->StartScreen().RevisionButton->accessibleName() != before);
+    Stop();
+
+    const QString csv = folder_.filePath(QStringLiteral("answers.csv"));
+    QProcess exporter;
+    exporter.start(
+        QStringLiteral(VERBATELLE_BINARY),
+        {QStringLiteral("--export-progress"), csv, QStringLiteral("--data-dir"), folder_.path()});
+    QVERIFY(exporter.waitForFinished(30000));
+    QCOMPARE(exporter.exitCode(), 0);
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().count('\n'), 21);  // the heading and twenty answers
+  }
+
+  // --no-progress: the written start screen, and no file in the data folder.
+  void noProgressReadsAndWritesNothing() {
+    AppOptions options = Options();
+    options.keepProgress = false;
+    QVERIFY(Start(options));
+    QVERIFY(!app_->Store());
+    for (QPushButton* entry : Entries(app_->StartScreen())) QVERIFY(!entry->isVisible());
+    QVERIFY(PlayRound([&] { app_->StartScreen().Button1->click(); },
+                      [](int) { return QStringLiteral("x"); }));
+    Stop();
+    QVERIFY(QDir(folder_.path()).isEmpty());
+  }
+
+  // A file that is not a store: the learner is told once, in a plain box, when the start screen
+  // is up, and the quiz that follows brings no second box about it.
+  void aStoreMessageIsShownOnce() {
+    QFile garbage(folder_.filePath(QString::fromLatin1(kStoreFileName)));
+    QVERIFY(garbage.open(QIODevice::WriteOnly));
+    garbage.write("not a database at all, just some text a learner saved by mistake\n");
+    garbage.close();
+    QVERIFY(Start(Options()));
+    QTRY_COMPARE(boxes_->seen.size(), 1);
+    QCOMPARE(boxes_->seen[0].caption, QStringLiteral("Verbatelle"));
+    QCOMPARE(boxes_->seen[0].icon, QMessageBox::Information);
+    QVERIFY(!boxes_->seen[0].text.isEmpty());
+    QVERIFY(PlayRound([&] { app_->StartScreen().Button1->click(); },
+                      [](int) { return QStringLiteral("x"); }));
+    for (const SeenBox& box : boxes_->seen.mid(1)) QVERIFY(box.text != boxes_->seen[0].text);
+    QCOMPARE(app_->Store()->Attempts().size(), std::size_t{20});
+  }
+
+  // A store with known answers: the form missed after a right answer (lowest R) comes first,
+  // then the one answered right ten days ago; the one answered an hour ago is not due. A miss
+  // in the round comes back in « Rejouer mes erreurs ».
+  void revisionAsksTheDueFormsFirstAndReplaysAMiss() {
+    {
+      ProgressStore store({.directory = folder_.path().toStdU16String()}, MemoryModel());
+      store.Open();
+      const std::int64_t round = store.BeginRound({RoundKind::Quiz, u"", 4, DaysBefore(Now, 40)});
+      for (AnswerRecord record :
+           {Right(u"venir", Tense::Future, Person::Nous, DaysBefore(Now, 40)),
+            Wrong(u"venir", Tense::Future, Person::Nous, u"venirons", DaysBefore(Now, 20),
+                  DiagnosisKind::RegularPattern),
+            Right(u"aimer", Tense::Present, Person::Je, DaysBefore(Now, 10)),
+            Right(u"finir", Tense::Imperfect, Person::Tu, Now - std::chrono::hours(1))}) {
+        record.round = round;
+        store.RecordAnswer(record);
+      }
+      store.EndRound(round, 3, true, Now - std::chrono::hours(1));
+    }
+    QVERIFY(Start(Options()));
+    TForm1& start = app_->StartScreen();
+    QVERIFY(QTest::qWaitForWindowActive(&start));
+    QCOMPARE(start.RevisionButton->accessibleName(), QStringLiteral("Ma révision (2)"));
+    const RoundPlan plan = app_->LearnerOf()->NextRevision();
+    QCOMPARE(plan.questions.size(), std::size_t{20});
+    QCOMPARE(plan.questions[0], (PlannedQuestion{u"venir", Tense::Future, Person::Nous}));
+    QCOMPARE(plan.questions[1], (PlannedQuestion{u"aimer", Tense::Present, Person::Je}));
+    // The form answered an hour ago only fills the round, after the new forms.
+    const auto recent = std::find(plan.questions.begin(), plan.questions.end(),
+                                  PlannedQuestion{u"finir", Tense::Imperfect, Person::Tu});
+    QVERIFY(recent == plan.questions.end() || recent - plan.questions.begin() >= 7);
+
+    // By keyboard: Alt+R; the first answer missed, the others right.
+    const auto answers = [&](int question) {
+      if (question == 0) return QStringLiteral("venirons");
+      const PlannedQuestion& asked = plan.questions[question];
+      return QString::fromStdU16String(SlotForms(asked.verb, asked.tense, asked.person).front());
+    };
+    QVERIFY(
+        PlayRound([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier); },
+                  answers));
+    const std::vector<KeptAttempt> kept = app_->Store()->Attempts();
+    QCOMPARE(kept.size(), std::size_t{24});
+    for (int question = 0; question < 20; ++question) {
+      const AnswerRecord& record = kept[4 + question].record;
+      QCOMPARE(record.roundKind, RoundKind::Revision);
+      QCOMPARE(record.verb, plan.questions[question].verb);
+      QCOMPARE(record.tense, plan.questions[question].tense);
+      QCOMPARE(record.person, plan.questions[question].person);
+    }
+    const SeenBox& end = boxes_->seen.last();
+    QVERIFY2(end.text.startsWith(QStringLiteral("Révision terminée : 19/20\nProchaines formes à "
+                                                "revoir : ")),
+             qPrintable(end.text));
+
+    // « Revoir mes erreurs (1) », then « Rejouer mes erreurs »: the missed form again.
+    QTRY_VERIFY(start.ReviewButton->isVisible());
+    QTimer::singleShot(0, &start, [] {
+      QTRY_VERIFY(qobject_cast<ReviewWindow*>(QApplication::activeModalWidget()));
+      qobject_cast<ReviewWindow*>(QApplication::activeModalWidget())->ReplayButton->click();
+    });
+    QVERIFY(PlayRound([&] { start.ReviewButton->click(); },
+                      [](int) { return QStringLiteral("viendrons"); }));
+    const AnswerRecord& replayed = app_->Store()->Attempts().back().record;
+    QCOMPARE(replayed.roundKind, RoundKind::Replay);
+    QCOMPARE(replayed.verb, std::u16string(u"venir"));
+    QCOMPARE(replayed.verdict, AnswerVerdict::Right);
+  }
+
+  // « Choisir mon entraînement… » saves the plan in the store, and the count follows it;
+  // « Mes progrès » shows the store's answers and where its file is.
+  void planAndProgressFromTheStartScreen() {
+    QVERIFY(Start(Options()));
+    TForm1& start = app_->StartScreen();
+    QVERIFY(PlayRound([&] { start.Button1->click(); }, [](int) { return QStringLiteral("x"); }));
+    QTimer::singleShot(0, &start, [] {
+      QTRY_VERIFY(qobject_cast<PlanWindow*>(QApplication::activeModalWidget()));
+      auto* window = qobject_cast<PlanWindow*>(QApplication::activeModalWidget());
+      window->TenseBoxes[0]->setChecked(true);
+      for (std::size_t box = 1; box < window->TenseBoxes.size(); ++box)
+        window->TenseBoxes[box]->setChecked(false);
+      window->SaveButton->click();
+    });
+    start.PlanButton->click();
+    const std::optional<LearnerPlanChoice> saved = app_->LearnerOf()->SavedChoice();
+    QVERIFY(saved);
+    QCOMPARE(saved->tenses, std::vector<int>{Tense::Present});
+    QCOMPARE(app_->LearnerOf()->Scope().Tenses(), std::vector<int>{Tense::Present});
+
+    bool seen = false;
+    QTimer::singleShot(0, &start, [&] {
+      QTRY_VERIFY(qobject_cast<ProgressWindow*>(QApplication::activeModalWidget()));
+      auto* window = qobject_cast<ProgressWindow*>(QApplication::activeModalWidget());
+      QCOMPARE(window->Summary().totals.attempts, 20);
+      QVERIFY(window->DataFile->text().contains(QString::fromLatin1(kStoreFileName)));
+      seen = true;
+      window->CloseButton->click();
+    });
+    start.ProgressButton->click();
+    QVERIFY(seen);
+  }
+
+  // The entries sit in free space, each whole, none on a written control or another entry, and
+  // follow the written controls in the tab order.
+  void entriesFitTheFreeSpace() {
+    QVERIFY(Start(Options()));
+    TForm1& start = app_->StartScreen();
+    const std::vector<QPushButton*> entries = Entries(start);
+    for (QPushButton* entry : entries) {
+      QVERIFY2(entry->isVisible(), qPrintable(entry->objectName()));
+      QVERIFY2(start.rect().contains(entry->geometry()), qPrintable(entry->objectName()));
+      QVERIFY2(entry->width() >= entry->sizeHint().width(), qPrintable(entry->objectName()));
+      QVERIFY2(entry->height() >= entry->sizeHint().height(), qPrintable(entry->objectName()));
+      for (QWidget* written : WrittenControls(start))
+        QVERIFY2(!entry->geometry().intersects(written->geometry()),
+                 qPrintable(entry->objectName() + u' ' + written->objectName()));
+      for (QPushButton* other : entries)
+        if (other != entry) QVERIFY(!entry->geometry().intersects(other->geometry()));
+    }
+    start.Button1->setFocus();
+    for (QPushButton* entry : entries) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), entry);
+    }
+  }
+
+  // When the next forms fall due, as the end of a round says it.
+  void nextDueInPlainFrench() {
+    using std::chrono::hours;
+    using std::chrono::minutes;
+    const TimePoint morning = At(2026, 12, 17, 9, 0);  // 10:00 in Paris
+    const minutes paris{60};
+    const struct {
+      std::optional<TimePoint> due;
+      std::u16string text;
+    } rows[] = {
+        {std::nullopt, u""},
+        {morning - hours(1), u"Prochaines formes à revoir : dès maintenant"},
+        {At(2026, 12, 17, 17, 0), u"Prochaines formes à revoir : aujourd'hui à 18 h"},
+        {At(2026, 12, 17, 17, 5), u"Prochaines formes à revoir : aujourd'hui à 18 h 05"},
+        {At(2026, 12, 17, 23, 30), u"Prochaines formes à revoir : demain"},
+        {At(2026, 12, 20, 8, 0), u"Prochaines formes à revoir : dans 3 jours"},
+    };
+    for (const auto& row : rows)
+      QCOMPARE(QString::fromStdU16String(NextDueText(row.due, morning, paris)),
+               QString::fromStdU16String(row.text));
+  }
+};
+
+}  // namespace verbatelle
+
+QTEST_MAIN(verbatelle::AppTest)
+#include "app_test.moc"

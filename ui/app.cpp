@@ -1,0 +1,30 @@
+#include "ui/app.h"
+
+#include "ui/unit1.h"
+#include "ui/unit2.h"
+
+namespace verbatelle {
+
+VerbatelleApp::VerbatelleApp(const AppOptions& options, RandomSource& random, Clock& clock)
+    : store_(OpenProgressStore(options)) {
+  if (store_) store_->BackUpIfDue();
+  session_ = std::make_unique<Session>(random, clock,
+                                       store_ ? static_cast<AnswerLog&>(*store_) : NoAnswerLog());
+  if (store_) learner_ = std::make_unique<Learner>(*session_, *store_);
+  startScreen_ = std::make_unique<TForm1>(*session_);
+  quizScreen_ = new TForm2(*session_, startScreen_.get());
+  startScreen_->AttachQuizScreen(quizScreen_);
+  if (learner_) startScreen_->AttachLearner(learner_.get());
+  Form1 = startScreen_.get();
+  Form2 = quizScreen_;
+}
+
+VerbatelleApp::~VerbatelleApp() {
+  // The store outlives the screens: it no longer calls on the start screen once that is gone.
+  if (store_) store_->SetMessageListener({});
+  Form2 = nullptr;
+  Form1 = nullptr;
+  startScreen_.reset();
+}
+
+}  // namespace verbatelle

@@ -1,0 +1,122 @@
+#include "ui/learner.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "progress/form_state.h"
+
+namespace verbatelle {
+
+namespace {
+
+std::u16string Number(long long value) {
+  const std::string digits = std::to_string(value);
+  return std::u16string(digits.begin(), digits.end());
+}
+
+}  // namespace
+
+Learner::Learner(Session& session, ProgressStore& store, std::chrono::minutes utcOffset)
+    : session_(session), store_(store), utcOffset_(utcOffset) {}
+
+std::optional<LearnerPlanChoice> Learner::SavedChoice() const {
+  const std::optional<std::u16string> text = store_.SavedPlan();
+  if (!text) return std::nullopt;
+  return ParsePlanChoiceText(*text);
+}
+
+LearnerPlanChoice Learner::Choice() const { return SavedChoice().value_or(DefaultPlanChoice()); }
+
+bool Learner::SaveChoice(const LearnerPlanChoice& choice) {
+  return store_.SavePlan(PlanChoiceText(choice));
+}
+
+RevisionScope Learner::Scope() const {
+  const std::optional<LearnerPlanChoice> choice = SavedChoice();
+  if (!choice) return DefaultRevisionScope();
+  return RevisionScope(choice->tenses, ChosenVerbs(*choice).verbs);
+}
+
+RevisionMemory Learner::Memory() const {
+  return RevisionMemory(MemoryStatesOf(store_.FormStates()));
+}
+
+RevisionOutlook Learner::Outlook() const {
+  return LookAhead(Scope(), Memory(), session_.clock.Now());
+}
+
+RoundPlan Learner::NextRevision(int questionCount) const {
+  const TimePoint now = session_.clock.Now();
+  const RevisionScope scope = Scope();
+  RevisionMemory memory = Memory();
+  RevisionSettings settings;
+  settings.questionCount = questionCount;
+  const std::vector<FormKey> forms = ChooseRevision(scope, memory, now, settings);
+  std::vector<PlannedQuestion> questions;
+  questions.reserve(forms.size());
+  for (const FormKey& form : forms) questions.push_back({form.verb, form.tense, form.person});
+  RoundPlan plan = RevisionPlan(std::move(questions));
+  // When the next forms fall due once these are answered: a miss comes back in the replay of
+  // the round's errors, so the forms are counted as answered right.
+  for (const FormKey& form : forms)
+    memory.Add(
+        {.verb = form.verb, .tense = form.tense, .person = form.person, .right = true, .at = now});
+  const RevisionOutlook after = LookAhead(scope, memory, now, settings);
+  const std::u16string due =
+      NextDueText(after.dueNow > 0 ? std::optional(now) : after.nextDue, now, utcOffset_);
+  if (!due.empty()) plan.endText += u"\n" + due;
+  return plan;
+}
+
+RoundPlan Learner::ReviewOf(const std::vector<ProgressForm>& forms) {
+  std::vector<PlannedQuestion> questions;
+  questions.reserve(forms.size());
+  for (const ProgressForm& form : forms) questions.push_back({form.verb, form.tense, form.person});
+  return RevisionPlan(std::move(questions));
+}
+
+ProgressWindowData Learner::ProgressData() const {
+  ProgressWindowData data;
+  for (KeptAttempt& attempt : store_.Attempts()) data.attempts.push_back(std::move(attempt.record));
+  auto states = std::make_shared<MemoryStates>(MemoryStatesOf(store_.FormStates()));
+  data.recall = [states](const ProgressForm& form, TimePoint at) -> std::optional<double> {
+    const auto found = states->find(FormKeyView{form.verb, form.tense, form.person});
+    if (found == states->end()) return std::nullopt;
+    return Retrievability(found->second, at);
+  };
+  data.now = session_.clock.Now();
+  data.utcOffset = utcOffset_;
+  if (const std::optional<LearnerPlanChoice> choice = SavedChoice())
+    data.plan = {choice->tenses, ChosenVerbs(*choice).verbs};
+  data.dataFile = QString::fromStdU16String(store_.FilePath().u16string());
+  return data;
+}
+
+QString Learner::TakeMessages() {
+  QStringList sentences;
+  for (const std::u16string& sentence : store_.TakeMessages())
+    sentences << QString::fromStdU16String(sentence);
+  return sentences.join(QStringLiteral("\n\n"));
+}
+
+std::u16string NextDueText(std::optional<TimePoint> nextDue, TimePoint now,
+                           std::chrono::minutes utcOffset) {
+  if (!nextDue) return {};
+  std::u16string text = u"Prochaines formes à revoir : ";
+  if (*nextDue <= now) return text + u"dès maintenant";
+  const std::int64_t days = LocalDay(*nextDue, utcOffset) - LocalDay(now, utcOffset);
+  if (days == 1) return text + u"demain";
+  if (days > 1) return text + u"dans " + Number(days) + u" jours";
+  using std::chrono::duration_cast;
+  const auto local = duration_cast<std::chrono::minutes>(nextDue->time_since_epoch()) + utcOffset;
+  const long long minuteOfDay = ((local.count() % 1440) + 1440) % 1440;
+  text += u"aujourd'hui à " + Number(minuteOfDay / 60) + u" h";
+  if (minuteOfDay % 60 != 0) {
+    const long long minutes = minuteOfDay % 60;
+    text += u" " + std::u16string(minutes < 10 ? u"0" : u"") + Number(minutes);
+  }
+  return text;
+}
+
+}  // namespace verbatelle

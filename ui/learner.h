@@ -1,0 +1,67 @@
+// The learner as the start screen sees them: the session the rounds run in, and the store that
+// keeps their answers, their memory of each form and their plan. The screens ask it for rounds
+// and figures; it holds no widget.
+#pragma once
+
+#include <QString>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "progress/store.h"
+#include "quiz/learner_plan.h"
+#include "quiz/progress_summary.h"
+#include "quiz/revision.h"
+#include "quiz/round_plan.h"
+#include "quiz/session.h"
+#include "ui/progress_window.h"
+
+namespace verbatelle {
+
+class Learner {
+ public:
+  // Both outlive the learner; `utcOffset` is the learner's local time minus UTC.
+  Learner(Session& session, ProgressStore& store,
+          std::chrono::minutes utcOffset = LocalUtcOffset());
+
+  Session& SessionOf() { return session_; }
+  ProgressStore& Store() { return store_; }
+
+  // The learner's saved plan; nothing until they save one.
+  std::optional<LearnerPlanChoice> SavedChoice() const;
+  // The saved plan, or the eight simple tenses and the pool.
+  LearnerPlanChoice Choice() const;
+  bool SaveChoice(const LearnerPlanChoice& choice);
+
+  // The forms « Ma révision » chooses from: the saved plan's tenses × verbs, or the default.
+  RevisionScope Scope() const;
+  // The learner's memory of each form, from the store's states.
+  RevisionMemory Memory() const;
+  // How many questions are due now, and when the next fall due.
+  RevisionOutlook Outlook() const;
+
+  // « Ma révision »: the next round of the forms about to be forgotten, from the session's
+  // clock. Its end tells when the next forms fall due once this round's are answered.
+  RoundPlan NextRevision(int questionCount = QuestionsPerRound) const;
+  // A round over exactly these forms (« Réviser ces formes »).
+  static RoundPlan ReviewOf(const std::vector<ProgressForm>& forms);
+
+  // What « Mes progrès » shows now.
+  ProgressWindowData ProgressData() const;
+
+  // The store's sentences not yet shown, joined into one message; empty when there are none.
+  QString TakeMessages();
+
+ private:
+  Session& session_;
+  ProgressStore& store_;
+  std::chrono::minutes utcOffset_;
+};
+
+// When the next forms fall due, as a round's end says it: "Prochaines formes à revoir : demain",
+// "… : dans 3 jours", "… : aujourd'hui à 18 h", "… : dès maintenant"; empty with no time.
+std::u16string NextDueText(std::optional<TimePoint> nextDue, TimePoint now,
+                           std::chrono::minutes utcOffset);
+
+}  // namespace verbatelle
