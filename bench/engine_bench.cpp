@@ -28,8 +28,8 @@ void BM_Tense(benchmark::State& state) {
     calls += VerbPool().size() * persons;
   }
   state.SetItemsProcessed(static_cast<int64_t>(calls));
-  state.counters["ns_per_call"] =
-      benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_call"] = benchmark::Counter(
+      static_cast<double>(calls), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.SetLabel(verbatelle::ToUtf8(verbatelle::TenseName(tense)));
 }
 BENCHMARK(BM_Tense)
@@ -55,11 +55,7 @@ void BM_TenseAtOnce(benchmark::State& state) {
       static_cast<double>(answers), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.SetLabel(verbatelle::ToUtf8(verbatelle::TenseName(tense)));
 }
-BENCHMARK(BM_TenseAtOnce)
-    ->DenseRange(0, 14, 2)
-    ->Arg(18)
-    ->Arg(19)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TenseAtOnce)->DenseRange(0, 14, 2)->Arg(18)->Arg(19)->Unit(benchmark::kMicrosecond);
 
 // The whole table: 448 verbs, tense codes 0 to 19, persons 0 to 5.
 void BM_FullTable(benchmark::State& state) {

@@ -52,7 +52,8 @@ class VerbDecoder {
 };
 
 // Reads one request line; returns why it is malformed, or an empty string.
-std::string Parse(std::string_view line, VerbDecoder& decoder, int& tense, int& person, bool& sense) {
+std::string Parse(std::string_view line, VerbDecoder& decoder, int& tense, int& person,
+                  bool& sense) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   std::size_t tab[3] = {}, tabs = 0;  // where the first three tabs are, and how many there are
   for (std::size_t i = 0; i < line.size(); ++i)
@@ -71,7 +72,8 @@ std::string Parse(std::string_view line, VerbDecoder& decoder, int& tense, int& 
     return "the tense " + Quoted(field[1]) + " is not a whole number that fits an int";
   if (!ParseInt(field[2], person))
     return "the person " + Quoted(field[2]) + " is not a whole number that fits an int";
-  if (field[3] != "0" && field[3] != "1") return "the sense " + Quoted(field[3]) + " is neither 0 nor 1";
+  if (field[3] != "0" && field[3] != "1")
+    return "the sense " + Quoted(field[3]) + " is neither 0 nor 1";
   sense = field[3] == "1";
   return {};
 }

@@ -135,8 +135,8 @@ std::u16string AgreedParticipleLine(std::u16string_view answer) {
   for (const MarkedForm& form : ReadForms(answer)) {
     const ParticipleForms agreed = AgreeParticiple(form.text);
     std::u16string part;
-    for (const std::u16string* text : {&agreed.masculine, &agreed.feminine,
-                                       &agreed.masculinePlural, &agreed.femininePlural}) {
+    for (const std::u16string* text :
+         {&agreed.masculine, &agreed.feminine, &agreed.masculinePlural, &agreed.femininePlural}) {
       if (std::find(said.begin(), said.end(), *text) != said.end()) continue;
       said.push_back(*text);
       if (!part.empty()) part += u", ";
@@ -196,9 +196,8 @@ ParticipleForms AgreeParticiple(std::u16string_view participle) {
 
 bool HasInvariableParticiple(std::u16string_view infinitive) {
   static constexpr std::u16string_view verbs[] = {
-      u"être",    u"pouvoir", u"rire",    u"sourire",   u"nuire",   u"entrenuire",
-      u"luire",   u"reluire", u"plaire",  u"complaire", u"déplaire", u"suffire",
-      u"mentir",  u"bruire"};
+      u"être",    u"pouvoir", u"rire",      u"sourire",  u"nuire",   u"entrenuire", u"luire",
+      u"reluire", u"plaire",  u"complaire", u"déplaire", u"suffire", u"mentir",     u"bruire"};
   for (std::u16string_view verb : verbs)
     if (infinitive == verb) return true;
   return IsImpersonal(infinitive);
@@ -206,10 +205,10 @@ bool HasInvariableParticiple(std::u16string_view infinitive) {
 
 bool HasAspirateH(std::u16string_view infinitive) {
   static constexpr std::u16string_view verbs[] = {
-      u"haïr",    u"hacher",  u"haler",   u"hâler",    u"haleter", u"hanter",  u"happer",
-      u"harasser", u"harceler", u"harnacher", u"harponner", u"hasarder", u"hâter",  u"hausser",
-      u"héler",   u"hennir",  u"hérisser", u"heurter",  u"hisser",  u"hocher",  u"honnir",
-      u"houspiller", u"huer",  u"hurler"};
+      u"haïr",   u"hacher",   u"haler",    u"hâler",      u"haleter",   u"hanter",
+      u"happer", u"harasser", u"harceler", u"harnacher",  u"harponner", u"hasarder",
+      u"hâter",  u"hausser",  u"héler",    u"hennir",     u"hérisser",  u"heurter",
+      u"hisser", u"hocher",   u"honnir",   u"houspiller", u"huer",      u"hurler"};
   for (std::u16string_view verb : verbs)
     if (infinitive == verb) return true;
   return false;
@@ -259,8 +258,8 @@ std::u16string DescribeAnswer(std::u16string_view pronoun, std::u16string_view a
       std::vector<std::u16string_view> before;
       for (const MarkedForm& form : ReadForms(version)) {
         if (!before.empty()) text += u" ou ";
-        text += before.empty() ? WithPronoun(pronoun, form.text, aspirateH)
-                               : std::u16string(form.text);
+        text +=
+            before.empty() ? WithPronoun(pronoun, form.text, aspirateH) : std::u16string(form.text);
         text += FormMarkInWords(form, before);
         before.push_back(form.text);
       }
@@ -278,7 +277,8 @@ std::u16string DescribeAnswer(std::u16string_view pronoun, std::u16string_view a
 std::span<const int> ConjugationTableTenses() {
   static const std::vector<int> tenses = [] {
     std::vector<int> list(TableTenses.begin(), TableTenses.end());
-    list.insert(std::find(list.begin(), list.end(), Tense::PresentParticiple), Tense::PastInfinitive);
+    list.insert(std::find(list.begin(), list.end(), Tense::PresentParticiple),
+                Tense::PastInfinitive);
     return list;
   }();
   return tenses;
@@ -309,8 +309,8 @@ TenseRows ConjugationRows(std::u16string_view infinitive, int tense, bool sense,
       row.person = static_cast<int>(table.rows.size());
       row.answer = answer;
       if (pronominal && !agreed && !answer.empty())
-        row.pronoun = ReflexiveBefore(Person::Il, tense == Tense::PastInfinitive ? u"être" : u"étant",
-                                      false, reflexive);
+        row.pronoun = ReflexiveBefore(
+            Person::Il, tense == Tense::PastInfinitive ? u"être" : u"étant", false, reflexive);
       row.forms = FormsOf(answer);
       table.hasForms = table.hasForms || !answer.empty();
       if (agreed && !answer.empty())
@@ -335,7 +335,8 @@ TenseRows ConjugationRows(std::u16string_view infinitive, int tense, bool sense,
       if (IsSubjunctive(tense) && !row.pronoun.empty())
         row.pronoun.insert(0, row.pronoun[0] == u'i' ? u"qu'" : u"que ");
     }
-    std::u16string shown = pronominal ? PronominalAnswer(infinitive, tense, person, sense) : row.answer;
+    std::u16string shown =
+        pronominal ? PronominalAnswer(infinitive, tense, person, sense) : row.answer;
     shown = AgreedAnswer(shown, tense, person);
     if (pronominal && !shown.empty()) {
       // The reflexive pronoun goes before the first word, auxiliary or verb; in the impératif
@@ -355,7 +356,8 @@ TenseRows ConjugationRows(std::u16string_view infinitive, int tense, bool sense,
     table.hasForms = table.hasForms || !shown.empty();
     row.forms = FormsOf(shown);
     row.line = DescribeAnswer(row.pronoun, shown, aspirateH);
-    if (IsImperative(tense)) row.line += u" (" + std::u16string(PersonPronoun(person, tense)) + u")";
+    if (IsImperative(tense))
+      row.line += u" (" + std::u16string(PersonPronoun(person, tense)) + u")";
     table.rows.push_back(std::move(row));
   }
   return table;
@@ -364,7 +366,8 @@ TenseRows ConjugationRows(std::u16string_view infinitive, int tense, bool sense,
 std::vector<TenseRows> ConjugationTable(std::u16string_view infinitive, bool sense,
                                         Reflexive reflexive) {
   std::vector<TenseRows> table;
-  for (int tense : ConjugationTableTenses()) table.push_back(ConjugationRows(infinitive, tense, sense, reflexive));
+  for (int tense : ConjugationTableTenses())
+    table.push_back(ConjugationRows(infinitive, tense, sense, reflexive));
   return table;
 }
 

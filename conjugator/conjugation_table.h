@@ -22,21 +22,21 @@ struct TableForm {
 };
 
 struct TableRow {
-  int person = 0;              // the tense's own person code
-  std::u16string pronoun;      // "je", "que je", "qu'il"; empty in the impératif and participles;
-                               // with the reflexive pronoun: "je me", "il s'", "se" (participe
-                               // présent)
-  std::u16string answer;       // the engine's answer string, as Conjugate gives it
+  int person = 0;          // the tense's own person code
+  std::u16string pronoun;  // "je", "que je", "qu'il"; empty in the impératif and participles;
+                           // with the reflexive pronoun: "je me", "il s'", "se" (participe
+                           // présent)
+  std::u16string answer;   // the engine's answer string, as Conjugate gives it
   std::vector<TableForm> forms;  // none when there is no form; "souviens-toi" in the impératif
                                  // of a pronominal verb
-  std::u16string line;         // "je paie ou paye", "finis (tu)", "je —"
+  std::u16string line;           // "je paie ou paye", "finis (tu)", "je —"
 };
 
 struct TenseRows {
   int tense = 0;
   std::u16string_view name;  // "Présent de l'indicatif"
   std::vector<TableRow> rows;
-  bool hasForms = false;     // false when no row has a form: the tense says "(aucune forme)"
+  bool hasForms = false;  // false when no row has a form: the tense says "(aucune forme)"
 };
 
 // The tenses of the table, in reading order: the engine's TableTenses, with the infinitif passé

@@ -79,7 +79,8 @@ std::vector<std::u16string_view> SuggestVerbs(std::u16string_view word, std::siz
   std::u16string candidate;
   for (const LexiconVerb& verb : LexiconVerbs()) {
     const std::size_t length = verb.infinitive.size();
-    const std::size_t gap = length > folded.size() ? length - folded.size() : folded.size() - length;
+    const std::size_t gap =
+        length > folded.size() ? length - folded.size() : folded.size() - length;
     if (static_cast<int>(gap) * kDoubling > most + kSlip) continue;  // œ folds to two letters
     candidate = FoldAccents(verb.infinitive);
     const int cost = SlipCost(folded, candidate);

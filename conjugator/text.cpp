@@ -3,13 +3,13 @@
 namespace verbatelle {
 
 bool IsBlank(char16_t letter) {
-  if (letter <= u' ') return true;  // blanks, tab, line ends and the other control characters
-  if (letter == u'\u00A0') return true;                        // no-break space
+  if (letter <= u' ') return true;       // blanks, tab, line ends and the other control characters
+  if (letter == u'\u00A0') return true;  // no-break space
   if (letter >= u'\u2000' && letter <= u'\u200B') return true;  // en quad to zero-width space
-  if (letter == u'\u202F') return true;                        // narrow no-break space
-  if (letter == u'\u205F') return true;                        // medium mathematical space
-  if (letter == u'\u3000') return true;                        // ideographic space
-  return letter == u'\uFEFF';                                  // zero-width no-break space
+  if (letter == u'\u202F') return true;                         // narrow no-break space
+  if (letter == u'\u205F') return true;                         // medium mathematical space
+  if (letter == u'\u3000') return true;                         // ideographic space
+  return letter == u'\uFEFF';                                   // zero-width no-break space
 }
 
 std::u16string TrimBlanks(std::u16string_view text) {
@@ -39,11 +39,13 @@ std::u16string FoldAccents(std::u16string_view text) {
   folded.reserve(text.size());
   for (char16_t letter : text) {
     switch (SmallLetter(letter)) {
+      // clang-format off
       case u'à': case u'â': case u'ä': case u'á': case u'ã': case u'å': folded += u'a'; break;
       case u'é': case u'è': case u'ê': case u'ë': folded += u'e'; break;
       case u'î': case u'ï': case u'í': case u'ì': folded += u'i'; break;
       case u'ô': case u'ö': case u'ó': case u'ò': case u'õ': folded += u'o'; break;
       case u'ù': case u'û': case u'ü': case u'ú': folded += u'u'; break;
+      // clang-format on
       case u'ÿ': folded += u'y'; break;
       case u'ç': folded += u'c'; break;
       case u'ñ': folded += u'n'; break;

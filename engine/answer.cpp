@@ -149,8 +149,10 @@ std::string AnswerFault(std::u16string_view verb, int tense, int person, bool se
       return "a mark that neither starts the answer nor follows a \"/\"";
 
   if (!IsBuiltOnAuxiliary(tense)) {
-    if (answer.find(AuxiliarySeparator) != std::u16string_view::npos) return "a blank in a simple tense";
-    if (answer.find(VersionSeparator) != std::u16string_view::npos) return "a \"|\" in a simple tense";
+    if (answer.find(AuxiliarySeparator) != std::u16string_view::npos)
+      return "a blank in a simple tense";
+    if (answer.find(VersionSeparator) != std::u16string_view::npos)
+      return "a \"|\" in a simple tense";
     return FormListFault(answer);
   }
 

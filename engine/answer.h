@@ -1,7 +1,8 @@
 // The answer notation, read and written in this one place.
 //
 //   simple tense    forms separated by "/", each an optional mark and then letters: "paie/paye",
-//                   "mû/?mu", "voulions/!veuillions"; "?" marks a variant, "!" a rare or archaic form
+//                   "mû/?mu", "voulions/!veuillions"; "?" marks a variant, "!" a rare or
+//                   archaic form
 //   compound tense  an optional "!" before everything, then one version, or two joined by "|"
 //                   for a verb that takes both auxiliaries ("être" first); a version is the
 //                   auxiliary's answer, one blank and the participle's answer:

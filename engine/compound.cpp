@@ -13,6 +13,7 @@ namespace {
 // when they stress the action: il est monté / il a monté l'escalier. Built once, before the
 // first request, and only read afterwards.
 const VerbSet& DualAuxiliaryVerbs() {
+  // clang-format off
   static const VerbSet verbs = {
       u"aborder",    u"aboutir",     u"accoucher",   u"accourir",    u"accroître",
       u"alunir",     u"amerrir",     u"apparaître",  u"atterrir",    u"augmenter",
@@ -30,6 +31,7 @@ const VerbSet& DualAuxiliaryVerbs() {
       // means live (il a demeuré à Lyon).
       u"demeurer",
   };
+  // clang-format on
   return verbs;
 }
 
@@ -39,14 +41,12 @@ Auxiliary AuxiliaryOf(std::u16string_view infinitive) {
   const Word V = TraditionalInfinitive(infinitive);  // accroitre as accroître
   // "convenir" takes "avoir" when it means suit (ce rôle lui a convenu) and "être" when it
   // means agree (ils sont convenus d'un prix).
-  if (V == u"convenir")
-    return Auxiliary::Both;
+  if (V == u"convenir") return Auxiliary::Both;
   // "prévenir", "subvenir", "contrevenir" and "circonvenir" take "avoir": j'ai prévenu.
   if (endsWith(V, u"venir") &&
       !isOneOf(V, {u"prévenir", u"subvenir", u"contrevenir", u"circonvenir"}))
     return Auxiliary::Etre;
-  if (V == u"mourir")
-    return Auxiliary::Etre;
+  if (V == u"mourir") return Auxiliary::Etre;
   // Of their compounds only "naître", "renaître" and the -partir verbs but "répartir" and
   // "impartir" take "être": j'ai connu, il a réparti. "sortir" and "ressortir" take "avoir" too
   // when they have an object (j'ai sorti la voiture): the list below; "assortir" only "avoir".
@@ -55,11 +55,10 @@ Auxiliary AuxiliaryOf(std::u16string_view infinitive) {
     return Auxiliary::Etre;
   // "échoir" takes "être": le délai est échu. So do the verbs that live only as pronominal
   // verbs: il s'est enfui, il s'est repenti, il s'en est ensuivi, le e s'est amuï, il est issu.
-  if (isOneOf(V, {u"aller", u"arriver", u"décéder", u"rester", u"échoir", u"enfuir",
-                  u"repentir", u"ensuivre", u"amuïr", u"issir"}))
+  if (isOneOf(V, {u"aller", u"arriver", u"décéder", u"rester", u"échoir", u"enfuir", u"repentir",
+                  u"ensuivre", u"amuïr", u"issir"}))
     return Auxiliary::Etre;
-  if (DualAuxiliaryVerbs().count(V) != 0)
-    return Auxiliary::Both;
+  if (DualAuxiliaryVerbs().count(V) != 0) return Auxiliary::Both;
   return Auxiliary::Avoir;
 }
 
@@ -73,12 +72,9 @@ std::u16string CompoundTense(Word V, std::u16string_view asked, int tense, int P
   if (isOneOf(V, {u"faillir", u"pouvoir", u"pleuvoir", u"falloir", u"échoir", u"déchoir"}) &&
       tense == Tense::PastImperative)
     return {};
-  if (V == u"gésir")
-    return {};
-  if (V == u"pleuvoir" && !(P == Person::Il || P == Person::Ils))
-    return {};
-  if (isOneOf(V, {u"messeoir", u"seoir", u"paître"}))
-    return {};
+  if (V == u"gésir") return {};
+  if (V == u"pleuvoir" && !(P == Person::Il || P == Person::Ils)) return {};
+  if (isOneOf(V, {u"messeoir", u"seoir", u"paître"})) return {};
 
   // The participle keeps no agreement and the caller's sense: ai flori; the auxiliary is
   // always in its usual sense.
@@ -90,11 +86,13 @@ std::u16string CompoundTense(Word V, std::u16string_view asked, int tense, int P
     return Concat(Conjugate(auxiliary, tense - 1, P, true), u" ", participle);
   };
   std::u16string answer;
+  // clang-format off
   switch (AuxiliaryOf(V, X)) {
     case Auxiliary::Avoir: answer = with(u"avoir"); break;
     case Auxiliary::Etre:  answer = with(u"être"); break;
     case Auxiliary::Both:  answer = JoinVersions(with(u"être"), with(u"avoir")); break;
   }
+  // clang-format on
   // "ouïr" is archaic in every compound tense (!ai ouï); of "choir" only the plus-que-parfait
   // du subjonctif and the impératif passé are rare: !eusse chu, !aie chu, but ai chu.
   if (V == u"ouïr" ||

@@ -15,12 +15,11 @@ namespace {
 // Built once, before the first request, and only read afterwards.
 const VerbSet& ImpersonalVerbs() {
   static const VerbSet verbs = {
-      u"bichoter",   u"boumer",     u"brouillasser", u"bruiner",    u"brumasser",
-      u"brumer",     u"bruire",     u"concerner",    u"crachiner",  u"dracher",
-      u"ensuivre",   u"falloir",    u"flotter",      u"glacer",     u"gouttiner",
-      u"grêler",     u"grésiller",  u"neigeotter",   u"neiger",     u"pleuvasser",
-      u"pleuviner",  u"pleuvioter", u"pleuvoir",     u"pleuvoter",  u"pluviner",
-      u"reneiger",   u"repleuvoir", u"vaser",        u"venter",     u"verglacer",
+      u"bichoter", u"boumer",     u"brouillasser", u"bruiner",    u"brumasser", u"brumer",
+      u"bruire",   u"concerner",  u"crachiner",    u"dracher",    u"ensuivre",  u"falloir",
+      u"flotter",  u"glacer",     u"gouttiner",    u"grêler",     u"grésiller", u"neigeotter",
+      u"neiger",   u"pleuvasser", u"pleuviner",    u"pleuvioter", u"pleuvoir",  u"pleuvoter",
+      u"pluviner", u"reneiger",   u"repleuvoir",   u"vaser",      u"venter",    u"verglacer",
   };
   return verbs;
 }
@@ -138,8 +137,7 @@ struct Infinitive {
 std::u16string Conjugate(std::u16string_view infinitive, int tense, int person, bool sense) {
   const Infinitive in(infinitive);
   // No verb, no form (the rules would answer a bare ending).
-  if (in.V.empty() || FilteredOut(in, tense, person) || !PersonInRange(tense, person))
-    return {};
+  if (in.V.empty() || FilteredOut(in, tense, person) || !PersonInRange(tense, person)) return {};
   // The impératif passé is built on the auxiliary too, though IsCompoundTense leaves it out.
   if (IsBuiltOnAuxiliary(tense)) return CompoundTense(in.V, in.asked, tense, person, sense);
   Verb v(in.V, tense, person, sense);
@@ -207,9 +205,9 @@ std::u16string_view TenseName(int tense) {
 
 std::u16string_view PersonName(int person, int tense) {
   static constexpr std::u16string_view names[6] = {
-      u"Première personne du singulier", u"Deuxième personne du singulier",
+      u"Première personne du singulier",  u"Deuxième personne du singulier",
       u"Troisième personne du singulier", u"Première personne du pluriel",
-      u"Deuxième personne du pluriel",   u"Troisième personne du pluriel",
+      u"Deuxième personne du pluriel",    u"Troisième personne du pluriel",
   };
   if (tense >= Tense::Infinitive) return {};
   if (IsImperative(tense)) person = PersonOfImperative(person);
@@ -217,7 +215,8 @@ std::u16string_view PersonName(int person, int tense) {
 }
 
 std::u16string_view PersonPronoun(int person, int tense) {
-  static constexpr std::u16string_view pronouns[6] = {u"je", u"tu", u"il", u"nous", u"vous", u"ils"};
+  static constexpr std::u16string_view pronouns[6] = {u"je",   u"tu",   u"il",
+                                                      u"nous", u"vous", u"ils"};
   if (tense >= Tense::Infinitive) return {};
   if (IsImperative(tense)) person = PersonOfImperative(person);
   return person >= Person::Je && person <= Person::Ils ? pronouns[person] : std::u16string_view{};

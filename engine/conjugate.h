@@ -62,14 +62,17 @@ inline constexpr int Ils = 5;
 
 // The eight simple tenses with persons, in code order: présent, imparfait, passé simple, futur,
 // subjonctif présent, imparfait du subjonctif, conditionnel présent, impératif présent.
+// clang-format off
 inline constexpr std::array<int, 8> SimpleTenses = {
     Tense::Present,     Tense::Imperfect,           Tense::SimplePast,  Tense::Future,
     Tense::Subjunctive, Tense::ImperfectSubjunctive, Tense::Conditional, Tense::Imperative,
 };
+// clang-format on
 
 // Every tense with forms in the order a grammar's table reads them: the indicatif, the
 // conditionnel, the subjonctif, the impératif, each simple tense before its compound tense,
 // then the two participles.
+// clang-format off
 inline constexpr std::array<int, 18> TableTenses = {
     Tense::Present,         Tense::PresentPerfect,       Tense::Imperfect,
     Tense::Pluperfect,      Tense::SimplePast,           Tense::PastAnterior,
@@ -78,6 +81,7 @@ inline constexpr std::array<int, 18> TableTenses = {
     Tense::ImperfectSubjunctive, Tense::PluperfectSubjunctive, Tense::Imperative,
     Tense::PastImperative,  Tense::PresentParticiple,    Tense::PastParticiple,
 };
+// clang-format on
 
 // How many person codes a tense takes: 6, 3 for the two impératifs, 1 for the participles (whose
 // person code is ignored), 0 for the codes that give no form.

@@ -27,7 +27,7 @@ std::u16string AddPresentEnding(std::u16string_view stem, int P, int kind) {
 
 std::u16string AddFutureEnding(std::u16string_view stem, int P, int tense) {
   static constexpr std::u16string_view futur[6] = {u"ai", u"as", u"a", u"ons", u"ez", u"ont"};
-  static constexpr std::u16string_view conditionnel[6] = {u"ais", u"ais",  u"ait",
+  static constexpr std::u16string_view conditionnel[6] = {u"ais",  u"ais", u"ait",
                                                           u"ions", u"iez", u"aient"};
   if (!InRange(P)) return std::u16string(stem);
   return WithEnding(stem, tense == Tense::Conditional ? conditionnel[P] : futur[P]);
@@ -125,8 +125,8 @@ bool DoublesTheT(std::u16string_view V) {
 bool DoublesTheL(std::u16string_view V) {
   // Every verb in -geler or -modeler takes è: "décongeler" → décongèle, "remodeler" → remodèle.
   return endsWith(V, u"eler") && !endsWith(V, u"geler") && !endsWith(V, u"modeler") &&
-         !isOneOf(V, {u"celer", u"déceler", u"receler", u"ciseler", u"démanteler",
-                      u"écarteler", u"encasteler", u"harceler", u"marteler", u"peler"});
+         !isOneOf(V, {u"celer", u"déceler", u"receler", u"ciseler", u"démanteler", u"écarteler",
+                      u"encasteler", u"harceler", u"marteler", u"peler"});
 }
 
 }  // namespace verbatelle

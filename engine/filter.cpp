@@ -17,12 +17,12 @@ bool IsOneOfTenses(int tense, std::initializer_list<int> tenses) {
 // Every verb a rule below names, built once and only read afterwards.
 const VerbSet& DefectiveVerbs() {
   static const VerbSet verbs = {
-      u"extraire", u"abstraire", u"quérir",  u"courre",   u"reclure",    u"accroire", u"ester",
-      u"advenir",  u"apparoir",  u"avenir",  u"comparoir", u"concerner", u"incomber", u"férir",
-      u"déclore",  u"adirer",    u"forclore", u"douer",   u"occire",     u"urger",    u"ensuivre",
-      u"forfaire", u"foutre",    u"frire",   u"huir",     u"poindre",    u"raire",    u"résulter",
-      u"revaloir", u"sourdre",   u"stupéfaire", u"titre", u"tistre",     u"impartir", u"chaloir",
-      u"ravoir"};
+      u"extraire",   u"abstraire", u"quérir",   u"courre",   u"reclure",   u"accroire",
+      u"ester",      u"advenir",   u"apparoir", u"avenir",   u"comparoir", u"concerner",
+      u"incomber",   u"férir",     u"déclore",  u"adirer",   u"forclore",  u"douer",
+      u"occire",     u"urger",     u"ensuivre", u"forfaire", u"foutre",    u"frire",
+      u"huir",       u"poindre",   u"raire",    u"résulter", u"revaloir",  u"sourdre",
+      u"stupéfaire", u"titre",     u"tistre",   u"impartir", u"chaloir",   u"ravoir"};
   return verbs;
 }
 
@@ -52,11 +52,9 @@ bool FilterEmpties(Word V, int tense, int P) {
       !tenseIs({Tense::Infinitive, Tense::PresentParticiple}))
     return true;
   if (isOneOf(V, {u"concerner", u"incomber"}) && !(pastParticiple || personIs2Or5)) return true;
-  if (isOneOf(V, {u"férir", u"déclore", u"adirer", u"forclore"}) &&
-      !(infinitive || pastParticiple))
+  if (isOneOf(V, {u"férir", u"déclore", u"adirer", u"forclore"}) && !(infinitive || pastParticiple))
     return true;
-  if (isOneOf(V, {u"douer", u"occire"}) && !(compound || infinitive || pastParticiple))
-    return true;
+  if (isOneOf(V, {u"douer", u"occire"}) && !(compound || infinitive || pastParticiple)) return true;
   if (isOneOf(V, {u"urger", u"déclore"}) && !(personIs2Or5 || withoutPerson)) return true;
   if (V == u"ensuivre" && !(infinitive || pastParticiple || personIs2Or5)) return true;
   if (V == u"forfaire" && tenseIs({Tense::Subjunctive, Tense::ImperfectSubjunctive,
@@ -70,9 +68,9 @@ bool FilterEmpties(Word V, int tense, int P) {
     return true;
   if (V == u"huir" && !(tense == Tense::Present || infinitive || pastParticiple || compound))
     return true;
-  if (V == u"poindre" && !(tenseIs({Tense::Present, Tense::Imperfect, Tense::Future,
-                                    Tense::PresentParticiple}) ||
-                           infinitive || pastParticiple || compound))
+  if (V == u"poindre" &&
+      !(tenseIs({Tense::Present, Tense::Imperfect, Tense::Future, Tense::PresentParticiple}) ||
+        infinitive || pastParticiple || compound))
     return true;
   if (V == u"raire" && (tenseIs({Tense::SimplePast, Tense::ImperfectSubjunctive}) ||
                         !(personIs2Or5 || withoutPerson)))

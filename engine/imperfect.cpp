@@ -11,16 +11,11 @@ namespace {
 // adjusted stem is built in `buffer` only when it differs.
 std::u16string_view Adjusted(const Verb& v, std::u16string_view stem, std::u16string& buffer) {
   const Word V = v.V;
-  if (endsWith(V, u"soudre"))
-    return buffer = Concat(v.H4, u"lv");
-  if (endsWith(V, u"coudre"))
-    return buffer = Concat(v.H3, u"s");
-  if (endsWith(V, u"moudre"))
-    return buffer = Concat(v.H3, u"l");
-  if (endsWith(V, u"écrire") || endsWith(V, u"scrire"))
-    return buffer = Concat(stem, u"v");
-  if (isOneOf(V, {u"bruire", u"maudire"}))
-    return buffer = Concat(stem, u"ss");
+  if (endsWith(V, u"soudre")) return buffer = Concat(v.H4, u"lv");
+  if (endsWith(V, u"coudre")) return buffer = Concat(v.H3, u"s");
+  if (endsWith(V, u"moudre")) return buffer = Concat(v.H3, u"l");
+  if (endsWith(V, u"écrire") || endsWith(V, u"scrire")) return buffer = Concat(stem, u"v");
+  if (isOneOf(V, {u"bruire", u"maudire"})) return buffer = Concat(stem, u"ss");
   // fais, tray, croy and buv are already finished; "rire" keeps ri: riions.
   if (endsWith(V, u"ire") && !endsWith(V, u"aire") && !endsWith(V, u"oire") &&
       !isOneOf(V, {u"rire", u"sourire"}))
@@ -71,16 +66,12 @@ std::u16string ImperfectOfOir(Verb& v) {
 // The verbs in -ir: finissais, fuyais, gisais, venais, ouvrais.
 std::u16string ImperfectOfIr(Verb& v) {
   const Word V = v.V;
-  if (V == u"faillir")
-    return WithEnding(v, Concat(u"!", v.S));
-  if (v.G() == 2 && V == u"fleurir" && !v.X)
-    return WithEnding(v, u"floriss");
+  if (V == u"faillir") return WithEnding(v, Concat(u"!", v.S));
+  if (v.G() == 2 && V == u"fleurir" && !v.X) return WithEnding(v, u"floriss");
   if (v.G() == 2)  // finissais; "amuïr" too: amuïssais
     return WithEnding(v, Concat(v.H1, u"ss"));
-  if (endsWith(V, u"fuir"))
-    return WithEnding(v, Concat(v.S, u"y"));
-  if (V == u"gésir")
-    return WithEnding(v, u"gis");
+  if (endsWith(V, u"fuir")) return WithEnding(v, Concat(v.S, u"y"));
+  if (V == u"gésir") return WithEnding(v, u"gis");
   return WithEnding(v, v.S);
 }
 
@@ -91,21 +82,15 @@ std::u16string Imperfect(Verb& v) {
   const std::u16string_view H1 = v.H1, H3 = v.H3, H4 = v.H4;
   const std::u16string& S = v.S;
   const int P = v.P;
-  if (V == u"être")
-    return WithEnding(v, u"ét");
+  if (V == u"être") return WithEnding(v, u"ét");
   // c becomes ç and g keeps an e before a: commençais, mangeais; but commencions, mangiez.
   if (endsWith(V, u"cer") && P != Person::Nous && P != Person::Vous)
     return WithEnding(v, Concat(H3, u"ç"));
-  if (endsWith(V, u"ger") && P != Person::Nous && P != Person::Vous)
-    return WithEnding(v, H1);
-  if (V == u"haïr")
-    return WithEnding(v, u"haïss");
-  if (V == u"ouïr")
-    return WithEnding(v, u"!oy");
-  if (endsWith(V, u"oir"))
-    return ImperfectOfOir(v);
-  if (endsWith(V, u"ir") || V == u"amuïr")
-    return ImperfectOfIr(v);
+  if (endsWith(V, u"ger") && P != Person::Nous && P != Person::Vous) return WithEnding(v, H1);
+  if (V == u"haïr") return WithEnding(v, u"haïss");
+  if (V == u"ouïr") return WithEnding(v, u"!oy");
+  if (endsWith(V, u"oir")) return ImperfectOfOir(v);
+  if (endsWith(V, u"ir") || V == u"amuïr") return ImperfectOfIr(v);
   if (endsWith(V, u"prendre"))  // prenais
     return WithEnding(v, H3);
   if (endsWith(V, u"eindre") || endsWith(V, u"oindre") || endsWith(V, u"aindre"))  // craignais

@@ -88,7 +88,8 @@ std::u16string ImperfectSubjunctiveOfRe(Verb& v) {
     return AddImperfectSubjunctiveEnding(v.S, u'i', P);
   if (endsWith(V, u"mettre"))  // misse, promisse
     return AddImperfectSubjunctiveEnding(H5, u'i', P);
-  if (endsWith(V, u"eindre") || endsWith(V, u"oindre") || endsWith(V, u"aindre"))  // peignisse, joignisse, craignisse
+  if (endsWith(V, u"eindre") || endsWith(V, u"oindre") ||
+      endsWith(V, u"aindre"))  // peignisse, joignisse, craignisse
     return AddImperfectSubjunctiveEnding(Concat(H4, u"gn"), u'i', P);
   if (endsWith(V, u"vaincre"))  // vainquisse
     return AddImperfectSubjunctiveEnding(Concat(H3, u"qu"), u'i', P);
@@ -99,8 +100,7 @@ std::u16string ImperfectSubjunctiveOfRe(Verb& v) {
   if (endsWith(V, u"plaire") || V == u"taire")  // plusse, tusse
     return AddImperfectSubjunctiveEnding(H4, u'u', P);
   if (endsWith(V, u"ître")) {
-    if (V == u"paître")
-      return {};
+    if (V == u"paître") return {};
     if (isOneOf(V, {u"naître", u"renaître"}))  // naquisse
       return AddImperfectSubjunctiveEnding(Concat(H4, u"qu"), u'i', P);
     if (V == u"croître")  // crûsse: the circumflex tells "croître" from "croire"
@@ -110,8 +110,7 @@ std::u16string ImperfectSubjunctiveOfRe(Verb& v) {
   }
   if (endsWith(V, u"croire") || endsWith(V, u"boire"))  // crusse, busse
     return AddImperfectSubjunctiveEnding(H4, u'u', P);
-  if (endsWith(V, u"clore"))
-    return {};
+  if (endsWith(V, u"clore")) return {};
   if (endsWith(V, u"clure"))  // conclusse, exclusse
     return AddImperfectSubjunctiveEnding(H3, u'u', P);
   if (endsWith(V, u"soudre"))  // résolusse; "absoudre" and "dissoudre" have none
@@ -133,9 +132,9 @@ std::u16string ImperfectSubjunctiveOfRe(Verb& v) {
   if (endsWith(V, u"rire"))  // risse, sourisse
     return AddImperfectSubjunctiveEnding(H3, u'i', P);
   // "bruire" has no imparfait du subjonctif.
-  if (isOneOf(V, {u"frire", u"bruire"}))
-    return {};
-  if (endsWith(V, u"confire") || isOneOf(V, {u"circoncire", u"suffire"}))  // confisse, circoncisse, suffisse
+  if (isOneOf(V, {u"frire", u"bruire"})) return {};
+  if (endsWith(V, u"confire") ||
+      isOneOf(V, {u"circoncire", u"suffire"}))  // confisse, circoncisse, suffisse
     return AddImperfectSubjunctiveEnding(H3, u'i', P);
   if (endsWith(V, u"uire"))  // conduisisse, cuisisse, nuisisse
     return AddImperfectSubjunctiveEnding(Concat(v.S, u"s"), u'i', P);

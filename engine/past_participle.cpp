@@ -83,8 +83,7 @@ std::u16string OfRe(Verb& v) {
     return Concat(S, u"t");
   if (isOneOf(V, {u"naître", u"renaître"}))  // né, rené
     return Concat(H5, u"é");
-  if (V == u"paître")
-    return {};
+  if (V == u"paître") return {};
   if (endsWith(V, u"aître"))  // connu, paru, repu
     return Concat(H5, u"u");
   if (isOneOf(V, {u"croître", u"recroître"}))  // crû, recrû
@@ -92,16 +91,14 @@ std::u16string OfRe(Verb& v) {
   if (endsWith(V, u"croître"))  // accru, décru
     return Concat(H5, u"u");
   // "inclure" and "occlure" end in -s, unlike "conclure" and "exclure": inclus, occlus.
-  if (isOneOf(V, {u"inclure", u"occlure"}))
-    return Concat(H3, u"us");
+  if (isOneOf(V, {u"inclure", u"occlure"})) return Concat(H3, u"us");
   if (endsWith(V, u"clure"))  // conclu, exclu
     return Concat(H3, u"u");
   if (endsWith(V, u"oire"))  // cru, bu
     return Concat(H4, u"u");
   if (endsWith(V, u"clore"))  // clos, éclos
     return Concat(S, u"s");
-  if (V == u"résoudre")
-    return u"résolu";
+  if (V == u"résoudre") return u"résolu";
   if (endsWith(V, u"soudre"))  // absous, dissous
     return Concat(H3, u"s");
   if (endsWith(V, u"coudre"))  // cousu
@@ -117,11 +114,9 @@ std::u16string OfRe(Verb& v) {
   if (isOneOf(V, {u"rire", u"sourire"}))  // ri, souri
     return S;
   // "suffire", "nuire", "luire" and "reluire" take no t: suffi, nui, lui, relui.
-  if (isOneOf(V, {u"suffire", u"nuire", u"luire", u"reluire"}))
-    return S;
+  if (isOneOf(V, {u"suffire", u"nuire", u"luire", u"reluire"})) return S;
   // "circoncire" and "occire" end in -s: circoncis, occis.
-  if (isOneOf(V, {u"circoncire", u"occire"}))
-    return Concat(S, u"s");
+  if (isOneOf(V, {u"circoncire", u"occire"})) return Concat(S, u"s");
   if (endsWith(V, u"ire"))  // dit, écrit, conduit, cuit, confit, maudit, frit
     return Concat(S, u"t");
   return {};

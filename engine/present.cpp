@@ -46,7 +46,7 @@ std::u16string PresentOfEr(Verb& v) {
                      AddPresentEnding(Concat(v.H4, u"èl"), P, 1), Mark::Variant);
   }
   if (GraveBeforeConsonant(v.S, V, true)) return tail();  // achète, gèle, lève, cède
-  GraveBeforeCluster(v.S, V);                              // sèvre, règle, sèche; pense
+  GraveBeforeCluster(v.S, V);                             // sèvre, règle, sèche; pense
   return tail();
 }
 

@@ -119,6 +119,7 @@ struct Twin {
 // The verbs whose infinitive has an î or a û that the reform drops ("jeûner" keeps its
 // circumflex); the reformed infinitive names them too. "gaîner" and "affaîter" are not here:
 // gainer and affaiter are verbs of the dictionary of their own, conjugated by the rules.
+// clang-format off
 constexpr Twin kCircumflexDropped[] = {
     {u"connaitre", u"connaître"},     {u"reconnaitre", u"reconnaître"},
     {u"méconnaitre", u"méconnaître"}, {u"paraitre", u"paraître"},
@@ -161,12 +162,15 @@ constexpr Twin kCircumflexDropped[] = {
     {u"tuter", u"tûter"},             {u"zuner", u"zûner"},
     {u"écrouter", u"écroûter"},
 };
+// clang-format on
 
 // The infinitives in -seoir written -soir, whose forms the rules give in both spellings already
 // (j'assieds, j'assois; je rassiérai, je rassoirai), or the respelling above adds (je sursoirai).
+// clang-format off
 constexpr Twin kSoirInfinitives[] = {
     {u"assoir", u"asseoir"}, {u"rassoir", u"rasseoir"}, {u"sursoir", u"surseoir"},
 };
+// clang-format on
 
 // Each reformed infinitive above is its twin with i for î and u for û, and nothing else.
 constexpr bool DropsTheCircumflexOnly(const Twin& twin) {
@@ -174,8 +178,10 @@ constexpr bool DropsTheCircumflexOnly(const Twin& twin) {
   bool dropped = false;
   for (std::size_t i = 0; i < twin.reformed.size(); ++i) {
     const char16_t r = twin.reformed[i], t = twin.traditional[i];
-    if ((t == u'î' && r == u'i') || (t == u'û' && r == u'u')) dropped = true;
-    else if (r != t) return false;
+    if ((t == u'î' && r == u'i') || (t == u'û' && r == u'u'))
+      dropped = true;
+    else if (r != t)
+      return false;
   }
   return dropped;
 }
@@ -253,8 +259,7 @@ bool MayHaveCircumflexOnIOrU(std::u16string_view text) {
 }
 
 bool IsConsonant(char16_t letter) {
-  return (letter >= u'a' && letter <= u'z' && !IsVowel(letter) && letter != u'y') ||
-         letter == u'ç';
+  return (letter >= u'a' && letter <= u'z' && !IsVowel(letter) && letter != u'y') || letter == u'ç';
 }
 
 // The é of a verb in é + consonant(s) + er, whose futur and conditionnel take è as its présent
@@ -282,8 +287,8 @@ std::size_t GraveInFuture(std::u16string_view V) {
 // What the pass changes in the forms of one request.
 struct Changes {
   std::u16string_view V;
-  bool circumflex = false;   // î and û become i and u
-  bool keepLast = false;     // ... except the last â, î or û, the ending's
+  bool circumflex = false;    // î and û become i and u
+  bool keepLast = false;      // ... except the last â, î or û, the ending's
   std::size_t grave = kNone;  // the é of the stem that becomes è
   const Respelling* respelling = nullptr;
 };
@@ -317,8 +322,7 @@ std::size_t Respell(std::u16string_view form, const Changes& c, char16_t* out) {
   bool changed = false;
   if (c.circumflex) {
     std::size_t kept = kNone;
-    if (c.keepLast)
-      kept = std::u16string_view(out, size).find_last_of(u"âîû");
+    if (c.keepLast) kept = std::u16string_view(out, size).find_last_of(u"âîû");
     for (std::size_t i = 0; i < size; ++i) {
       if (i == kept) continue;
       if (out[i] == u'î') out[i] = u'i', changed = true;
@@ -346,8 +350,7 @@ bool Lists(std::u16string_view answer, std::u16string_view form) {
   std::size_t start = 0;
   while (true) {
     const std::size_t stop = answer.find(FormSeparator, start);
-    const std::u16string_view listed =
-        answer.substr(start, stop == kNone ? kNone : stop - start);
+    const std::u16string_view listed = answer.substr(start, stop == kNone ? kNone : stop - start);
     if (ReadMark(listed).text == form) return true;
     if (stop == kNone) return false;
     start = stop + 1;

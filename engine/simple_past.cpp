@@ -96,10 +96,10 @@ std::u16string SimplePastOfRe(Verb& v) {
   if (endsWith(V, u"naître"))  // naquis, renaquis
     return AddSimplePastEnding(Concat(H4, u"qu"), u'i', P);
   // "bruire" has no passé simple.
-  if (isOneOf(V, {u"paître", u"absoudre", u"dissoudre", u"frire", u"bruire"}) || endsWith(V, u"clore"))
+  if (isOneOf(V, {u"paître", u"absoudre", u"dissoudre", u"frire", u"bruire"}) ||
+      endsWith(V, u"clore"))
     return {};
-  if (V == u"repaître")
-    return AddSimplePastEnding(u"rep", u'u', P);
+  if (V == u"repaître") return AddSimplePastEnding(u"rep", u'u', P);
   if (V == u"croître")  // crûs, crût: the circumflex tells "croître" from "croire"
     return AddSimplePastEnding(H5, u'û', P);
   if (endsWith(V, u"croître"))  // accrus, décrut: only "croître" needs the circumflex
@@ -108,8 +108,7 @@ std::u16string SimplePastOfRe(Verb& v) {
     return AddSimplePastEnding(H4, u'u', P);
   if (endsWith(V, u"clure"))  // conclus, exclus
     return AddSimplePastEnding(H3, u'u', P);
-  if (V == u"résoudre")
-    return AddSimplePastEnding(u"résol", u'u', P);
+  if (V == u"résoudre") return AddSimplePastEnding(u"résol", u'u', P);
   if (endsWith(V, u"moudre"))  // moulus
     return AddSimplePastEnding(Concat(H3, u"l"), u'u', P);
   if (endsWith(V, u"uivre"))  // suivis, poursuivis
@@ -123,8 +122,8 @@ std::u16string SimplePastOfRe(Verb& v) {
     return AddSimplePastEnding(Concat(v.S, u"v"), u'i', P);
   // confis, suffis, dis, prédis, ris, souris; "maudire" and "circoncire" take no extra letter:
   // maudis, circoncis.
-  if (endsWith(V, u"confire") || isOneOf(V, {u"suffire", u"circoncire"}) ||
-      endsWith(V, u"dire") || endsWith(V, u"rire"))
+  if (endsWith(V, u"confire") || isOneOf(V, {u"suffire", u"circoncire"}) || endsWith(V, u"dire") ||
+      endsWith(V, u"rire"))
     return AddSimplePastEnding(H3, u'i', P);
   if (endsWith(V, u"coudre"))  // cousis
     return AddSimplePastEnding(Concat(H3, u"s"), u'i', P);

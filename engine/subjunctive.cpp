@@ -36,8 +36,9 @@ std::u16string SubjunctiveOfEr(Verb& v) {
     return JoinForms(AddSubjunctiveEnding(Concat(v.S, u"l"), P),
                      AddSubjunctiveEnding(Concat(v.H4, u"èl"), P), Mark::Variant);
   }
-  if (GraveBeforeConsonant(v.S, V, true)) return AddSubjunctiveEnding(v.S, P);  // achète, lève, cède
-  GraveBeforeCluster(v.S, V);  // sèvre, règle, sèche; pense, commence
+  if (GraveBeforeConsonant(v.S, V, true))
+    return AddSubjunctiveEnding(v.S, P);  // achète, lève, cède
+  GraveBeforeCluster(v.S, V);             // sèvre, règle, sèche; pense, commence
   return AddSubjunctiveEnding(v.S, P);
 }
 

@@ -49,11 +49,13 @@ bool FromUtf8(std::string_view text, std::u16string& out) {
     char32_t c;
     std::size_t length;
     char32_t minimum;
+    // clang-format off
     if (lead < 0x80) { c = lead; length = 1; minimum = 0; }
     else if ((lead & 0xE0) == 0xC0) { c = lead & 0x1F; length = 2; minimum = 0x80; }
     else if ((lead & 0xF0) == 0xE0) { c = lead & 0x0F; length = 3; minimum = 0x800; }
     else if ((lead & 0xF8) == 0xF0) { c = lead & 0x07; length = 4; minimum = 0x10000; }
     else return false;
+    // clang-format on
     if (i + length > text.size()) return false;
     for (std::size_t k = 1; k < length; ++k) {
       const unsigned char next = static_cast<unsigned char>(text[i + k]);

@@ -10,9 +10,11 @@ Verb::Verb(std::u16string_view infinitive, int tense_, int person, bool sense)
       P(person),
       X(sense),
       L(infinitive.size()),
+      // clang-format off
       T1(Tail(V, 1)), T2(Tail(V, 2)), T3(Tail(V, 3)), T4(Tail(V, 4)), T5(Tail(V, 5)),
       T6(Tail(V, 6)), T7(Tail(V, 7)), T8(Tail(V, 8)), T9(Tail(V, 9)),
       H1(Head(V, 1)), H3(Head(V, 3)), H4(Head(V, 4)), H5(Head(V, 5)), H6(Head(V, 6)),
+      // clang-format on
       S(Head(V, 2)) {}
 
 namespace {

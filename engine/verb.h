@@ -40,7 +40,8 @@ struct WordHash {
   std::size_t operator()(std::u16string_view word) const noexcept {
     const std::size_t L = word.size();
     if (L == 0) return 0;
-    return ((L * 131 + word[0]) * 131 + word[L / 2]) * 131 + word[L - 1] * 31 + word[L > 1 ? L - 2 : 0];
+    return ((L * 131 + word[0]) * 131 + word[L / 2]) * 131 + word[L - 1] * 31 +
+           word[L > 1 ? L - 2 : 0];
   }
 };
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/answer.h"
 #include "cli/batch.h"
+#include "engine/answer.h"
 #include "engine/conjugate.h"
 
 namespace {
@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (!answer.empty()) Fail("an answer for a malformed line", line);
       if (!std::getline(messages, message)) Fail("no message for a malformed line", line);
       const std::string where = "line " + std::to_string(number) + ":";
-      if (message.find(where) == std::string::npos) Fail("a message that names another line", message);
+      if (message.find(where) == std::string::npos)
+        Fail("a message that names another line", message);
     } else {
       const std::u16string engine = verbatelle::Conjugate(verb, tense, person, sense);
       if (answer != verbatelle::ToUtf8(engine)) Fail("an answer that is not the engine's", line);

@@ -36,12 +36,12 @@
 #include <string_view>
 #include <vector>
 
+#include "conjugator/text.h"
 #include "engine/answer.h"
 #include "engine/conjugate.h"
 #include "fuzz/fuzz_input.h"
 #include "quiz/diagnose.h"
 #include "quiz/judge.h"
-#include "conjugator/text.h"
 #include "quiz/typing.h"
 
 namespace {

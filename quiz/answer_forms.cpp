@@ -79,7 +79,8 @@ std::span<const GenderAndNumber> SubjectAgreements(int tense, int person) {
   static constexpr GenderAndNumber singular[] = {{false, false}, {true, false}};
   static constexpr GenderAndNumber masculine[] = {{false, false}};
   static constexpr GenderAndNumber plural[] = {{false, true}, {true, true}};
-  static constexpr GenderAndNumber any[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  static constexpr GenderAndNumber any[] = {
+      {false, false}, {true, false}, {false, true}, {true, true}};
   static constexpr GenderAndNumber masculinePlural[] = {{false, true}};
   switch (SubjectPerson(tense, person)) {
     case Person::Je:

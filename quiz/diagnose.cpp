@@ -283,7 +283,7 @@ Diagnosis VerbDiagnosis::Diagnose(int tense, int person, std::u16string_view typ
   using Check = Diagnosis (*)(const Asked&);
   static constexpr Check checks[] = {
       &OtherForm,           &MissingBlank,   &WrongAuxiliary,  &GenderAndNumber, &Infinitive,
-      &StemSpelling,        &Accents,        &WrongParticiple, &Pronoun,   &ReflexivePronoun,
+      &StemSpelling,        &Accents,        &WrongParticiple, &Pronoun,         &ReflexivePronoun,
       &AccentsAndOtherForm, &RegularPattern, &PersonStem,      &OneLetter,
   };
   for (Check check : checks)

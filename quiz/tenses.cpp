@@ -15,11 +15,13 @@ const std::array<QuizTense, 8>& QuizTenses() {
       {Tense::Conditional, u"Conditionnel présent"},
       {Tense::Imperative, u"Impératif présent"},
   }};
-  static_assert([] {
-    for (std::size_t i = 0; i < tenses.size(); ++i)
-      if (tenses[i].tense != SimpleTenses[i]) return false;
-    return true;
-  }(), "the start screen lists the engine's simple tenses, in their order");
+  static_assert(
+      [] {
+        for (std::size_t i = 0; i < tenses.size(); ++i)
+          if (tenses[i].tense != SimpleTenses[i]) return false;
+        return true;
+      }(),
+      "the start screen lists the engine's simple tenses, in their order");
   return tenses;
 }
 

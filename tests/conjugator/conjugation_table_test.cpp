@@ -1,12 +1,13 @@
 // The conjugation table for people: pronouns, elision, alternatives and marks in words, and the
 // participle of "être" agreed with a plural subject.
+#include "conjugator/conjugation_table.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/conjugate.h"
-#include "conjugator/conjugation_table.h"
 
 namespace verbatelle {
 namespace {
@@ -16,6 +17,7 @@ std::string Describe(const char16_t* pronoun, const char16_t* answer, bool aspir
 }
 
 TEST(ConjugationTableTest, AnswersInWords) {
+  // clang-format off
   struct Row { const char16_t* pronoun; const char16_t* answer; bool aspirateH; const char* expected; };
   const Row rows[] = {
       {u"je", u"aime", false, "j'aime"},
@@ -35,7 +37,9 @@ TEST(ConjugationTableTest, AnswersInWords) {
       {u"je", u"suis monté|ai monté", false, "je suis monté ou j'ai monté"},
       {u"je", u"!ai ouï", false, "j'ai ouï (rare)"},
   };
-  for (const Row& r : rows) EXPECT_EQ(Describe(r.pronoun, r.answer, r.aspirateH), r.expected) << r.expected;
+  // clang-format on
+  for (const Row& r : rows)
+    EXPECT_EQ(Describe(r.pronoun, r.answer, r.aspirateH), r.expected) << r.expected;
 }
 
 // One row of a verb's table: its line, its forms and the engine's own answer, which keeps the
@@ -51,6 +55,7 @@ TEST(ConjugationTableTest, RowsOfOneTense) {
     const char* answer;
     std::vector<TableForm> forms;
   };
+  // clang-format off
   const Row rows[] = {
       {"aimer, je, présent", u"aimer", Tense::Present, Person::Je, true, "j'aime", "aime",
        {{u"aime", Mark::None}}},
@@ -105,6 +110,7 @@ TEST(ConjugationTableTest, RowsOfOneTense) {
       {"être, nous, passé composé", u"être", Tense::PresentPerfect, Person::Nous, true,
        "nous avons été", "avons été", {{u"avons été", Mark::None}}},
   };
+  // clang-format on
   for (const Row& row : rows) {
     const TenseRows tense = ConjugationRows(row.verb, row.tense, row.sense);
     ASSERT_LT(row.person, static_cast<int>(tense.rows.size())) << row.what;
@@ -123,6 +129,7 @@ TEST(ConjugationTableTest, AgreementTouchesOnlyTheEtreVersionOfAPluralSubject) {
     int person;
     const char* agreed;
   };
+  // clang-format off
   const Row rows[] = {
       {u"sommes allé", Tense::PresentPerfect, Person::Nous, "sommes allés"},
       {u"sommes monté|avons monté", Tense::PresentPerfect, Person::Nous, "sommes montés|avons monté"},
@@ -134,8 +141,10 @@ TEST(ConjugationTableTest, AgreementTouchesOnlyTheEtreVersionOfAPluralSubject) {
       {u"soyez venu", Tense::PastImperative, 2, "soyez venus"},
       {u"sois venu", Tense::PastImperative, 0, "sois venu"},
   };
+  // clang-format on
   for (const Row& row : rows)
-    EXPECT_EQ(ToUtf8(AgreedAnswer(row.answer, row.tense, row.person)), row.agreed) << ToUtf8(row.answer);
+    EXPECT_EQ(ToUtf8(AgreedAnswer(row.answer, row.tense, row.person)), row.agreed)
+        << ToUtf8(row.answer);
 }
 
 TEST(ConjugationTableTest, WholeTableHasEveryTenseAndSaysWhichHaveNoForm) {
@@ -154,7 +163,7 @@ TEST(ConjugationTableTest, WholeTableHasEveryTenseAndSaysWhichHaveNoForm) {
   std::vector<std::string> present;
   for (const TableRow& row : table[0].rows) present.push_back(ToUtf8(row.line));
   EXPECT_EQ(present, (std::vector<std::string>{"j'aime", "tu aimes", "il aime", "nous aimons",
-                                                "vous aimez", "ils aiment"}));
+                                               "vous aimez", "ils aiment"}));
 
   const TenseRows defective = ConjugationRows(u"ester", Tense::Present, true);
   EXPECT_FALSE(defective.hasForms);
@@ -171,6 +180,7 @@ TEST(ConjugationTableTest, ParticiplesAndTheInfinitifPasse) {
     const char* pastInfinitive;
   };
   constexpr Reflexive plain = Reflexive::OnlyPronominalVerbs;
+  // clang-format off
   const Row rows[] = {
       {u"recevoir", plain, {"reçu, reçue, reçus, reçues", "ayant reçu"}, "avoir reçu"},
       {u"aller", plain, {"allé, allée, allés, allées", "étant allé"}, "être allé"},
@@ -195,9 +205,11 @@ TEST(ConjugationTableTest, ParticiplesAndTheInfinitifPasse) {
        "s'en être allé"},
       {u"gésir", plain, {"—", "—"}, "—"},
   };
+  // clang-format on
   for (const Row& row : rows) {
     std::vector<std::string> participle;
-    for (const TableRow& line : ConjugationRows(row.verb, Tense::PastParticiple, true, row.reflexive).rows)
+    for (const TableRow& line :
+         ConjugationRows(row.verb, Tense::PastParticiple, true, row.reflexive).rows)
       participle.push_back(ToUtf8(line.line));
     EXPECT_EQ(participle, row.participle) << ToUtf8(row.verb);
     if (*row.pastInfinitive == '\0') continue;
@@ -208,6 +220,7 @@ TEST(ConjugationTableTest, ParticiplesAndTheInfinitifPasse) {
 }
 
 TEST(ConjugationTableTest, AgreedParticiples) {
+  // clang-format off
   struct Row { const char16_t* participle; const char* forms; };
   const Row rows[] = {
       {u"reçu", "reçu reçue reçus reçues"},    {u"né", "né née nés nées"},
@@ -215,6 +228,7 @@ TEST(ConjugationTableTest, AgreedParticiples) {
       {u"dû", "dû due dus dues"},              {u"crû", "crû crue crus crues"},
       {u"absous", "absous absoute absous absoutes"},
   };
+  // clang-format on
   for (const Row& row : rows) {
     const ParticipleForms agreed = AgreeParticiple(row.participle);
     EXPECT_EQ(ToUtf8(agreed.masculine + u" " + agreed.feminine + u" " + agreed.masculinePlural +
@@ -233,13 +247,15 @@ TEST(ConjugationTableTest, PronominalVerbWithEn) {
         for (const TableRow& row : rows.rows) found.push_back(ToUtf8(row.line));
     return found;
   };
-  EXPECT_EQ(lines(Tense::Present),
-            (std::vector<std::string>{"je m'en vais", "tu t'en vas", "il s'en va",
-                                      "nous nous en allons", "vous vous en allez", "ils s'en vont"}));
+  EXPECT_EQ(
+      lines(Tense::Present),
+      (std::vector<std::string>{"je m'en vais", "tu t'en vas", "il s'en va", "nous nous en allons",
+                                "vous vous en allez", "ils s'en vont"}));
   EXPECT_EQ(lines(Tense::PresentPerfect)[0], "je m'en suis allé");
   EXPECT_EQ(lines(Tense::PresentPerfect)[3], "nous nous en sommes allés");
-  EXPECT_EQ(lines(Tense::Imperative),
-            (std::vector<std::string>{"va-t'en (tu)", "allons-nous-en (nous)", "allez-vous-en (vous)"}));
+  EXPECT_EQ(
+      lines(Tense::Imperative),
+      (std::vector<std::string>{"va-t'en (tu)", "allons-nous-en (nous)", "allez-vous-en (vous)"}));
   EXPECT_EQ(lines(Tense::PresentParticiple), (std::vector<std::string>{"s'en allant"}));
   EXPECT_EQ(ToUtf8(TableHeading(u"aller", Reflexive::AlwaysWithEn)), "s'en aller");
 }

@@ -1,18 +1,19 @@
 // Which verb a form belongs to: ambiguous forms, participles and their agreed forms, the
 // infinitive, accents and pronouns set aside, no match; and the index, checked against the
 // engine over a sample of the lexicon.
+#include "conjugator/identify.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "engine/answer.h"
-#include "engine/conjugate.h"
 #include "conjugator/forms.h"
-#include "conjugator/identify.h"
 #include "conjugator/lexicon.h"
 #include "conjugator/text.h"
+#include "engine/answer.h"
+#include "engine/conjugate.h"
 
 namespace verbatelle {
 namespace {
@@ -24,6 +25,7 @@ std::string Identify(const char* form) {
 }
 
 TEST(Identify, FormsInFrench) {
+  // clang-format off
   struct Row { const char* form; const char* expected; };
   const Row rows[] = {
       {"suis", "être: présent, je\nsuivre: présent, je, tu; impératif présent, tu\n"},
@@ -60,10 +62,12 @@ TEST(Identify, FormsInFrench) {
       {"entr'ouvre", "entr'ouvrir: présent, je, il; subjonctif présent, je, il; impératif "
                      "présent, tu\n"},
   };
+  // clang-format on
   for (const Row& r : rows) EXPECT_EQ(Identify(r.form), r.expected) << r.form;
 }
 
 TEST(Identify, AgreedParticiples) {
+  // clang-format off
   struct Row { const char* form; const char* expected; };
   const Row rows[] = {
       {"née", "naître: participe passé, féminin singulier\n"},
@@ -83,10 +87,12 @@ TEST(Identify, AgreedParticiples) {
       // A participle that never agrees has no agreed forms.
       {"étée", ""}, {"plue", ""},
   };
+  // clang-format on
   for (const Row& r : rows) EXPECT_EQ(Identify(r.form), r.expected) << r.form;
 }
 
 TEST(Identify, PronounsBeforeTheFormSetAside) {
+  // clang-format off
   struct Row { const char* form; const char* expected; };
   const Row rows[] = {
       {"nous sommes", "être: présent, nous\nsommer: présent, tu; subjonctif présent, tu\n\n"
@@ -99,6 +105,7 @@ TEST(Identify, PronounsBeforeTheFormSetAside) {
       {"qu'il vienne", "venir: subjonctif présent, je, il\n"},
       {"  Ils  s'en vont", ""},  // "en" is no pronoun set aside
   };
+  // clang-format on
   for (const Row& r : rows) EXPECT_EQ(Identify(r.form), r.expected) << r.form;
   EXPECT_EQ(ToUtf8(WithoutPronouns(u"nous nous lavons")), "lavons");
   EXPECT_EQ(ToUtf8(WithoutPronouns(u"nous")), "nous");
@@ -117,8 +124,9 @@ TEST(Identify, ExactMatchesFirstThenAccentsAside) {
 // The index finds every form of every verb of a sample of the lexicon (every 40th verb and the
 // irregular ones), with its tense, person and agreement.
 TEST(Identify, TheIndexFindsEveryForm) {
-  std::vector<std::u16string_view> verbs = {u"être", u"avoir", u"aller", u"assavoir", u"faire",
-                                            u"mouvoir", u"naître", u"devoir", u"entr'ouvrir"};
+  std::vector<std::u16string_view> verbs = {u"être",     u"avoir",  u"aller",
+                                            u"assavoir", u"faire",  u"mouvoir",
+                                            u"naître",   u"devoir", u"entr'ouvrir"};
   const auto lexicon = LexiconVerbs();
   for (std::size_t i = 0; i < lexicon.size(); i += 40) verbs.push_back(lexicon[i].infinitive);
   for (std::u16string_view verb : verbs) {

@@ -1,12 +1,13 @@
 // The lexicon of verbs: which infinitives it knows, in either spelling, and which are
 // pronominal only; how typed words are normalised and folded.
+#include "conjugator/lexicon.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/conjugate.h"
-#include "conjugator/lexicon.h"
 #include "conjugator/text.h"
+#include "engine/conjugate.h"
 
 namespace verbatelle {
 namespace {
@@ -25,6 +26,7 @@ TEST(Lexicon, SortedWithoutRepeatsAndLargeEnough) {
 }
 
 TEST(Lexicon, KnownVerbsAndPronominalUse) {
+  // clang-format off
   struct Row { const char* word; bool known; bool pronominalOnly; };
   const Row rows[] = {
       {"aimer", true, false},        {"être", true, false},          {"avoir", true, false},
@@ -41,6 +43,7 @@ TEST(Lexicon, KnownVerbsAndPronominalUse) {
       {"Aimer", false, false},       {"ecrire", false, false},       {"soir", false, false},
       {"googler", false, false},     {"aimerr", false, false},
   };
+  // clang-format on
   for (const Row& r : rows) {
     EXPECT_EQ(IsKnownVerb(Utf16(r.word)), r.known) << r.word;
     EXPECT_EQ(IsPronominalOnly(Utf16(r.word)), r.pronominalOnly) << r.word;
@@ -67,11 +70,13 @@ TEST(Lexicon, EveryCircumflexVerbUnderItsReformedSpelling) {
     const LexiconVerb* found = FindLexiconVerb(reformed);
     ASSERT_NE(found, nullptr) << ToUtf8(reformed);
     // gainer, affaiter: a verb of its own, found as itself.
-    if (found->infinitive != reformed) EXPECT_EQ(found->infinitive, verb.infinitive) << ToUtf8(reformed);
+    if (found->infinitive != reformed)
+      EXPECT_EQ(found->infinitive, verb.infinitive) << ToUtf8(reformed);
   }
 }
 
 TEST(Lexicon, NormaliseAndFold) {
+  // clang-format off
   struct Row { const char* input; const char* normalised; const char* folded; };
   const Row rows[] = {
       {"Aimer ", "aimer", "aimer"},
@@ -82,6 +87,7 @@ TEST(Lexicon, NormaliseAndFold) {
       {"Çà", "çà", "ca"},
       {"entr'aimer", "entr'aimer", "entr'aimer"},
   };
+  // clang-format on
   for (const Row& r : rows) {
     EXPECT_EQ(ToUtf8(NormaliseVerbInput(Utf16(r.input))), r.normalised) << r.input;
     EXPECT_EQ(ToUtf8(FoldAccents(NormaliseVerbInput(Utf16(r.input)))), r.folded) << r.input;

@@ -1,12 +1,13 @@
 // Pronominal verbs: answers with être in the compound tenses, reflexive pronouns and their
 // elision, the impératif's pronoun after the verb, the infinitive's name.
+#include "conjugator/reflexive.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/conjugate.h"
 #include "conjugator/conjugation_table.h"
-#include "conjugator/reflexive.h"
+#include "engine/conjugate.h"
 
 namespace verbatelle {
 namespace {
@@ -15,6 +16,7 @@ constexpr int je = Person::Je, tu = Person::Tu, il = Person::Il, nous = Person::
               vous = Person::Vous, ils = Person::Ils;
 
 TEST(Reflexive, PronominalAnswers) {
+  // clang-format off
   struct Row { const char16_t* verb; int tense; int person; const char16_t* expected; };
   const Row rows[] = {
       {u"souvenir", Tense::Present, je, u"souviens"},
@@ -31,12 +33,14 @@ TEST(Reflexive, PronominalAnswers) {
       {u"ester", Tense::PresentPerfect, je, u""},
       {u"xyz", Tense::PresentPerfect, 9, u""},
   };
+  // clang-format on
   for (const Row& r : rows)
     EXPECT_EQ(PronominalAnswer(r.verb, r.tense, r.person, true), r.expected)
         << ToUtf8(r.verb) << ", tense " << r.tense << ", person " << r.person;
 }
 
 TEST(Reflexive, PronounsElidedBeforeVowelsAndMuteH) {
+  // clang-format off
   struct Row { int person; const char16_t* next; bool aspirateH; const char16_t* expected; };
   const Row rows[] = {
       {je, u"souviens", false, u"me"},  {je, u"enfuis", false, u"m'"},
@@ -46,6 +50,7 @@ TEST(Reflexive, PronounsElidedBeforeVowelsAndMuteH) {
       {ils, u"y", false, u"s'"},        {nous, u"enfuyons", false, u"nous"},
       {vous, u"êtes", false, u"vous"},  {9, u"est", false, u""},
   };
+  // clang-format on
   for (const Row& r : rows)
     EXPECT_EQ(ReflexivePronoun(r.person, r.next, r.aspirateH), r.expected)
         << r.person << " " << ToUtf8(r.next);
@@ -78,6 +83,7 @@ TEST(Reflexive, TableRows) {
     const char* line;
     const char* answer;
   };
+  // clang-format off
   const Row rows[] = {
       {u"souvenir", listed, Tense::Present, je, "je me souviens", "souviens"},
       {u"souvenir", listed, Tense::Present, nous, "nous nous souvenons", "souvenons"},
@@ -109,6 +115,7 @@ TEST(Reflexive, TableRows) {
       {u"laver", listed, Tense::Present, je, "je lave", "lave"},
       {u"laver", listed, Tense::PresentPerfect, je, "j'ai lavé", "ai lavé"},
   };
+  // clang-format on
   for (const Row& r : rows) {
     const TenseRows tense = ConjugationRows(r.verb, r.tense, true, r.reflexive);
     ASSERT_LT(r.person, static_cast<int>(tense.rows.size())) << ToUtf8(r.verb);

@@ -1,11 +1,12 @@
 // Suggestions for a word that is not a verb of the lexicon: nearest first, accents and capitals
 // forgiven, slips that sound alike cheaper than others.
+#include "conjugator/suggest.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/conjugate.h"
-#include "conjugator/suggest.h"
 
 namespace verbatelle {
 namespace {
@@ -23,6 +24,7 @@ std::string Joined(const std::vector<std::u16string_view>& words) {
 }
 
 TEST(Suggest, NearestVerbFirst) {
+  // clang-format off
   struct Row { const char* typed; const char* first; };
   const Row rows[] = {
       {"manjer", "manger"},        {"aprendre", "apprendre"},  {"ecrire", "écrire"},
@@ -31,6 +33,7 @@ TEST(Suggest, NearestVerbFirst) {
       {"finnir", "finir"},         {"vouloire", "vouloir"},    {"oeuvrer", "œuvrer"},
       {"prendrer", "prendre"},     {"aler", "aller"},          {"mangre", "manger"},
   };
+  // clang-format on
   for (const Row& r : rows) {
     const auto suggestions = SuggestVerbs(Utf16(r.typed));
     ASSERT_FALSE(suggestions.empty()) << r.typed;
@@ -47,6 +50,7 @@ TEST(Suggest, NothingNearOrNothingTyped) {
 }
 
 TEST(Suggest, SlipCosts) {
+  // clang-format off
   struct Row { const char* typed; const char* wanted; int cost; };
   const Row rows[] = {
       {"manger", "manger", 0},      {"manjer", "manger", 2},    {"mander", "manger", 4},
@@ -54,6 +58,7 @@ TEST(Suggest, SlipCosts) {
       {"", "aimer", 20},            {"aimer", "", 20},          {"aimr", "aimer", 4},
       {"apeller", "appeler", 2},    {"apeller", "peller", 4},
   };
+  // clang-format on
   for (const Row& r : rows)
     EXPECT_EQ(SlipCost(Utf16(r.typed), Utf16(r.wanted)), r.cost) << r.typed << " → " << r.wanted;
 }

@@ -1,11 +1,12 @@
 // The answer notation: reading forms, versions and marks back, and joining alternatives the way
 // the rules do. The shape check (AnswerFault) has its table in invariants_test.cpp.
+#include "engine/answer.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/answer.h"
 #include "engine/conjugate.h"
 
 namespace verbatelle::test {
@@ -47,6 +48,7 @@ TEST(AnswerNotation, ReadsAndRemovesMarks) {
 }
 
 TEST(AnswerNotation, AcceptedFormsDropMarksRepeatsAndEmptyForms) {
+  // clang-format off
   struct Row { const char16_t* answer; Strings accepted; };
   const Row rows[] = {
       {u"aime", {"aime"}},
@@ -58,12 +60,14 @@ TEST(AnswerNotation, AcceptedFormsDropMarksRepeatsAndEmptyForms) {
       {u"a//!", {"a"}},
       {u"", {}},
   };
+  // clang-format on
   for (const Row& r : rows) EXPECT_EQ(U8(AcceptedForms(r.answer)), r.accepted) << ToUtf8(r.answer);
 }
 
 // What a learner may type for a slot: the accepted forms; in a compound tense each auxiliary
 // with each participle, the "être" version first, a rare mark set aside.
 TEST(AnswerNotation, TypeableFormsOfSimpleAndCompoundAnswers) {
+  // clang-format off
   struct Row { const char16_t* answer; Strings typeable; };
   const Row rows[] = {
       {u"paie/paye", {"paie", "paye"}},
@@ -75,6 +79,7 @@ TEST(AnswerNotation, TypeableFormsOfSimpleAndCompoundAnswers) {
       {u"eus/!eûmes mû/?mu", {"eus mû", "eus mu", "eûmes mû", "eûmes mu"}},
       {u"", {}},
   };
+  // clang-format on
   for (const Row& r : rows) EXPECT_EQ(U8(TypeableForms(r.answer)), r.typeable) << ToUtf8(r.answer);
 }
 

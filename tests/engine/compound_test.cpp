@@ -173,9 +173,9 @@ TEST(CompoundTenses, ImperatifPasse) {
 // it is built from: never an auxiliary followed by a blank and nothing.
 TEST(CompoundTenses, DefectiveVerbsKeepTheirParticiple) {
   const char* const defective[] = {
-      "extraire", "advenir", "concerner", "incomber", "douer",  "occire",   "urger",
-      "ensuivre", "forfaire", "foutre",   "frire",    "huir",   "poindre",  "raire",
-      "résulter", "stupéfaire", "titre",  "tistre",   "impartir", "neiger", "falloir"};
+      "extraire", "advenir",    "concerner", "incomber", "douer",    "occire",  "urger",
+      "ensuivre", "forfaire",   "foutre",    "frire",    "huir",     "poindre", "raire",
+      "résulter", "stupéfaire", "titre",     "tistre",   "impartir", "neiger",  "falloir"};
   for (const char* verb : defective)
     for (int tense = Tense::PresentPerfect; tense <= Tense::PastImperative; tense += 2)
       for (int person = 0; person <= 5; ++person) {

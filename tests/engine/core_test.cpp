@@ -44,8 +44,8 @@ TEST(Names, PersonsAndPronounsIncludingTheImperativesThree) {
 }
 
 TEST(Classification, VerbGroup) {
-  struct Row { const char* verb; bool sense; int group; };
   // clang-format off
+  struct Row { const char* verb; bool sense; int group; };
   const Row rows[] = {
       {"aimer", true, 1},       {"aller", true, 3},      {"finir", true, 2},
       {"haïr", true, 2},        {"prendre", true, 3},    {"voir", true, 3},
@@ -60,7 +60,8 @@ TEST(Classification, VerbGroup) {
   };
   // clang-format on
   for (const Row& r : rows)
-    EXPECT_EQ(VerbGroup(U16(r.verb), r.sense), r.group) << r.verb << (r.sense ? "" : ", second sense");
+    EXPECT_EQ(VerbGroup(U16(r.verb), r.sense), r.group)
+        << r.verb << (r.sense ? "" : ", second sense");
 }
 
 TEST(Classification, ImpersonalVowelCompound) {
@@ -86,8 +87,8 @@ TEST(Classification, ImpersonalVowelCompound) {
 // What each code is: how many persons, whether it gives forms, and how it is built. The
 // impératif passé is built on the auxiliary although IsCompoundTense leaves it out.
 TEST(Classification, TenseKinds) {
-  struct Row { int tense; int persons; bool simple; bool participle; bool onAuxiliary; };
   // clang-format off
+  struct Row { int tense; int persons; bool simple; bool participle; bool onAuxiliary; };
   const Row rows[] = {
       {INT_MIN, 0, false, false, false},
       {-1, 0, false, false, false},
@@ -121,7 +122,8 @@ TEST(Classification, TenseKinds) {
   }
   for (int tense = -1; tense <= Tense::Last + 1; ++tense) {
     EXPECT_EQ(IsImperative(tense), tense == Tense::Imperative || tense == Tense::PastImperative);
-    EXPECT_EQ(IsSubjunctive(tense), tense >= Tense::Subjunctive && tense <= Tense::PluperfectSubjunctive)
+    EXPECT_EQ(IsSubjunctive(tense),
+              tense >= Tense::Subjunctive && tense <= Tense::PluperfectSubjunctive)
         << tense;
   }
   EXPECT_EQ(PersonOfImperative(0), Person::Tu);
@@ -158,7 +160,11 @@ TEST(Endings, EachRoutineAndItsOutOfRangePerson) {
 }
 
 // Each row: the infinitive, the working stem it starts from, the stem after the alternation.
-struct Alternation { const char* verb; const char* stem; const char* expected; };
+struct Alternation {
+  const char* verb;
+  const char* stem;
+  const char* expected;
+};
 
 TEST(Alternations, GraveBeforeConsonant) {
   // clang-format off
@@ -220,7 +226,12 @@ TEST(Alternations, DoubledConsonantVerbs) {
 }
 
 // The filter and the impersonal rule, seen through Conjugate.
-struct Request { const char* verb; int tense; int person; bool empty; };
+struct Request {
+  const char* verb;
+  int tense;
+  int person;
+  bool empty;
+};
 
 TEST(Entry, DefectiveAndImpersonalVerbs) {
   // clang-format off
@@ -246,14 +257,16 @@ TEST(Entry, DefectiveAndImpersonalVerbs) {
   for (int tense = -2; tense <= 23; ++tense)
     for (int person = -1; person <= 6; ++person)
       for (const char* verb : {"ester", "quérir", "courre", "reclure", "accroire"})
-        EXPECT_EQ(ConjugateUtf8(verb, tense, person, true), "") << verb << " " << tense << " " << person;
+        EXPECT_EQ(ConjugateUtf8(verb, tense, person, true), "")
+            << verb << " " << tense << " " << person;
 }
 
 TEST(Entry, AssoirIsAsseoir) {
   for (int tense = Tense::Present; tense <= Tense::PastParticiple; ++tense)
     for (int person = 0; person <= 5; ++person)
       for (bool sense : {true, false})
-        EXPECT_EQ(Conjugate(u"assoir", tense, person, sense), Conjugate(u"asseoir", tense, person, sense))
+        EXPECT_EQ(Conjugate(u"assoir", tense, person, sense),
+                  Conjugate(u"asseoir", tense, person, sense))
             << tense << " " << person;
   EXPECT_EQ(ConjugateUtf8("assoir", 0, vous, true), "asseyez/assoyez");
 }
@@ -273,11 +286,13 @@ TEST(Entry, NoFormOutsideTheTensesAndPersons) {
 // Infinitives too short to hold the stems the rules cut off, or made of no French letters, get
 // an answer (often empty), never a crash.
 TEST(Entry, OddInfinitivesNeverBreakTheEngine) {
+  // clang-format off
   const std::u16string odd[] = {u"",     u"r",    u"er",   u"cer",  u"ger",  u"ir",
                                 u"ïr",   u"re",   u"dre",  u"tre",  u"oir",  u"voir",
                                 u"ître", u"e",    u"x",    u"ayer", u"eter", u"\u00e9",
                                 u"AIMER", u"\u4e2d\u6587", u"\xD800",
                                 std::u16string(10000, u'a') + u"er"};
+  // clang-format on
   for (const std::u16string& verb : odd)
     for (int tense = -1; tense <= 22; ++tense)
       for (int person = -1; person <= 6; ++person)
@@ -316,10 +331,13 @@ TEST(Utf8, RoundTripAndRejection) {
   std::u16string text;
   ASSERT_TRUE(FromUtf8("naître, ouïr, œ, 中, \xF0\x9F\x98\x80", text));
   EXPECT_EQ(ToUtf8(text), "naître, ouïr, œ, 中, \xF0\x9F\x98\x80");
-  for (const char* bad : {"\x80", "\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "a\xE2\x82"})
+  for (const char* bad :
+       {"\x80", "\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "a\xE2\x82"})
     EXPECT_FALSE(FromUtf8(bad, text)) << bad;
   // A lone surrogate has no UTF-8 spelling: U+FFFD, in ToUtf8 and in the encoder behind it.
+  // clang-format off
   EXPECT_EQ(ToUtf8(u"a\xD800" u"b"), "a\xEF\xBF\xBD" "b");
+  // clang-format on
   char buffer[3 * 4];
   const std::u16string_view pair = u"é\xD83D\xDE00";
   EXPECT_EQ(std::string(buffer, WriteUtf8(pair, buffer)), "é\xF0\x9F\x98\x80");

@@ -209,8 +209,7 @@ TEST(ImperfectSubjunctive, GrowsFromThePasseSimple) {
     const std::string firstPlural = ConjugateUtf8(verb, kSimplePast, nous, usual);
     ASSERT_FALSE(secondSingular.empty()) << verb;
     ASSERT_TRUE(firstPlural.ends_with("mes")) << verb;
-    EXPECT_EQ(ConjugateUtf8(verb, kImperfectSubjunctive, je, usual), secondSingular + "se")
-        << verb;
+    EXPECT_EQ(ConjugateUtf8(verb, kImperfectSubjunctive, je, usual), secondSingular + "se") << verb;
     EXPECT_EQ(ConjugateUtf8(verb, kImperfectSubjunctive, il, usual),
               firstPlural.substr(0, firstPlural.size() - 3) + "t")
         << verb;

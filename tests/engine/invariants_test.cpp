@@ -59,8 +59,8 @@ std::vector<std::u16string> MadeUpInfinitives() {
 }
 
 TEST(AnswerShape, CheckerRefusesEachMalformedAnswer) {
-  struct Row { const char16_t* verb; int tense; int person; const char16_t* answer; bool good; };
   // clang-format off
+  struct Row { const char16_t* verb; int tense; int person; const char16_t* answer; bool good; };
   const Row rows[] = {
       {u"aimer",   0,  0, u"",                         true},
       {u"aimer",   0,  0, u"aime",                     true},

@@ -1,11 +1,12 @@
 // The reformed spellings: each comes as a "?" variant after the traditional forms, where the
 // reform puts it and nowhere else; a reformed infinitive conjugates as its traditional twin.
+#include "engine/reform.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/answer.h"
-#include "engine/reform.h"
 #include "tests/engine/table.h"
 
 namespace verbatelle::test {
@@ -14,6 +15,7 @@ namespace {
 using namespace Tense;
 
 TEST(ReformedSpelling, CircumflexOfIAndUDropped) {
+  // clang-format off
   ExpectTable(Present, {
       {"brûler", je, usual, "brûle/?brule"},
       {"coûter", il, usual, "coûte/?coute"},
@@ -34,9 +36,11 @@ TEST(ReformedSpelling, CircumflexOfIAndUDropped) {
       {"croître", je, usual, "croîtrai/?croitrai"},
       {"coûter", il, usual, "coûtera/?coutera"},
   });
+  // clang-format on
   ExpectTable(Imperfect, {{"gîter", il, usual, "gîtait/?gitait"}});
   ExpectTable(Imperative, {{"traîner", imp_tu, usual, "traîne/?traine"}});
   // The nous and vous of the passé simple keep their ending's circumflex, not the stem's.
+  // clang-format off
   ExpectTable(SimplePast, {
       {"traîner", nous, usual, "traînâmes/?trainâmes"},
       {"brûler", nous, usual, "brûlâmes/?brulâmes"},
@@ -46,7 +50,9 @@ TEST(ReformedSpelling, CircumflexOfIAndUDropped) {
       {"croître", je, usual, "crûs"},
       {"croître", ils, usual, "crûrent"},
   });
+  // clang-format on
   // So does the il of the imparfait du subjonctif.
+  // clang-format off
   ExpectTable(ImperfectSubjunctive, {
       {"brûler", il, usual, "brûlât/?brulât"},
       {"brûler", je, usual, "brûlasse/?brulasse"},
@@ -54,7 +60,9 @@ TEST(ReformedSpelling, CircumflexOfIAndUDropped) {
       {"connaître", il, usual, "connût"},
       {"croître", je, usual, "crûsse"},
   });
+  // clang-format on
   // dû keeps it apart from du, crû apart from cru; recrû does not.
+  // clang-format off
   ExpectTable(PastParticiple, {
       {"brûler", je, usual, "brûlé/?brulé"},
       {"recroître", je, usual, "recrû/?recru"},
@@ -64,15 +72,19 @@ TEST(ReformedSpelling, CircumflexOfIAndUDropped) {
       {"croître", je, usual, "crû"},
       {"accroître", je, usual, "accru"},
   });
+  // clang-format on
   // The compound tenses take the participle's answer whole.
+  // clang-format off
   ExpectTable(PresentPerfect, {
       {"brûler", il, usual, "a brûlé/?brulé"},
       {"devoir", je, usual, "ai dû"},
   });
+  // clang-format on
 }
 
 // é + consonants + er: the futur and the conditionnel take è as the présent does (je cède).
 TEST(ReformedSpelling, GraveAccentInFutureOfVerbsInEConsonantEr) {
+  // clang-format off
   ExpectTable(Future, {
       {"céder", je, usual, "céderai/?cèderai"},
       {"considérer", nous, usual, "considérerons/?considèrerons"},
@@ -88,6 +100,7 @@ TEST(ReformedSpelling, GraveAccentInFutureOfVerbsInEConsonantEr) {
       {"préférer", tu, usual, "préférerais/?préfèrerais"},
       {"répéter", ils, usual, "répéteraient/?répèteraient"},
   });
+  // clang-format on
   ExpectTable(Present, {{"céder", nous, usual, "cédons"}});
   ExpectTable(Imperfect, {{"céder", je, usual, "cédais"}});
   ExpectTable(FuturePerfect, {{"céder", je, usual, "aurai cédé"}});
@@ -96,6 +109,7 @@ TEST(ReformedSpelling, GraveAccentInFutureOfVerbsInEConsonantEr) {
 // The -eler and -eter verbs that double the consonant offer è, but for "appeler", "jeter" and
 // the verbs made on them.
 TEST(ReformedSpelling, GraveAccentInVerbsInElerAndEter) {
+  // clang-format off
   ExpectTable(Present, {
       {"étiqueter", il, usual, "étiquette/?étiquète"},
       {"amonceler", je, usual, "amoncelle/?amoncèle"},
@@ -109,9 +123,11 @@ TEST(ReformedSpelling, GraveAccentInVerbsInElerAndEter) {
       {"chanceler", il, usual, "chancellera/?chancèlera"},
       {"rappeler", je, usual, "rappellerai"},
   });
+  // clang-format on
 }
 
 TEST(ReformedSpelling, WordsRespelledOneByOne) {
+  // clang-format off
   ExpectTable(PastParticiple, {
       {"absoudre", je, usual, "absous/?absout"},
       {"dissoudre", je, usual, "dissous/?dissout"},
@@ -120,7 +136,9 @@ TEST(ReformedSpelling, WordsRespelledOneByOne) {
       {"interpeller", je, usual, "interpellé/?interpelé"},
       {"tire-bouchonner", je, usual, "tire-bouchonné/?tirebouchonné"},
   });
+  // clang-format on
   ExpectTable(PresentPerfect, {{"dissoudre", je, usual, "ai dissous/?dissout"}});
+  // clang-format off
   ExpectTable(Present, {
       {"absoudre", je, usual, "absous"},  // the présent is no participle
       // "interpeller" goes like "appeler": two l before a mute e only.
@@ -134,17 +152,21 @@ TEST(ReformedSpelling, WordsRespelledOneByOne) {
       {"pique-niquer", je, usual, "pique-nique/?piquenique"},
       {"contre-attaquer", il, usual, "contre-attaque/?contrattaque"},
   });
+  // clang-format on
   ExpectTable(Imperfect, {{"persifler", je, usual, "persiflais/?persifflais"}});
+  // clang-format off
   ExpectTable(Future, {
       {"surseoir", je, usual, "surseoirai/?sursoirai"},
       {"interpeller", il, usual, "interpellera"},
       {"arguer", nous, usual, "arguerons/?argüerons"},
   });
+  // clang-format on
   ExpectTable(Conditional, {{"surseoir", il, usual, "surseoirait/?sursoirait"}});
 }
 
 // Whole verbs respelled: every form of the traditional verb gains its reformed spelling.
 TEST(ReformedSpelling, WholeVerbsRespelled) {
+  // clang-format off
   ExpectTable(Present, {
       // -otter made with the suffix: one t; made on a noun in -otte: two, alone.
       {"dégotter", il, usual, "dégotte/?dégote"},
@@ -168,7 +190,9 @@ TEST(ReformedSpelling, WholeVerbsRespelled) {
       {"receper", vous, usual, "recepez/?recépez"},
       {"assener", nous, usual, "assenons/?assénons"},
   });
+  // clang-format on
   ExpectTable(Imperfect, {{"assener", il, usual, "assenait/?assénait"}});
+  // clang-format off
   ExpectTable(Future, {
       {"receler", je, usual, "recèlerai"},
       {"grelotter", il, usual, "grelottera/?grelotera"},
@@ -177,6 +201,7 @@ TEST(ReformedSpelling, WholeVerbsRespelled) {
       {"assener", je, usual, "assené/?asséné"},
       {"contre-attaquer", je, usual, "contre-attaqué/?contrattaqué"},
   });
+  // clang-format on
   ExpectTable(PresentPerfect, {{"arc-bouter", il, usual, "a arc-bouté/?arcbouté"}});
 }
 
@@ -184,6 +209,7 @@ TEST(ReformedSpelling, WholeVerbsRespelled) {
 // ré-gu-ler): the é is not before a mute e and stays in the futur. "créneler" has one reformed
 // series: crènelons, crènelé where the next e is mute; crénèle, crénèlerai where it is not.
 TEST(ReformedSpelling, VariantsAreRealSpellings) {
+  // clang-format off
   ExpectTable(Future, {
       {"déguster", je, usual, "dégusterai"},
       {"réguler", je, usual, "régulerai"},
@@ -193,11 +219,14 @@ TEST(ReformedSpelling, VariantsAreRealSpellings) {
       {"disséquer", il, usual, "disséquera/?dissèquera"},
       {"créneler", je, usual, "crénellerai/?crénèlerai"},
   });
+  // clang-format on
   ExpectTable(Conditional, {{"réguler", il, usual, "régulerait"}});
+  // clang-format off
   ExpectTable(Present, {
       {"créneler", je, usual, "crénelle/?crénèle"},
       {"créneler", nous, usual, "crénelons/?crènelons"},
   });
+  // clang-format on
   ExpectTable(Imperfect, {{"créneler", il, usual, "crénelait/?crènelait"}});
   ExpectTable(PastParticiple, {{"créneler", je, usual, "crénelé/?crènelé"}});
 }
@@ -205,6 +234,7 @@ TEST(ReformedSpelling, VariantsAreRealSpellings) {
 // A verb asked in its reformed spelling gives the forms of its traditional twin, the reformed
 // spelling first and the traditional one as the "?" variant.
 TEST(ReformedSpelling, ReformedInfinitiveComesFirstInItsOwnSpelling) {
+  // clang-format off
   ExpectTable(Present, {
       {"tirebouchonner", je, usual, "tirebouchonne/?tire-bouchonne"},
       {"connaitre", il, usual, "connait/?connaît"},
@@ -224,7 +254,9 @@ TEST(ReformedSpelling, ReformedInfinitiveComesFirstInItsOwnSpelling) {
       {"sursoir", nous, usual, "sursoyons"},
       {"rassoir", nous, usual, "rasseyons/rassoyons"},
   });
+  // clang-format on
   ExpectTable(Future, {{"sursoir", je, usual, "sursoirai/?surseoirai"}});
+  // clang-format off
   ExpectTable(PastParticiple, {
       {"sursoir", je, usual, "sursis"},
       {"rassoir", je, usual, "rassis"},
@@ -235,10 +267,12 @@ TEST(ReformedSpelling, ReformedInfinitiveComesFirstInItsOwnSpelling) {
       {"rassoir", je, usual, "ai rassis"},
       {"tirebouchonner", je, usual, "ai tirebouchonné/?tire-bouchonné"},
   });
+  // clang-format on
 }
 
 // Every request of a reformed infinitive accepts the very forms of its twin.
 TEST(ReformedSpelling, ReformedInfinitiveAcceptsItsTwinsForms) {
+  // clang-format off
   struct Twin { const char16_t* reformed; const char16_t* traditional; };
   const Twin twins[] = {
       {u"connaitre", u"connaître"},   {u"reconnaitre", u"reconnaître"},
@@ -259,6 +293,7 @@ TEST(ReformedSpelling, ReformedInfinitiveAcceptsItsTwinsForms) {
       {u"interpeler", u"interpeller"}, {u"sursoir", u"surseoir"},
       {u"rassoir", u"rasseoir"},      {u"assoir", u"asseoir"},
   };
+  // clang-format on
   auto sorted = [](std::vector<std::u16string> forms) {
     std::sort(forms.begin(), forms.end());
     return forms;
@@ -287,8 +322,13 @@ TEST(ReformedSpelling, ReformedInfinitiveAcceptsItsTwinsForms) {
 
 TEST(ReformedSpelling, PassOverAnAnswer) {
   struct Row {
-    const char16_t* verb; int tense; int person; const char16_t* answer; const char16_t* expected;
+    const char16_t* verb;
+    int tense;
+    int person;
+    const char16_t* answer;
+    const char16_t* expected;
   };
+  // clang-format off
   const Row rows[] = {
       {u"traîner", Present, je, u"", u""},
       {u"aimer", Present, je, u"aime", u"aime"},
@@ -297,6 +337,7 @@ TEST(ReformedSpelling, PassOverAnAnswer) {
       {u"traîner", Present, je, u"traîne/!traînasse", u"traîne/!traînasse/?traine/!trainasse"},
       {u"traîner", Present, je, u"?traine/traîne", u"?traine/traîne"},
   };
+  // clang-format on
   for (const Row& row : rows) {
     std::u16string answer = row.answer;
     AddReformedSpellings(row.verb, row.tense, row.person, answer);
@@ -305,6 +346,7 @@ TEST(ReformedSpelling, PassOverAnAnswer) {
 }
 
 TEST(ReformedSpelling, TellsAReformedVariantFromAnyOther) {
+  // clang-format off
   struct Row { const char16_t* traditional; const char16_t* variant; bool reformed; };
   const Row rows[] = {
       {u"connaît", u"connait", true},
@@ -326,6 +368,7 @@ TEST(ReformedSpelling, TellsAReformedVariantFromAnyOther) {
       {u"connaît", u"connaitre", false},
       {u"", u"", false},
   };
+  // clang-format on
   for (const Row& row : rows)
     EXPECT_EQ(IsReformedSpelling(row.traditional, row.variant), row.reformed)
         << ToUtf8(row.traditional) << " / " << ToUtf8(row.variant);

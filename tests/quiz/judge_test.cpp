@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/conjugate.h"
 #include "engine/answer.h"
+#include "engine/conjugate.h"
 #include "quiz/judge.h"
 #include "quiz/typing.h"
 
