@@ -15,8 +15,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/answer.h"
-#include "engine/conjugate.h"
 #include "cli/batch.h"
 #include "conjugator/conjugation_table.h"
 #include "conjugator/entry.h"
@@ -24,6 +22,8 @@
 #include "conjugator/lexicon.h"
 #include "conjugator/suggest.h"
 #include "conjugator/text.h"
+#include "engine/answer.h"
+#include "engine/conjugate.h"
 #include "quiz/diagnose.h"
 #include "quiz/judge.h"
 
@@ -48,7 +48,8 @@ constexpr std::string_view kUsage =
     "  verbatelle-conjugate VERB [--second-sense] [--any] [--pronominal]\n"
     "      Prints the conjugation of VERB in every tense, with pronouns, the infinitif passé and\n"
     "      the participles (reçu, reçue, reçus, reçues; ayant reçu). VERB may be written as a\n"
-    "      dictionary writes it, with its pronoun (\"se lever\", \"s'asseoir\", \"s'en aller\"); a\n"
+    "      dictionary writes it, with its pronoun (\"se lever\", \"s'asseoir\", \"s'en aller\"); "
+    "a\n"
     "      verb that exists only as a pronominal verb is written so anyway (je me souviens), and\n"
     "      any verb that has a pronominal use so with --pronominal (je me lave, je me suis lavé).\n"
     "      A VERB that differs from one verb of the lexicon only by accents or capitals (etre)\n"
@@ -90,14 +91,16 @@ constexpr std::string_view kUsage =
     "\n"
     "The raw answer string lists the accepted forms separated by \"/\"; \"?\" marks a variant,\n"
     "\"!\" a rare or archaic form; compound tenses put a blank between auxiliary and participle\n"
-    "and \"|\" between the versions with \"être\" and with \"avoir\". An empty answer means no form.\n"
+    "and \"|\" between the versions with \"être\" and with \"avoir\". An empty answer means no "
+    "form.\n"
     "\n"
     "Tense codes: 0 présent, 1 passé composé, 2 imparfait, 3 plus-que-parfait, 4 passé simple,\n"
     "5 passé antérieur, 6 futur simple, 7 futur antérieur, 8 subjonctif présent, 9 passé du\n"
     "subjonctif, 10 imparfait du subjonctif, 11 plus-que-parfait du subjonctif, 12 conditionnel\n"
     "présent, 13 conditionnel passé, 14 impératif présent, 15 impératif passé, 18 participe\n"
     "présent, 19 participe passé.\n"
-    "Person codes: 0 je, 1 tu, 2 il, 3 nous, 4 vous, 5 ils; in the impératif 0 tu, 1 nous, 2 vous.\n"
+    "Person codes: 0 je, 1 tu, 2 il, 3 nous, 4 vous, 5 ils; in the impératif 0 tu, 1 nous, 2 "
+    "vous.\n"
     "\n"
     "Exit status: 0 on success; 1 when some batch lines were malformed, the judged answer is\n"
     "wrong, the verb is unknown or has no pronominal use asked for, or the form matches\n"
@@ -335,7 +338,8 @@ int main(int argc, char** argv) {
   if (const std::optional<int> status = ReadVerb(typed, anyVerb, pronominal, entry)) return *status;
   const bool hasSecondSense = HasSecondSense(entry.infinitive);
   if (!sense && !hasSecondSense)
-    std::cerr << "« " << ToUtf8(entry.infinitive) << " » n'a pas de second sens : voici son sens usuel.\n";
+    std::cerr << "« " << ToUtf8(entry.infinitive)
+              << " » n'a pas de second sens : voici son sens usuel.\n";
   PrintTable(entry, sense || !hasSecondSense);
   return 0;
 }

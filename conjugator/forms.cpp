@@ -23,7 +23,8 @@ std::vector<VerbForm> SearchedForms(std::u16string_view infinitive) {
       Tense::PastParticiple,
   };
   std::vector<VerbForm> forms;
-  forms.push_back({Tense::Infinitive, 0, FormAgreement::MasculineSingular, std::u16string(infinitive)});
+  forms.push_back(
+      {Tense::Infinitive, 0, FormAgreement::MasculineSingular, std::u16string(infinitive)});
   for (int tense : kTenses) {
     const std::vector<std::u16string> answers = ConjugateTense(infinitive, tense, true);
     for (int person = 0; person < static_cast<int>(answers.size()); ++person)
@@ -32,13 +33,14 @@ std::vector<VerbForm> SearchedForms(std::u16string_view infinitive) {
   }
   if (HasInvariableParticiple(infinitive)) return forms;
   const std::u16string participle = Conjugate(infinitive, Tense::PastParticiple, 0, true);
-  for (FormAgreement agreement :
-       {FormAgreement::FeminineSingular, FormAgreement::MasculinePlural, FormAgreement::FemininePlural}) {
+  for (FormAgreement agreement : {FormAgreement::FeminineSingular, FormAgreement::MasculinePlural,
+                                  FormAgreement::FemininePlural}) {
     for (const std::u16string& form : AcceptedForms(participle)) {
       const ParticipleForms agreed = AgreeParticiple(form);
-      std::u16string spelling = agreement == FormAgreement::FeminineSingular  ? agreed.feminine
-                                : agreement == FormAgreement::MasculinePlural ? agreed.masculinePlural
-                                                                          : agreed.femininePlural;
+      std::u16string spelling = agreement == FormAgreement::FeminineSingular ? agreed.feminine
+                                : agreement == FormAgreement::MasculinePlural
+                                    ? agreed.masculinePlural
+                                    : agreed.femininePlural;
       VerbForm verbForm{Tense::PastParticiple, 0, agreement, std::move(spelling)};
       bool seen = false;
       for (const VerbForm& earlier : forms) seen = seen || earlier == verbForm;

@@ -19,7 +19,8 @@ struct FormMatch {
   int person = 0;  // 0 for the participles and the infinitive
   bool exact = true;
   std::u16string form;
-  FormAgreement agreement = FormAgreement::MasculineSingular;  // for the participe passé: née, mises
+  FormAgreement agreement =
+      FormAgreement::MasculineSingular;  // for the participe passé: née, mises
   bool operator==(const FormMatch&) const = default;
 };
 

@@ -87,8 +87,7 @@ std::vector<FormState> ProgressStore::FormStates() const {
     return states;
   while (query.next()) {
     states.push_back(FormState{
-        query.value(0).toString().toStdU16String(), query.value(1).toInt(),
-        query.value(2).toInt(),
+        query.value(0).toString().toStdU16String(), query.value(1).toInt(), query.value(2).toInt(),
         KeptMemory{query.value(3).toDouble(), query.value(4).toDouble(),
                    progress::TimeFromText(query.value(5).toString()).value_or(TimePoint{}),
                    query.value(6).toInt(), query.value(7).toInt()}});

@@ -200,8 +200,8 @@ void Quiz::AskQuestion(const Question& question) {
   // A verb that exists only as a pronominal verb is named with its pronoun: « se souvenir ».
   const std::u16string verbName = QuestionVerbName(question.verb, PronominalAsking::WithPronoun);
   view_.SetQuestionText(u"Conjugue-moi le verbe \" " + verbName + u" \" à la\n" +
-                        InSentence(PersonName(question.person, question.tense)) +
-                        u" (" + std::u16string(PersonPronoun(question.person, question.tense)) +
+                        InSentence(PersonName(question.person, question.tense)) + u" (" +
+                        std::u16string(PersonPronoun(question.person, question.tense)) +
                         u") STP !");
   // Several words to a right form (« suis allé », « me souviens »): the box keeps one blank
   // between them.

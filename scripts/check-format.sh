@@ -10,7 +10,8 @@ if [ "${1:-}" = --fix ]; then
   exit 0
 fi
 if ! clang-format --dry-run --Werror "${files[@]}" 2>"${TMPDIR:-/tmp}/format.log"; then
-  grep -o '^[^:]*\.\(cpp\|h\)' "${TMPDIR:-/tmp}/format.log" | sort -u | sed 's/^/  not laid out: /'
+  grep -o '^[^: ]*\.\(cpp\|h\):[0-9]*:[0-9]*: error' "${TMPDIR:-/tmp}/format.log" | cut -d: -f1 |
+    sort -u | sed 's/^/  not laid out: /'
   echo "format: run scripts/check-format.sh --fix"
   exit 1
 fi

@@ -26,6 +26,8 @@ summary() {
 trap summary EXIT
 
 step "installing what is missing" scripts/install-deps.sh
+# Every C++ file as .clang-format lays it out (the aligned tables fenced).
+step "format" scripts/check-format.sh
 step "release build and tests" cmake --workflow --preset full
 step "fuzzers" scripts/fuzz.sh
 # The screen tests run on the offscreen platform here too; a leak, an overflow or undefined

@@ -5,15 +5,15 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QProxyStyle>
-#include <QStyleFactory>
-#include <QStyleOption>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleFactory>
+#include <QStyleOption>
 
 #include "ui/unit1.h"
 #include "ui/unit2.h"
@@ -107,8 +107,8 @@ class PlainFocusStyle : public QProxyStyle {
     pen.setJoinStyle(Qt::MiterJoin);
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
-    painter->drawRect(QRectF(option->rect).adjusted(width / 2.0, width / 2.0, -width / 2.0,
-                                                    -width / 2.0));
+    painter->drawRect(
+        QRectF(option->rect).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
     painter->restore();
   }
 };

@@ -13,14 +13,13 @@
 
 #include "conjugator/text.h"
 #include "quiz/judge.h"
+#include "quiz/typing.h"
 #include "ui/accent_bar.h"
 #include "ui/accent_keys.h"
 #include "ui/accessibility.h"
 #include "ui/correction_dialog.h"
 #include "ui/error_box.h"
 #include "ui/fonts.h"
-#include "quiz/judge.h"
-#include "quiz/typing.h"
 #include "ui/window_placement.h"
 
 namespace verbatelle {
@@ -287,8 +286,7 @@ void TForm2::reject() {
   if (quiz_.State().InProgress) {
     QMessageBox question(QMessageBox::Question, QApplication::applicationName(),
                          FromUtf16(quiz_.State().Plan.leaveQuestion),
-                         QMessageBox::Yes | QMessageBox::No,
-                         this);
+                         QMessageBox::Yes | QMessageBox::No, this);
     question.setTextFormat(Qt::PlainText);
     question.button(QMessageBox::Yes)->setText(QStringLiteral("Oui"));
     question.button(QMessageBox::No)->setText(QStringLiteral("Non"));

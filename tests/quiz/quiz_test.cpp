@@ -206,7 +206,7 @@ TEST_F(QuizTest, TheRecordKeepsThreeSlotsAndTheJudgingAsksTheEngine) {
   const Row rows[] = {
       {u"asseoir", Tense::Present, Person::Je, u"assois", "Juste !"},  // the second form
       {u"vouloir", Tense::Subjunctive, Person::Vous, u"!veuilliez",
-       faux + "vouliez ou veuilliez \" !"},  // a mark typed is no mark
+       faux + "vouliez ou veuilliez \" !"},                               // a mark typed is no mark
       {u"falloir", Tense::Present, Person::Je, u"faut", faux + " \" !"},  // no form at all
   };
   for (size_t i = 0; i < std::size(rows); ++i) {
@@ -235,8 +235,9 @@ TEST_F(QuizTest, APronominalVerbIsAskedAndCorrectedWithItsPronoun) {
     Ask(u"souvenir", Person::Tu);
     Ask(u"finir", 0);  // the question after
     Start(Tense::Present);
-    EXPECT_EQ(view.question, "Conjugue-moi le verbe \" se souvenir \" à la\n"
-                             "deuxième personne du singulier (tu) STP !");
+    EXPECT_EQ(view.question,
+              "Conjugue-moi le verbe \" se souvenir \" à la\n"
+              "deuxième personne du singulier (tu) STP !");
     Submit(row.typed);
     EXPECT_EQ(view.infos.back(), row.shown) << Utf8(row.typed);
   }
@@ -371,7 +372,9 @@ TEST_F(QuizTest, BlanksAroundAnAnswerAndCapitalsAreIgnoredButAccentsCount) {
   const std::vector<Row> rows = {
       {u"  aime ", true},
       {u"\taime\r\n", true},
-      {u"\x01" u"aime\x1f", true},
+      {u"\x01"
+       u"aime\x1f",
+       true},
       {u"Aime", true},  // a capital letter is no conjugation mistake
       {u"AIME", true},  // nor is Caps Lock
       {u"aimé", false},

@@ -250,7 +250,8 @@ TEST_F(RoundsTest, ReplayAsksTheMissesAgainInANewOrder) {
 // answer and asks the next question at once. A miss is corrected the same way in every round.
 TEST_F(RoundsTest, EachPlanTellsARightAnswerAndAsksAboutLeavingInItsOwnWay) {
   const std::vector<Miss> misses = {
-      {{u"finir", Tense::Present, Person::Nous, Conjugate(u"finir", Tense::Present, 3, true)}, u"x"}};
+      {{u"finir", Tense::Present, Person::Nous, Conjugate(u"finir", Tense::Present, 3, true)},
+       u"x"}};
   const int finir = PoolIndex(u"finir"), lire = PoolIndex(u"lire");
   const struct {
     const char* what;
@@ -259,13 +260,22 @@ TEST_F(RoundsTest, EachPlanTellsARightAnswerAndAsksAboutLeavingInItsOwnWay) {
     bool inMessage;
     const char* leaving;
   } rows[] = {
-      {"the written quiz", WrittenQuiz(Tense::Present), {Person::Nous, finir, 0, lire}, true,
+      {"the written quiz",
+       WrittenQuiz(Tense::Present),
+       {Person::Nous, finir, 0, lire},
+       true,
        "Abandonner ce quiz ?"},
       {"a replay", ReplayPlan(misses, random), {}, false, "Abandonner cette révision ?"},
-      {"« Ma révision »", RevisionPlan({{u"finir", Tense::Present, Person::Nous}}), {}, false,
+      {"« Ma révision »",
+       RevisionPlan({{u"finir", Tense::Present, Person::Nous}}),
+       {},
+       false,
        "Abandonner cette révision ?"},
-      {"a learner's plan", LearnerPlan(u"Mes verbes", {Tense::Present}, {u"finir"}, 1),
-       {Person::Nous, 0}, false, "Abandonner cet entraînement ?"},
+      {"a learner's plan",
+       LearnerPlan(u"Mes verbes", {Tense::Present}, {u"finir"}, 1),
+       {Person::Nous, 0},
+       false,
+       "Abandonner cet entraînement ?"},
   };
   for (const auto& row : rows) {
     EXPECT_EQ(Utf8(row.plan.leaveQuestion), row.leaving) << row.what;

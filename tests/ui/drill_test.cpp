@@ -41,8 +41,8 @@ class DrillTest : public QObject, public ScreenFixture {
     random_->draws = {0, Person::Nous, 0, 1, Person::Je, 1, 0, Person::Je, 2, 0, Person::Vous, 3};
     const struct {
       const char* tense;
-      const char* typed;     // as keys: blanks included
-      const char* inBox;     // what the box then holds
+      const char* typed;  // as keys: blanks included
+      const char* inBox;  // what the box then holds
       bool right;
     } questions[] = {
         {"Passé composé", "sommes  allées", "sommes allées", true},
@@ -50,22 +50,24 @@ class DrillTest : public QObject, public ScreenFixture {
         {"Passé composé", " me suis souvenue", "me suis souvenue", true},
         {"Passé composé", "avez prit", "avez prit", false},
     };
-    const bool ran = WithQuizScreen([&] { form2_->Run(plan); }, [&] {
-      QCOMPARE(form2_->PlanLabel->text(), QStringLiteral("Passés"));
-      for (const auto& question : questions) {
-        QCOMPARE(form2_->Label5->text(), QString::fromUtf8(question.tense));
-        Type(QString::fromUtf8(question.typed));
-        QCOMPARE(form2_->Edit1->text(), QString::fromUtf8(question.inBox));
-        const qsizetype boxes = boxes_->seen.size();
-        Key(Qt::Key_Return);
-        if (question.right) {
-          QVERIFY(form2_->RightLabel->isVisible());
-          QCOMPARE(form2_->RightLabel->text(), QStringLiteral("Juste !"));
-          QCOMPARE(boxes_->seen.size(), boxes);  // no box to close
-        }
-      }
-      QTRY_VERIFY(!form2_->isVisible());
-    });
+    const bool ran =
+        WithQuizScreen([&] { form2_->Run(plan); },
+                       [&] {
+                         QCOMPARE(form2_->PlanLabel->text(), QStringLiteral("Passés"));
+                         for (const auto& question : questions) {
+                           QCOMPARE(form2_->Label5->text(), QString::fromUtf8(question.tense));
+                           Type(QString::fromUtf8(question.typed));
+                           QCOMPARE(form2_->Edit1->text(), QString::fromUtf8(question.inBox));
+                           const qsizetype boxes = boxes_->seen.size();
+                           Key(Qt::Key_Return);
+                           if (question.right) {
+                             QVERIFY(form2_->RightLabel->isVisible());
+                             QCOMPARE(form2_->RightLabel->text(), QStringLiteral("Juste !"));
+                             QCOMPARE(boxes_->seen.size(), boxes);  // no box to close
+                           }
+                         }
+                         QTRY_VERIFY(!form2_->isVisible());
+                       });
     QVERIFY(ran);
     QCOMPARE(boxes_->seen.size(), 2);
     const SeenBox& correction = boxes_->seen[0];
@@ -82,10 +84,12 @@ class DrillTest : public QObject, public ScreenFixture {
     const RoundPlan plan =
         LearnerPlan(u"Passés", {Tense::PresentPerfect, Tense::Imperfect}, {u"prendre"}, 1);
     random_->draws = {0, Person::Vous, 0};
-    WithQuizScreen([&] { form2_->Run(plan); }, [&] {
-      Type(QStringLiteral("avez prit"));
-      QVERIFY(form2_->grab().save(directory + QStringLiteral("/compound-question.png")));
-    });
+    WithQuizScreen(
+        [&] { form2_->Run(plan); },
+        [&] {
+          Type(QStringLiteral("avez prit"));
+          QVERIFY(form2_->grab().save(directory + QStringLiteral("/compound-question.png")));
+        });
     RecordingView view;
     ScriptedRandom random;
     random.draws = {0, Person::Vous, 0};
@@ -105,25 +109,27 @@ class DrillTest : public QObject, public ScreenFixture {
   void aRightAnswerToldBesideItOrInAMessage() {
     random_->Ask(u"finir", Person::Nous);
     random_->Ask(u"lire", Person::Je);
-    WithQuizScreen([&] { form2_->Run(WrittenQuiz(Tense::Present)); }, [&] {
-      Type(QStringLiteral("finissons"));
-      Key(Qt::Key_Return);
-      QTRY_COMPARE(boxes_->seen.size(), 1);
-      QCOMPARE(boxes_->seen[0].text, QStringLiteral("Juste !"));
-      QVERIFY(!form2_->RightLabel->isVisible());
-    });
+    WithQuizScreen([&] { form2_->Run(WrittenQuiz(Tense::Present)); },
+                   [&] {
+                     Type(QStringLiteral("finissons"));
+                     Key(Qt::Key_Return);
+                     QTRY_COMPARE(boxes_->seen.size(), 1);
+                     QCOMPARE(boxes_->seen[0].text, QStringLiteral("Juste !"));
+                     QVERIFY(!form2_->RightLabel->isVisible());
+                   });
     boxes_->seen.clear();
     const RoundPlan revision = RevisionPlan(
         {{u"finir", Tense::Present, Person::Nous}, {u"lire", Tense::Present, Person::Je}});
-    WithQuizScreen([&] { form2_->Run(revision); }, [&] {
-      Type(QStringLiteral("finissons"));
-      Key(Qt::Key_Return);
-      QVERIFY(form2_->RightLabel->isVisible());
-      QCOMPARE(form2_->Label1->text(), QStringLiteral("Question n°2"));
-      QCOMPARE(form2_->Edit1->text(), QString());
-      QVERIFY(boxes_->seen.isEmpty());
-      QTRY_VERIFY_WITH_TIMEOUT(!form2_->RightLabel->isVisible(), 3000);
-    });
+    WithQuizScreen([&] { form2_->Run(revision); },
+                   [&] {
+                     Type(QStringLiteral("finissons"));
+                     Key(Qt::Key_Return);
+                     QVERIFY(form2_->RightLabel->isVisible());
+                     QCOMPARE(form2_->Label1->text(), QStringLiteral("Question n°2"));
+                     QCOMPARE(form2_->Edit1->text(), QString());
+                     QVERIFY(boxes_->seen.isEmpty());
+                     QTRY_VERIFY_WITH_TIMEOUT(!form2_->RightLabel->isVisible(), 3000);
+                   });
   }
 
   // Escape mid-round asks about that round.
@@ -141,11 +147,12 @@ class DrillTest : public QObject, public ScreenFixture {
     for (const auto& row : rows) {
       boxes_->seen.clear();
       boxes_->press = QStringLiteral("Oui");
-      WithQuizScreen([&] { form2_->Run(row.plan); }, [&] {
-        QTRY_COMPARE(QApplication::focusWidget(), form2_->Edit1);
-        QTest::keyClick(form2_->Edit1, Qt::Key_Escape);
-        QTRY_VERIFY(!form2_->isVisible());
-      });
+      WithQuizScreen([&] { form2_->Run(row.plan); },
+                     [&] {
+                       QTRY_COMPARE(QApplication::focusWidget(), form2_->Edit1);
+                       QTest::keyClick(form2_->Edit1, Qt::Key_Escape);
+                       QTRY_VERIFY(!form2_->isVisible());
+                     });
       QCOMPARE(boxes_->seen.size(), 1);
       QCOMPARE(boxes_->seen[0].text, row.question);
     }
