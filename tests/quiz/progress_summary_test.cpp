@@ -76,7 +76,8 @@ TEST(ProgressSummaryTest, HeatMapAveragesTheChanceOverTheFormsPractisedInEachCel
 }
 
 TEST(ProgressSummaryTest, HeatMapPutsTheImperativeUnderTheFormsItAddresses) {
-  const HeatRow& imperative = RowOf(Known(), Tense::Imperative);
+  const ProgressSummary summary = Known();
+  const HeatRow& imperative = RowOf(summary, Tense::Imperative);
   for (int column : {Person::Je, Person::Il, Person::Ils})
     EXPECT_FALSE(imperative.cells[column].Applies()) << "column " << column;
   EXPECT_EQ(imperative.cells[Person::Tu].person, 0);
@@ -87,7 +88,8 @@ TEST(ProgressSummaryTest, HeatMapPutsTheImperativeUnderTheFormsItAddresses) {
 }
 
 TEST(ProgressSummaryTest, HeatMapCellAskedButUnknownToTheMemoryHasNoChance) {
-  const HeatCell& venir = RowOf(Known(), Tense::Subjunctive).cells[Person::Je];
+  const ProgressSummary summary = Known();
+  const HeatCell& venir = RowOf(summary, Tense::Subjunctive).cells[Person::Je];
   EXPECT_TRUE(venir.Asked());
   EXPECT_FALSE(venir.recall.has_value());
 }
