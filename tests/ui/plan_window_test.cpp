@@ -2,6 +2,7 @@
 // and what the window hands back.
 #include "ui/plan_window.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -104,6 +105,21 @@ class PlanWindowTest : public QObject {
     QCOMPARE(window.result(), int(QDialog::Accepted));
     QVERIFY(!window.StartRequested());
     QCOMPARE(window.Choice(), DefaultPlanChoice());
+  }
+
+  // At any scale every caption shows whole: the window grows with its texts.
+  void everyTextFits() {
+    LearnerPlanChoice choice = DefaultPlanChoice();
+    choice.verbs = VerbSetKind::Own;
+    PlanWindow window(choice);
+    window.OwnListBox->setPlainText(QStringLiteral("aimer\nmanjer"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+      QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+    for (QLabel* label : window.findChildren<QLabel*>())
+      if (label->isVisible() && !label->wordWrap())
+        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
   }
 
   void escapeCancels() {
