@@ -91,7 +91,7 @@ struct MistakeStats {
   const AnswerRecord* newest = nullptr;
 };
 
-std::uint64_t FormKey(int verb, int tense, int person) {
+std::uint64_t PackedForm(int verb, int tense, int person) {
   return (static_cast<std::uint64_t>(verb) << 16) | (static_cast<std::uint64_t>(tense) << 8) |
          static_cast<std::uint64_t>(person & 0xFF);
 }
@@ -145,7 +145,7 @@ ProgressSummary SummariseProgress(const std::vector<AnswerRecord>& attempts,
     summary.totals.right += right;
     ++answersADay[LocalDay(record.answeredAt, options.utcOffset)];
 
-    FormStats& form = forms[FormKey(verb, record.tense, record.person)];
+    FormStats& form = forms[PackedForm(verb, record.tense, record.person)];
     if (form.attempts == 0) form = {verb, record.tense, record.person, 0, 0};
     ++form.attempts;
     form.right += right;

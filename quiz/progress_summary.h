@@ -16,17 +16,13 @@
 #include "quiz/answer_log.h"
 #include "quiz/clock.h"
 #include "quiz/diagnose.h"
+#include "quiz/memory.h"
 
 namespace verbatelle {
 
-// One form a learner is asked: a verb, a tense code and a person code (the impératif's own
-// codes 0 to 2 for tu, nous, vous).
-struct ProgressForm {
-  std::u16string verb;
-  int tense = 0;
-  int person = 0;
-  auto operator<=>(const ProgressForm&) const = default;
-};
+// One form a learner is asked: the memory model's key (the impératif's own codes 0 to 2 for tu,
+// nous, vous).
+using ProgressForm = FormKey;
 
 // The chance, from 0 to 1, that the learner answers `form` right at time `at`; nothing when the
 // memory model holds no state for it.
