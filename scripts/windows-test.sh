@@ -99,7 +99,9 @@ check "judge exit status, wrong answer" "1" "$?"
 check "judge, accents in and out" $'faux\npréfère' "$(head -n 2 <<<"$out")"
 contains "judge, the French diagnosis" "« préfère »" "$(sed -n 3p <<<"$out")"
 check "identify, accented form" "être: imparfait, nous" "$(run --identify étions)"
-contains "unknown verb, the nearest on standard error" "proches : écrire," "$(run ecrire 2>&1 >/dev/null)"
+contains "unknown verb, the nearest on standard error" "écrire, crier" "$(run ecrir 2>&1 >/dev/null)"
+contains "a verb typed without its accents, named on standard error" "verbe « écrire »" \
+  "$(run ecrire 2>&1 >/dev/null)"
 # The version block that windres compiled into the program.
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 strings -el "$cli" | grep -qx "$version.0"; check "version resource $version.0" "0" "$?"
