@@ -248,7 +248,7 @@ class AppTest : public QObject {
     });
     QVERIFY(PlayRound([&] { start.ReviewButton->click(); },
                       [](int) { return QStringLiteral("viendrons"); }));
-    const AnswerRecord& replayed = app_->Store()->Attempts().back().record;
+    const AnswerRecord replayed = app_->Store()->Attempts().back().record;
     QCOMPARE(replayed.roundKind, RoundKind::Replay);
     QCOMPARE(replayed.verb, std::u16string(u"venir"));
     QCOMPARE(replayed.verdict, AnswerVerdict::Right);
