@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -179,6 +180,19 @@ class ScreenFixture {
     open();
     for (int wait = 0; !fired && wait < 100; ++wait) QTest::qWait(10);
     return ran;
+  }
+
+  // Types `text` into the answer box, which must have the keyboard, key by key; a letter beyond
+  // ASCII comes as text, as from a French keyboard's dead keys.
+  void Type(const QString& text) {
+    QTRY_COMPARE(QApplication::focusWidget(), form2_->Edit1);
+    for (const QChar letter : text) {
+      if (letter.unicode() < 128)
+        QTest::keyClicks(QApplication::focusWidget(), QString(letter));
+      else
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+                            QString(letter), Qt::NoModifier);
+    }
   }
 
   // A key pressed on whatever has the keyboard, as a learner would; once a window closes, the

@@ -17,19 +17,6 @@ namespace verbatelle {
 class DrillTest : public QObject, public ScreenFixture {
   Q_OBJECT
 
-  // Types `text` into the answer box, key by key; a letter beyond ASCII comes as text, as from a
-  // French keyboard's dead keys.
-  void Type(const QString& text) {
-    QTRY_COMPARE(QApplication::focusWidget(), form2_->Edit1);
-    for (const QChar letter : text) {
-      if (letter.unicode() < 128)
-        QTest::keyClicks(QApplication::focusWidget(), QString(letter));
-      else
-        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
-                            QString(letter), Qt::NoModifier);
-    }
-  }
-
  private slots:
   void init() { QVERIFY(OpenScreens()); }
   void cleanup() { CloseScreens(); }

@@ -24,19 +24,6 @@ struct Stroke {
 class KeyboardTest : public QObject, public ScreenFixture {
   Q_OBJECT
 
-  // Types `text` into whatever has the keyboard, which must be the answer box; a letter beyond
-  // ASCII comes as text, as from a French keyboard's dead keys.
-  void Type(const QString& text) {
-    QTRY_COMPARE(QApplication::focusWidget(), form2_->Edit1);
-    for (const QChar letter : text) {
-      if (letter.unicode() < 128)
-        QTest::keyClicks(QApplication::focusWidget(), QString(letter));
-      else
-        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
-                            QString(letter), Qt::NoModifier);
-    }
-  }
-
   // Runs `dialog` modally, presses `strokes` once it is up and tells where the keyboard was
   // when it came up; the dialog's result lands in `result`.
   QWidget* RunByKeys(QDialog& dialog, const QList<Stroke>& strokes, int& result) {
