@@ -133,8 +133,10 @@ RoundPlan RandomPlan(const LearnerPlanChoice& choice) {
 
 std::u16string PlanChoiceText(const LearnerPlanChoice& choice) {
   std::u16string text = u"v=1;tenses=";
-  for (std::size_t at = 0; at < choice.tenses.size(); ++at)
-    text += (at > 0 ? u"," : u"") + Decimal(choice.tenses[at]);
+  for (std::size_t at = 0; at < choice.tenses.size(); ++at) {
+    if (at > 0) text += u',';
+    text += Decimal(choice.tenses[at]);
+  }
   text += u";verbs=";
   switch (choice.verbs) {
     case VerbSetKind::Pool: text += u"pool"; break;

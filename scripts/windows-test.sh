@@ -44,17 +44,54 @@ cmake -S . -B "$build" -G Ninja --toolchain "$PWD/$toolchain" -DCMAKE_BUILD_TYPE
       -DGTest_DIR="$gtest/install/lib/cmake/GTest"
 cmake --build "$build"
 
-# The suites run under wine (CMake's cross-compiling emulator), except the tests that are shell
-# scripts: they start the program by its path, which bash cannot do with a .exe, so they run
-# after, with that path replaced by a wrapper that starts the program under wine. They learn that
-# the program's command line is UTF-16, where bytes that are not UTF-8 cannot be passed.
+# Each test program runs once under wine, all its cases in one process (the cross-built tests
+# are one CTest test a program), and GoogleTest writes what it ran into an XML report. A program
+# that leaves no report never ran its cases: wine itself failed to start it, which is said, and
+# that launch is tried once more. The tests that are shell scripts start the program by its path,
+# which bash cannot do with a .exe, so they run after, with that path replaced by a wrapper that
+# starts the program under wine. They learn that the program's command line is UTF-16, where bytes
+# that are not UTF-8 cannot be passed.
 tests=$(ctest --test-dir "$build" --show-only=json-v1)
 scripts=$(jq -r '.tests[] | select(any((.command // [])[]; test("\\.sh$"))) | .name' <<<"$tests")
-exclude=$(printf '%s\n' "$scripts" | sed '/^$/d; s/.*/^&$/' | paste -sd '|')
-ctest --test-dir "$build" --output-on-failure ${exclude:+--exclude-regex "$exclude"}
+programs=$(jq -r '.tests[] | select(all((.command // [])[]; test("\\.sh$") | not)) | .name' <<<"$tests")
+reports="$build/reports"
 
 set +e
 failures=0
+cases=0
+for name in $programs; do
+  for launch in 1 2; do
+    rm -rf "$reports/$name"
+    mkdir -p "$reports/$name"
+    GTEST_OUTPUT="xml:$(winepath -w "$reports/$name")\\" \
+      ctest --test-dir "$build" --output-on-failure --tests-regex "^$name\$"
+    status=$?
+    report=$(find "$reports/$name" -name '*.xml' | head -n 1)
+    # A program that is not a GoogleTest program (a script run on the build machine) has no
+    # report: its exit status says all.
+    if ! jq -e --arg name "$name" '.tests[] | select(.name == $name) | .command[] | select(test("\\.exe$"))' \
+         <<<"$tests" >/dev/null; then
+      [ "$status" -eq 0 ] || { echo "FAIL $name"; failures=$((failures + 1)); }
+      break
+    fi
+    if [ -n "$report" ]; then
+      ran=$(grep -m1 -o '<testsuites tests="[0-9]*"' "$report" | grep -o '[0-9]*')
+      failed=$(grep -m1 -o '<testsuites tests="[0-9]*" failures="[0-9]*"' "$report" | grep -o '[0-9]*$')
+      cases=$((cases + ran - failed))
+      echo "== $name: $((ran - failed)) of $ran cases passed under wine"
+      [ "$status" -eq 0 ] && [ "$failed" -eq 0 ] || { echo "FAIL $name"; failures=$((failures + 1)); }
+      break
+    fi
+    if [ "$launch" -eq 1 ]; then
+      echo "== $name: wine did not start the program (exit status $status, no report); once more"
+    else
+      echo "FAIL $name: wine did not start the program twice (exit status $status)"
+      failures=$((failures + 1))
+    fi
+  done
+done
+echo "windows: $cases test cases passed under wine"
+
 mkdir -p "$build/under-wine"
 for name in $scripts; do
   mapfile -t command < <(jq -r --arg name "$name" '.tests[] | select(.name == $name) | .command[]' <<<"$tests")

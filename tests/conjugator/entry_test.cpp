@@ -64,8 +64,9 @@ TEST(Entry, LooksUpAVerbAsADictionaryWritesIt) {
     EXPECT_EQ(found.result, row.result) << row.typed;
     EXPECT_EQ(found.entry, (VerbEntry{Utf16(row.infinitive), row.pronominal, row.withEn}))
         << row.typed;
-    if (row.result != Unknown || *row.infinitive != '\0')
+    if (row.result != Unknown || *row.infinitive != '\0') {
       EXPECT_EQ(ToUtf8(EntryName(found.entry)), row.name) << row.typed;
+    }
   }
 }
 

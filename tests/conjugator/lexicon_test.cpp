@@ -70,8 +70,9 @@ TEST(Lexicon, EveryCircumflexVerbUnderItsReformedSpelling) {
     const LexiconVerb* found = FindLexiconVerb(reformed);
     ASSERT_NE(found, nullptr) << ToUtf8(reformed);
     // gainer, affaiter: a verb of its own, found as itself.
-    if (found->infinitive != reformed)
+    if (found->infinitive != reformed) {
       EXPECT_EQ(found->infinitive, verb.infinitive) << ToUtf8(reformed);
+    }
   }
 }
 

@@ -19,7 +19,10 @@ std::u16string Utf16(const char* text) {
 
 std::string Joined(const std::vector<std::u16string_view>& words) {
   std::string text;
-  for (std::u16string_view word : words) text += (text.empty() ? "" : " ") + ToUtf8(word);
+  for (std::u16string_view word : words) {
+    if (!text.empty()) text += ' ';
+    text += ToUtf8(word);
+  }
   return text;
 }
 

@@ -315,8 +315,11 @@ TEST(Names, ListsOfTenses) {
   EXPECT_EQ(table, withForms);
   EXPECT_EQ(TableTenses[8], Tense::Conditional);
   EXPECT_EQ(TableTenses[10], Tense::Subjunctive);
-  for (std::size_t i = 0; i + 1 < TableTenses.size(); ++i)
-    if (IsSimpleTense(TableTenses[i])) EXPECT_EQ(TableTenses[i + 1], TableTenses[i] + 1);
+  for (std::size_t i = 0; i + 1 < TableTenses.size(); ++i) {
+    if (IsSimpleTense(TableTenses[i])) {
+      EXPECT_EQ(TableTenses[i + 1], TableTenses[i] + 1);
+    }
+  }
 }
 
 TEST(Names, InSentence) {
