@@ -35,7 +35,7 @@
 #include <vector>
 
 #include "engine/conjugate.h"
-#include "quiz/revision.h"
+#include "learning/revision.h"
 
 namespace verbatelle {
 namespace {

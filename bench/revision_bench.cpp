@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/conjugate.h"
+#include "learning/revision.h"
 #include "quiz/quiz.h"
-#include "quiz/revision.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "learning/memory.h"
 #include "quiz/clock.h"
-#include "quiz/memory.h"
 
 namespace verbatelle {
 
@@ -47,7 +47,7 @@ struct FormStateModel {
 // store's model until the memory model computes them.
 FormStateModel CountingModel();
 
-// The memory model's stability and difficulty (FSRS-6, quiz/memory.h), kept answer by answer so
+// The memory model's stability and difficulty (FSRS-6, learning/memory.h), kept answer by answer so
 // that « Ma révision » reads every form's state without replaying the log. `lapses` counts every
 // miss, the first answer's included, so that a form never missed is known to have been answered
 // right the first time.

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "learning/progress_summary.h"
+#include "learning/revision.h"
 #include "progress/store.h"
 #include "quiz/learner_plan.h"
-#include "quiz/progress_summary.h"
-#include "quiz/revision.h"
 #include "quiz/round_plan.h"
 #include "quiz/session.h"
 #include "ui/progress_window.h"

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "quiz/progress_summary.h"
+#include "learning/progress_summary.h"
 
 namespace verbatelle {
 

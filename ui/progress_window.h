@@ -10,8 +10,8 @@
 #include <chrono>
 #include <vector>
 
+#include "learning/progress_summary.h"
 #include "quiz/answer_log.h"
-#include "quiz/progress_summary.h"
 
 class QComboBox;
 class QLabel;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/conjugate.h"
-#include "quiz/progress_summary.h"
+#include "learning/progress_summary.h"
 #include "tests/support/practice.h"
 
 namespace verbatelle {

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/conjugate.h"
+#include "learning/progress_summary.h"
 #include "quiz/answer_log.h"
 #include "quiz/diagnose.h"
-#include "quiz/progress_summary.h"
 #include "quiz/quiz.h"
 #include "quiz/tenses.h"
 

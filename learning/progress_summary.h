@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "learning/memory.h"
 #include "quiz/answer_log.h"
 #include "quiz/clock.h"
 #include "quiz/diagnose.h"
-#include "quiz/memory.h"
 
 namespace verbatelle {
 

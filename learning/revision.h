@@ -26,7 +26,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "quiz/memory.h"
+#include "learning/memory.h"
 
 namespace verbatelle {
 

@@ -1,4 +1,4 @@
-#include "quiz/revision.h"
+#include "learning/revision.h"
 
 #include <algorithm>
 #include <array>

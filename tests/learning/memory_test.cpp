@@ -1,6 +1,6 @@
 // The memory model against the values its published reference implementations give, then what
 // the quiz relies on: answers rebuilt in order, a same-day miss, times that go backwards.
-#include "quiz/memory.h"
+#include "learning/memory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // « Ma révision »'s choice of forms: the due forms first, then a few new ones, then ahead of time;
 // never a verb twice; regular forms known through their rule; the count and the next due time.
-#include "quiz/revision.h"
+#include "learning/revision.h"
 
 #include <gtest/gtest.h>
 

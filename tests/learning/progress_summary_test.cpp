@@ -1,5 +1,5 @@
 // The figures of « Mes progrès » from a short list of known answers: each part's numbers.
-#include "quiz/progress_summary.h"
+#include "learning/progress_summary.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "quiz/memory.h"
+#include "learning/memory.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "quiz/progress_summary.h"
+#include "learning/progress_summary.h"
 
 #include <algorithm>
 #include <set>
