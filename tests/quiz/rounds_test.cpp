@@ -251,7 +251,10 @@ TEST_F(RoundsTest, ReplayAsksTheMissesAgainInANewOrder) {
 TEST_F(RoundsTest, EachPlanTellsARightAnswerAndAsksAboutLeavingInItsOwnWay) {
   const std::vector<Miss> misses = {
       {{u"finir", Tense::Present, Person::Nous, Conjugate(u"finir", Tense::Present, 3, true)},
-       u"x", false, u"", DiagnosisKind::None}};
+       u"x",
+       false,
+       u"",
+       DiagnosisKind::None}};
   const int finir = PoolIndex(u"finir"), lire = PoolIndex(u"lire");
   const struct {
     const char* what;
