@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPixmap>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <memory>
@@ -14,7 +15,9 @@
 #include "progress/store.h"
 #include "quiz/random.h"
 #include "tests/support/test_session.h"
+#include "ui/app.h"
 #include "ui/learner.h"
+#include "ui/unit1.h"
 // After the memory model's Attempt, which its answer-making function of that name hides.
 #include "tests/support/practice.h"
 
@@ -79,6 +82,29 @@ void BM_StoreAndCountAtStartUp(benchmark::State& state) {
   state.counters["forms"] = static_cast<double>(forms);
 }
 BENCHMARK(BM_StoreAndCountAtStartUp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The whole start as main() makes it, up to the start screen painted once: the store opened,
+// the count of forms due, both screens built, the start screen shown and drawn. Target: 150 ms.
+void BM_StartToStartScreenPainted(benchmark::State& state) {
+  const Stores& stores = TheStores();
+  AppOptions options;
+  options.dataDirectory =
+      (state.range(0) ? stores.large->path() : stores.empty->path()).toStdString();
+  auto random = MakeFixedSeedRandom(1);
+  FakeClock clock;
+  clock.now = Now;
+  for (auto _ : state) {
+    VerbatelleApp app(options, *random, clock);
+    app.StartScreen().show();
+    const QPixmap painted = app.StartScreen().grab();
+    benchmark::DoNotOptimize(painted.cacheKey());
+    state.PauseTiming();
+    app.StartScreen().close();
+    state.ResumeTiming();
+  }
+  state.counters["target_ms"] = 150;
+}
+BENCHMARK(BM_StartToStartScreenPainted)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace verbatelle
