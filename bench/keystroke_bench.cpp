@@ -1,7 +1,8 @@
 // What a learner feels at each key: the time from a key pressed in a box to the events it
 // caused handled, in the look-up window's search box (a verb typed letter by letter, the nearest
-// verbs listed) and in the quiz screen's answer box (forms typed, accents as from a French
-// keyboard, the box cleared). Each key is timed alone; the counters give the median and the 99th
+// verbs listed), in the plan window's own list (300 verbs typed one a line, the list read again at
+// each key) and in the quiz screen's answer box (forms typed, accents as from a French keyboard,
+// the box cleared). Each key is timed alone; the counters give the median and the 99th
 // percentile over every key of the run, with the target beside them: 16 ms, one frame. On a
 // shared machine the wall time also holds other programs' turns; the thread's own processor
 // time beside it (cpu_p99_ms) is the program's part.
@@ -10,16 +11,20 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <vector>
 
+#include "engine/conjugate.h"
+#include "quiz/learner_plan.h"
 #include "quiz/round_plan.h"
 #include "tests/support/scripted_random.h"
 #include "tests/support/test_session.h"
 #include "ui/lookup_window.h"
+#include "ui/plan_window.h"
 #include "ui/unit2.h"
 
 namespace verbatelle {
@@ -110,6 +115,23 @@ void BM_LookupSearchBoxKeystroke(benchmark::State& state) {
   times.Report(state);
 }
 BENCHMARK(BM_LookupSearchBoxKeystroke)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PlanWindowListKeystroke(benchmark::State& state) {
+  LearnerPlanChoice choice = DefaultPlanChoice();
+  choice.verbs = VerbSetKind::Own;
+  KeyTimes times;
+  for (auto _ : state) {
+    PlanWindow window(choice);
+    window.show();
+    window.OwnListBox->setFocus();
+    for (std::size_t at = 0; at < MaxOwnVerbs && at < VerbPool().size(); ++at) {
+      for (const char16_t letter : VerbPool()[at]) times.Press(window.OwnListBox, QChar(letter));
+      times.Press(window.OwnListBox, Qt::Key_Return);
+    }
+  }
+  times.Report(state);
+}
+BENCHMARK(BM_PlanWindowListKeystroke)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_AnswerBoxKeystroke(benchmark::State& state) {
   ScriptedRandom random;

@@ -57,7 +57,7 @@ void BM_SummariseProgress(benchmark::State& state) {
 BENCHMARK(BM_SummariseProgress)->Unit(benchmark::kMillisecond);
 
 // From the data handed over to the window painted once: the figures, the models, the layout and
-// every widget drawn.
+// every widget drawn. Target: 100 ms.
 void BM_OpenProgressWindowToFirstPaint(benchmark::State& state) {
   const LargeStore& store = Store();
   for (auto _ : state) {
@@ -78,6 +78,7 @@ void BM_OpenProgressWindowToFirstPaint(benchmark::State& state) {
     window.close();
     state.ResumeTiming();
   }
+  state.counters["target_ms"] = 100;
 }
 BENCHMARK(BM_OpenProgressWindowToFirstPaint)->Unit(benchmark::kMillisecond);
 

@@ -54,14 +54,25 @@ const RevisionMemory& Memory() {
   return memory;
 }
 
-// Choosing a round of 20, the memory already built.
-void BM_ChooseRevision(benchmark::State& state) {
-  const RevisionMemory& memory = Memory();
-  benchmark::DoNotOptimize(ChooseRevision(AllTenses(), memory, Now));  // rules looked up once
-  for (auto _ : state) benchmark::DoNotOptimize(ChooseRevision(AllTenses(), memory, Now));
-  state.counters["forms practised"] = static_cast<double>(memory.Practised().size());
+// The app's default scope, as « Ma révision » starts: the eight simple tenses over the pool.
+const RevisionScope& DefaultScope() {
+  static const RevisionScope scope = DefaultRevisionScope();
+  return scope;
 }
-BENCHMARK(BM_ChooseRevision)->Unit(benchmark::kMillisecond);
+
+// Choosing a round of 20, the memory already built: over the default scope (argument 0) and over
+// all 16 tenses (argument 1). Target: 20 ms.
+void BM_ChooseRevision(benchmark::State& state) {
+  const RevisionScope& scope = state.range(0) == 0 ? DefaultScope() : AllTenses();
+  const RevisionMemory& memory = Memory();
+  benchmark::DoNotOptimize(ChooseRevision(scope, memory, Now));  // rules looked up once
+  for (auto _ : state) benchmark::DoNotOptimize(ChooseRevision(scope, memory, Now));
+  state.counters["forms practised"] = static_cast<double>(memory.Practised().size());
+  state.counters["target_ms"] = 20;
+  state.SetLabel(state.range(0) == 0 ? "default scope: 8 simple tenses x the pool"
+                                     : "16 tenses x the pool");
+}
+BENCHMARK(BM_ChooseRevision)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The count of forms due, for the start screen's button, the memory already built.
 void BM_CountDue(benchmark::State& state) {

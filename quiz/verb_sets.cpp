@@ -250,11 +250,11 @@ const std::vector<VerbSet>& ModelSets() {
   return sets;
 }
 
-OwnList ReadOwnList(std::u16string_view text) {
+OwnList ReadOwnList(std::u16string_view text, NearestVerbs nearest) {
   OwnList list;
   list.set.kind = VerbSetKind::Own;
   list.set.name = u"Ma liste";
-  const auto take = [&list](std::u16string_view word) {
+  const auto take = [&list, nearest](std::u16string_view word) {
     std::u16string verb = NormaliseVerbInput(word);
     if (verb.empty()) return;
     // "se souvenir", "s'enfuir", "s’enfuir": the verb without its pronoun.
@@ -264,7 +264,9 @@ OwnList ReadOwnList(std::u16string_view text) {
         verb = NormaliseVerbInput(verb.substr(pronoun.size()));
     const LexiconVerb* known = FindLexiconVerb(verb);
     if (known == nullptr) {
-      list.unknown.push_back({verb, SuggestVerbs(verb)});
+      list.unknown.push_back({verb, nearest == NearestVerbs::Search
+                                        ? SuggestVerbs(verb)
+                                        : std::vector<std::u16string_view>{}});
       return;
     }
     std::u16string infinitive(known->infinitive);

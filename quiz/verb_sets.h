@@ -68,7 +68,10 @@ inline constexpr std::size_t MaxOwnVerbs = 300;
 // The infinitives of `text`, one a line or separated by commas, semicolons or tabs; a line of
 // several words without a pronoun ("aimer finir") is read word by word. Capitals, blanks and a
 // reflexive pronoun ("se souvenir", "s'enfuir") are forgiven; a verb in its 1990 spelling is
-// read as the lexicon writes it ("connaitre" → "connaître").
-OwnList ReadOwnList(std::u16string_view text);
+// read as the lexicon writes it ("connaitre" → "connaître"). The nearest verbs of an unknown word
+// are the costly part (a search over the whole lexicon): `Later` leaves them empty, for a window
+// that looks them up once the learner pauses.
+enum class NearestVerbs { Search, Later };
+OwnList ReadOwnList(std::u16string_view text, NearestVerbs nearest = NearestVerbs::Search);
 
 }  // namespace verbatelle

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (the engine, the batch reader, the judging and diagnosis) with
-# clang (AddressSanitizer and UndefinedBehaviorSanitizer) in build-fuzz, replays the committed seeds and past findings, then fuzzes each target for a
-# bounded time. Any crash, sanitizer report, broken invariant, timeout or memory blow-up fails
-# the run; the input that caused it is left in build-fuzz/findings/ — commit it under
-# fuzz/regressions/<target>/ once the fault is fixed, so that every later run replays it.
+# clang (AddressSanitizer and UndefinedBehaviorSanitizer) in build-fuzz, replays the committed
+# seeds and past findings, then fuzzes each target for a bounded time, the targets side by side.
+# Any crash, sanitizer report, broken invariant, timeout or memory blow-up fails the run; the input
+# that caused it is left in build-fuzz/findings/ — commit it under fuzz/regressions/<target>/ once
+# the fault is fixed, so that every later run replays it.
 # Usage: scripts/fuzz.sh [seconds per target, default 60]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -43,7 +44,25 @@ run() {  # run TARGET MAX_LEN [extra libFuzzer flags...]
   fi
 }
 
-run conjugate 512 -dict=fuzz/conjugate.dict
-run batch 4096
-run judge 4096 -dict=fuzz/judge.dict
+# The targets fuzz side by side, as many at a time as there are processors, each for its full
+# time; what each printed is shown whole, in this order, once all are done.
+targets=("conjugate 512 -dict=fuzz/conjugate.dict" "batch 4096" "judge 4096 -dict=fuzz/judge.dict")
+slots=$(nproc)
+for spec in "${targets[@]}"; do
+  read -r -a arguments <<<"$spec"
+  while [ "$(jobs -rp | wc -l)" -ge "$slots" ]; do wait -n || true; done
+  (
+    status=0
+    run "${arguments[@]}" >"$build/${arguments[0]}.out" 2>&1 || status=$?
+    echo "$status" >"$build/${arguments[0]}.status"
+  ) &
+done
+wait
+failed=0
+for spec in "${targets[@]}"; do
+  target="${spec%% *}"
+  cat "$build/$target.out"
+  [ "$(cat "$build/$target.status" 2>/dev/null)" = 0 ] || failed=1
+done
+[ "$failed" -eq 0 ] || exit 1
 echo "fuzz: no findings"

@@ -56,6 +56,11 @@ scripts=$(jq -r '.tests[] | select(any((.command // [])[]; test("\\.sh$"))) | .n
 programs=$(jq -r '.tests[] | select(all((.command // [])[]; test("\\.sh$") | not)) | .name' <<<"$tests")
 reports="$build/reports"
 
+# A number from the report's <testsuites> element: count tests|failures REPORT.
+count() {
+  grep -m1 -o '<testsuites [^>]*' "$2" | sed -n "s/.* $1=\"\([0-9]*\)\".*/\1/p"
+}
+
 set +e
 failures=0
 cases=0
@@ -75,8 +80,13 @@ for name in $programs; do
       break
     fi
     if [ -n "$report" ]; then
-      ran=$(grep -m1 -o '<testsuites tests="[0-9]*"' "$report" | grep -o '[0-9]*')
-      failed=$(grep -m1 -o '<testsuites tests="[0-9]*" failures="[0-9]*"' "$report" | grep -o '[0-9]*$')
+      ran=$(count tests "$report")
+      failed=$(count failures "$report")
+      if [ -z "$ran" ] || [ -z "$failed" ]; then
+        echo "FAIL $name: its report $report does not say how many cases ran"
+        failures=$((failures + 1))
+        break
+      fi
       cases=$((cases + ran - failed))
       echo "== $name: $((ran - failed)) of $ran cases passed under wine"
       [ "$status" -eq 0 ] && [ "$failed" -eq 0 ] || { echo "FAIL $name"; failures=$((failures + 1)); }

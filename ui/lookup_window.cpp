@@ -13,6 +13,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,16 @@ void AddChoice(std::vector<std::u16string_view>& choices, std::u16string_view ve
   choices.push_back(verb);
 }
 
+// The lexicon's infinitives without their accents, in its order: folded once, not at each key.
+const std::vector<std::u16string>& FoldedInfinitives() {
+  static const std::vector<std::u16string> folded = [] {
+    std::vector<std::u16string> all;
+    for (const LexiconVerb& verb : LexiconVerbs()) all.push_back(FoldAccents(verb.infinitive));
+    return all;
+  }();
+  return folded;
+}
+
 // The verb named, or the verbs of which it is a form ("reçois" → recevoir), then the nearest
 // verbs, then those that start with what was typed ("recev" → recevoir), each once.
 Reading Read(std::u16string_view text) {
@@ -94,10 +105,11 @@ Reading Read(std::u16string_view text) {
     for (const FormMatch& match : reading.formOf) AddChoice(reading.choices, match.infinitive);
   }
   for (std::u16string_view near : nearest) AddChoice(reading.choices, near);
-  for (const LexiconVerb& verb : LexiconVerbs()) {
+  const std::span<const LexiconVerb> verbs = LexiconVerbs();
+  const std::vector<std::u16string>& foldedVerbs = FoldedInfinitives();
+  for (std::size_t at = 0; at < verbs.size(); ++at) {
     if (reading.choices.size() >= kShownSuggestions) break;
-    if (FoldAccents(verb.infinitive).starts_with(folded))
-      AddChoice(reading.choices, verb.infinitive);
+    if (foldedVerbs[at].starts_with(folded)) AddChoice(reading.choices, verbs[at].infinitive);
   }
   return reading;
 }

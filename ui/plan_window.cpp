@@ -10,9 +10,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "conjugator/suggest.h"
 #include "engine/conjugate.h"
 #include "ui/fonts.h"
 
@@ -124,7 +126,14 @@ PlanWindow::PlanWindow(const LearnerPlanChoice& current, QWidget* parent) : QDia
   OwnListReport->setTextFormat(Qt::PlainText);
   verbColumn->addWidget(OwnListReport);
   connect(VerbSetBox, &QComboBox::currentIndexChanged, this, &PlanWindow::Update);
-  connect(OwnListBox, &QPlainTextEdit::textChanged, this, &PlanWindow::Update);
+  nearestTimer_ = new QTimer(this);
+  nearestTimer_->setSingleShot(true);
+  nearestTimer_->setInterval(300);
+  connect(nearestTimer_, &QTimer::timeout, this, &PlanWindow::FindNearestVerbs);
+  connect(OwnListBox, &QPlainTextEdit::textChanged, this, [this] {
+    ReadOwnListBox();
+    Update();
+  });
   column->addWidget(verbGroup);
 
   // How many, and how.
@@ -181,7 +190,8 @@ PlanWindow::PlanWindow(const LearnerPlanChoice& current, QWidget* parent) : QDia
   connect(SaveButton, &QPushButton::clicked, this, [this] { Finish(false); });
   connect(StartButton, &QPushButton::clicked, this, [this] { Finish(true); });
 
-  Update();
+  ReadOwnListBox();
+  FindNearestVerbs();
   if (!TenseBoxes.empty()) TenseBoxes.front()->setFocus(Qt::OtherFocusReason);
 }
 
@@ -193,8 +203,7 @@ LearnerPlanChoice PlanWindow::Choice() const {
   choice.verbs = static_cast<VerbSetKind>(VerbSetBox->itemData(index, Qt::UserRole).toInt());
   choice.group = VerbSetBox->itemData(index, Qt::UserRole + 1).toInt();
   choice.model = VerbSetBox->itemData(index, Qt::UserRole + 2).toString().toStdU16String();
-  if (choice.verbs == VerbSetKind::Own)
-    choice.ownVerbs = ReadOwnList(OwnListBox->toPlainText().toStdU16String()).set.verbs;
+  if (choice.verbs == VerbSetKind::Own) choice.ownVerbs = ownList_.set.verbs;
   for (std::size_t at = 0; at < CountButtons.size(); ++at)
     if (CountButtons[at]->isChecked()) choice.questionCount = PlanQuestionCounts[at];
   choice.choosing = RevisionButton->isChecked() ? PlanChoosing::Revision : PlanChoosing::Random;
@@ -207,13 +216,37 @@ bool PlanWindow::IsComplete() const {
   return choice.verbs != VerbSetKind::Own || !choice.ownVerbs.empty();
 }
 
+void PlanWindow::ReadOwnListBox() {
+  ownList_ = ReadOwnList(OwnListBox->toPlainText().toStdU16String(), NearestVerbs::Later);
+  bool searchLater = false;
+  for (OwnList::Unknown& unknown : ownList_.unknown) {
+    const auto found = nearestFound_.find(unknown.word);
+    if (found != nearestFound_.end())
+      unknown.nearest = found->second;
+    else
+      searchLater = true;
+  }
+  if (searchLater) nearestTimer_->start();
+}
+
+void PlanWindow::FindNearestVerbs() {
+  nearestTimer_->stop();
+  for (OwnList::Unknown& unknown : ownList_.unknown) {
+    auto found = nearestFound_.find(unknown.word);
+    if (found == nearestFound_.end())
+      found = nearestFound_.emplace(unknown.word, SuggestVerbs(unknown.word)).first;
+    unknown.nearest = found->second;
+  }
+  Update();
+}
+
 void PlanWindow::Update() {
   const bool own =
       static_cast<VerbSetKind>(VerbSetBox->currentData(Qt::UserRole).toInt()) == VerbSetKind::Own;
   OwnListBox->setVisible(own);
   OwnListReport->setVisible(own);
   if (own) {
-    const OwnList list = ReadOwnList(OwnListBox->toPlainText().toStdU16String());
+    const OwnList& list = ownList_;
     QString report = list.set.verbs.size() == 1
                          ? QStringLiteral("1 verbe reconnu.")
                          : QStringLiteral("%1 verbes reconnus.").arg(list.set.verbs.size());

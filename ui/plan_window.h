@@ -4,9 +4,12 @@
 #pragma once
 
 #include <QDialog>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "quiz/learner_plan.h"
+#include "quiz/verb_sets.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -15,6 +18,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 namespace verbatelle {
 
@@ -45,10 +49,17 @@ class PlanWindow : public QDialog {
   QPushButton* CancelButton;
 
  private:
+  // The learner's list read again at each key, without the costly nearest verbs: those of a word
+  // not met yet are looked up once the learner pauses, then remembered.
+  void ReadOwnListBox();
+  void FindNearestVerbs();
   void Update();
   void Finish(bool start);
 
   std::vector<int> tenses_;  // the tense of each box
+  OwnList ownList_;
+  std::map<std::u16string, std::vector<std::u16string_view>> nearestFound_;
+  QTimer* nearestTimer_;
   bool startRequested_ = false;
 };
 

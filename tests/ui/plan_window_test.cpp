@@ -93,7 +93,8 @@ class PlanWindowTest : public QObject {
     window.OwnListBox->setPlainText(QStringLiteral("aimer\nmanjer, finir\nSe souvenir"));
     QVERIFY(window.OwnListReport->text().startsWith(QStringLiteral("3 verbes reconnus.")));
     QVERIFY(window.OwnListReport->text().contains(QStringLiteral("« manjer »")));
-    QVERIFY(window.OwnListReport->text().contains(QStringLiteral("manger")));
+    // The nearest verbs come once the learner pauses.
+    QTRY_VERIFY(window.OwnListReport->text().contains(QStringLiteral("manger")));
     QVERIFY(window.StartButton->isEnabled());
     QCOMPARE(window.Choice().ownVerbs.size(), std::size_t{3});
   }
