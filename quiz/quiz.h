@@ -32,6 +32,8 @@ struct Correction {
   std::vector<std::u16string> accepted;     // the forms a learner may type, marks removed
   // "Faux !\nLa réponse était : \" naît ou nait \" !"
   std::u16string text;
+  // For a question asked in a sentence, the sentence completed with the right form.
+  std::u16string sentence;
   // What went wrong, in one French sentence; empty when nothing particular was found.
   std::u16string diagnosis;
   DiagnosisKind diagnosisKind = DiagnosisKind::None;

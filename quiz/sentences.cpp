@@ -334,6 +334,73 @@ std::u16string CompletedSentence(const Sentence& sentence, std::u16string_view f
   return before + filled + sentence.text.substr(after);
 }
 
+RoundPlan SentenceRound(const std::vector<int>& tenses, int count, RandomSource& random) {
+  std::vector<const Sentence*> chosen;
+  for (const Sentence& sentence : Sentences().sentences)
+    if (std::find_first_of(sentence.tenses.begin(), sentence.tenses.end(), tenses.begin(),
+                           tenses.end()) != sentence.tenses.end())
+      chosen.push_back(&sentence);
+  if (chosen.empty())
+    for (const Sentence& sentence : Sentences().sentences) chosen.push_back(&sentence);
+  RoundPlan plan = LearnerPlan(u"Dans des phrases", {}, {}, count);
+  plan.namesTense = false;
+  // Each place in turn takes one of the sentences not yet placed.
+  for (int place = 0; place < count && place < static_cast<int>(chosen.size()); ++place) {
+    const int left = static_cast<int>(chosen.size()) - place;
+    const int draw = std::clamp(random.RandomBelow(left), 0, left - 1);
+    std::swap(chosen[place], chosen[place + draw]);
+    const Sentence& sentence = *chosen[place];
+    const int tense = sentence.tenses.front();
+    plan.questions.push_back(
+        {sentence.infinitive, tense, SentencePerson(sentence.subject, tense), sentence.id});
+  }
+  plan.questionCount = static_cast<int>(plan.questions.size());
+  plan.verbsMayRepeat = true;
+  return plan;
+}
+
+AnswerForms AskedForms(const Question& question) {
+  const Sentence* sentence = FindSentence(question.sentence);
+  if (sentence == nullptr) return QuestionForms(question.verb, question.tense, question.person);
+  AnswerForms forms;
+  forms.shown = SentenceForms(*sentence);
+  return forms;
+}
+
+Judgement JudgeAsked(const Question& question, std::u16string_view typed) {
+  const Sentence* sentence = FindSentence(question.sentence);
+  if (sentence == nullptr)
+    return JudgeQuestion(question.verb, question.tense, question.person, typed);
+  return JudgeSentence(*sentence, typed).judgement;
+}
+
+Diagnosis DiagnoseAsked(const Question& question, std::u16string_view typed,
+                        Diagnosis (*alone)(std::u16string_view infinitive, int tense, int person,
+                                           std::u16string_view typed)) {
+  const Sentence* sentence = FindSentence(question.sentence);
+  if (sentence != nullptr) return JudgeSentence(*sentence, typed).diagnosis;
+  return alone != nullptr ? alone(question.verb, question.tense, question.person, typed)
+                          : Diagnosis{};
+}
+
+std::u16string AskedText(const Question& question, std::u16string_view written) {
+  const Sentence* sentence = FindSentence(question.sentence);
+  return sentence == nullptr ? std::u16string(written) : sentence->text;
+}
+
+Reflexive AskedReflexive(const Question& question) {
+  const Sentence* sentence = FindSentence(question.sentence);
+  return sentence != nullptr && sentence->pronominal ? Reflexive::Always
+                                                     : Reflexive::OnlyPronominalVerbs;
+}
+
+std::u16string CompletedText(const Question& question) {
+  const Sentence* sentence = FindSentence(question.sentence);
+  if (sentence == nullptr) return {};
+  const std::vector<std::u16string> forms = SentenceForms(*sentence);
+  return forms.empty() ? sentence->text : CompletedSentence(*sentence, forms.front());
+}
+
 SentenceJudgement JudgeSentence(const Sentence& sentence, std::u16string_view typed) {
   SentenceJudgement result;
   AnswerForms forms;

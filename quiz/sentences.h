@@ -11,9 +11,13 @@
 #include <string_view>
 #include <vector>
 
+#include "conjugator/conjugation_table.h"
 #include "quiz/answer_forms.h"
 #include "quiz/diagnose.h"
 #include "quiz/judge.h"
+#include "quiz/question.h"
+#include "quiz/random.h"
+#include "quiz/round_plan.h"
 
 namespace verbatelle {
 
@@ -76,5 +80,25 @@ struct SentenceJudgement {
 // The typed answer judged as the quiz judges (accents count, capitals and the blanks around do
 // not), against every form of the listed tenses.
 SentenceJudgement JudgeSentence(const Sentence& sentence, std::u16string_view typed);
+
+// A round of « Dans des phrases »: `count` sentences drawn from those that accept one of
+// `tenses` (from them all when none does), each once, asked in the tense they list first; the
+// screen shows the plan's name where it would name the tense.
+RoundPlan SentenceRound(const std::vector<int>& tenses, int count, RandomSource& random);
+
+// A question asked in a sentence or alone, as a round asks it: the forms it accepts, its
+// judging and what went wrong.
+AnswerForms AskedForms(const Question& question);
+Judgement JudgeAsked(const Question& question, std::u16string_view typed);
+// The sentence's diagnosis for a question asked in a sentence; `alone` otherwise.
+Diagnosis DiagnoseAsked(const Question& question, std::u16string_view typed,
+                        Diagnosis (*alone)(std::u16string_view infinitive, int tense, int person,
+                                           std::u16string_view typed));
+// The question as the screen asks it: the sentence with its blank, or the written question.
+std::u16string AskedText(const Question& question, std::u16string_view written);
+// How the correction's table writes the verb: as a pronominal verb when the sentence asks it so.
+Reflexive AskedReflexive(const Question& question);
+// The sentence completed with the first form the question accepts; empty for a question alone.
+std::u16string CompletedText(const Question& question);
 
 }  // namespace verbatelle

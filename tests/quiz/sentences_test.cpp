@@ -13,6 +13,11 @@
 
 #include "conjugator/text.h"
 #include "engine/conjugate.h"
+#include "quiz/learner_plan.h"
+#include "quiz/quiz.h"
+#include "tests/support/recording_view.h"
+#include "tests/support/scripted_random.h"
+#include "tests/support/test_session.h"
 
 namespace verbatelle {
 namespace {
@@ -250,6 +255,81 @@ TEST(ReadSentenceCorpus, NamesEachBadLineAndKeepsTheOthers) {
     ASSERT_EQ(corpus.faults.size(), 1u) << line;
     EXPECT_NE(corpus.faults.front().find("line 2"), std::string::npos) << corpus.faults.front();
   }
+}
+
+// A round of sentences: drawn from the sentences that accept the chosen tenses, each once; the
+// screen shows the sentence and the plan's name, never the tense; a wrong tense is told by the
+// clue and the correction completes the sentence; every record names its sentence; the plan
+// text gives the round back.
+TEST(SentenceRound, AsksSentencesJudgesByTheClueAndRecordsTheSentence) {
+  SeededRandom random(7);
+  TestSession test(random);
+  RecordingView view;
+  Quiz quiz(view, test.session);
+  const RoundPlan plan = SentenceRound({Tense::Subjunctive}, 10, random);
+  ASSERT_EQ(plan.Length(), 10);
+  std::set<int> ids;
+  for (const PlannedQuestion& question : plan.questions) {
+    const Sentence* sentence = FindSentence(question.sentence);
+    ASSERT_NE(sentence, nullptr);
+    EXPECT_TRUE(std::ranges::find(sentence->tenses, Tense::Subjunctive) != sentence->tenses.end());
+    ids.insert(question.sentence);
+  }
+  EXPECT_EQ(ids.size(), 10u);
+  EXPECT_EQ(ParsePlanText(PlanText(plan)), plan);
+
+  ASSERT_TRUE(quiz.Start(plan));
+  EXPECT_EQ(view.tense, "Dans des phrases");
+  const Sentence& first = *FindSentence(plan.questions[0].sentence);
+  EXPECT_EQ(view.question, ToUtf8(first.text));
+
+  // The présent where the subjonctif is asked: the clue, and the sentence completed.
+  const std::u16string right = SentenceForms(first).front();
+  std::u16string present;
+  for (const std::u16string& form : SentenceTenseForms(first, Tense::Present))
+    if (form != right) present = form;
+  ASSERT_FALSE(present.empty()) << Trace(first);
+  view.answer = present;
+  quiz.SubmitAnswer();
+  ASSERT_EQ(view.corrections.size(), 1u);
+  const Correction& correction = view.corrections.front();
+  EXPECT_EQ(correction.diagnosisKind, DiagnosisKind::SentenceTense);
+  EXPECT_EQ(ToUtf8(correction.diagnosis),
+            ToUtf8(FindSentenceClue(first.clue)->explanation + u" : « " + right + u" »"));
+  EXPECT_EQ(correction.sentence, CompletedSentence(first, right));
+  EXPECT_EQ(view.tense, "Dans des phrases");
+
+  // The next one right, typed with capitals.
+  const Sentence& second = *FindSentence(plan.questions[1].sentence);
+  std::u16string upper = SentenceForms(second).front();
+  for (char16_t& letter : upper)
+    if (letter >= u'a' && letter <= u'z') letter = static_cast<char16_t>(letter - 32);
+  view.answer = upper;
+  quiz.SubmitAnswer();
+  EXPECT_EQ(quiz.State().Score, 1);
+
+  const std::vector<AnswerRecord>& records = test.log.records;
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].sentence, first.id);
+  EXPECT_EQ(records[0].verdict, AnswerVerdict::Wrong);
+  EXPECT_EQ(records[0].diagnosis, DiagnosisKind::SentenceTense);
+  EXPECT_EQ(records[0].tense, Tense::Subjunctive);
+  EXPECT_EQ(records[1].sentence, second.id);
+  EXPECT_EQ(records[1].verdict, AnswerVerdict::Right);
+}
+
+TEST(SentenceRound, IsAWayOfDrillingALearnersPlanKeeps) {
+  LearnerPlanChoice choice = DefaultPlanChoice();
+  choice.choosing = PlanChoosing::Sentences;
+  EXPECT_TRUE(PlanChoiceText(choice).ends_with(u";how=sentences"));
+  EXPECT_EQ(ParsePlanChoiceText(PlanChoiceText(choice)), choice);
+}
+
+TEST(SentenceRound, TensesNoSentenceAcceptsDrawFromThemAll) {
+  SeededRandom random(3);
+  const RoundPlan plan = SentenceRound({Tense::PresentParticiple}, 20, random);
+  EXPECT_EQ(plan.Length(), 20);
+  EXPECT_FALSE(plan.namesTense);
 }
 
 }  // namespace
