@@ -83,7 +83,7 @@ bool Quiz::StartQuiz() {
                                          : -1;
   round_.ChosenTense = shownTense_ >= 0 ? shownTense_ : tenses.front();
   if (!plan_.namesTense)
-    view_.SetTenseText(plan_.name);
+    view_.SetTenseText(std::u16string(TenseToFindText));
   else if (shownTense_ >= 0)
     view_.SetTenseText(std::u16string(TenseName(shownTense_)));
   NextQuestion();

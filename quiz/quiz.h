@@ -111,6 +111,9 @@ struct Round {
 // The written name of the quiz state.
 using QuizState = Round;
 
+// The tense line of a round whose plan does not name the tense (a round of sentences).
+inline constexpr std::u16string_view TenseToFindText = u"Quel temps ? À toi de le trouver";
+
 // The 448 infinitives the questions are drawn from, in their stored order.
 const std::array<std::u16string_view, 448>& VerbPool();
 

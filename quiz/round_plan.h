@@ -61,8 +61,8 @@ struct RoundPlan {
   RightAnswerShown rightAnswer = RightAnswerShown::InMessage;
   // The question put to a learner who leaves before the end of the round.
   std::u16string leaveQuestion = u"Abandonner ce quiz ?";
-  // Whether the screen names the tense asked; a round of sentences shows its name instead, as
-  // finding the tense is the learner's task.
+  // Whether the screen names the tense asked; a round of sentences does not, as finding the
+  // tense is the learner's task.
   bool namesTense = true;
 
   // How many questions the round asks: the fixed list's size, or questionCount.

@@ -83,7 +83,7 @@ SentenceJudgement JudgeSentence(const Sentence& sentence, std::u16string_view ty
 
 // A round of « Dans des phrases »: `count` sentences drawn from those that accept one of
 // `tenses` (from them all when none does), each once, asked in the tense they list first; the
-// screen shows the plan's name where it would name the tense.
+// screen does not name the tense.
 RoundPlan SentenceRound(const std::vector<int>& tenses, int count, RandomSource& random);
 
 // A question asked in a sentence or alone, as a round asks it: the forms it accepts, its

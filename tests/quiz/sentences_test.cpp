@@ -279,7 +279,7 @@ TEST(SentenceRound, AsksSentencesJudgesByTheClueAndRecordsTheSentence) {
   EXPECT_EQ(ParsePlanText(PlanText(plan)), plan);
 
   ASSERT_TRUE(quiz.Start(plan));
-  EXPECT_EQ(view.tense, "Dans des phrases");
+  EXPECT_EQ(view.tense, ToUtf8(TenseToFindText));
   const Sentence& first = *FindSentence(plan.questions[0].sentence);
   EXPECT_EQ(view.question, ToUtf8(first.text));
 
@@ -297,7 +297,7 @@ TEST(SentenceRound, AsksSentencesJudgesByTheClueAndRecordsTheSentence) {
   EXPECT_EQ(ToUtf8(correction.diagnosis),
             ToUtf8(FindSentenceClue(first.clue)->explanation + u" : « " + right + u" »"));
   EXPECT_EQ(correction.sentence, CompletedSentence(first, right));
-  EXPECT_EQ(view.tense, "Dans des phrases");
+  EXPECT_EQ(view.tense, ToUtf8(TenseToFindText));
 
   // The next one right, typed with capitals.
   const Sentence& second = *FindSentence(plan.questions[1].sentence);
