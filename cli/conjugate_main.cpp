@@ -7,6 +7,8 @@
 //   verbatelle-conjugate --batch                         VERB<TAB>TENSE<TAB>PERSON<TAB>SENSE lines
 //   verbatelle-conjugate --judge VERB TENSE PERSON TYPED [--second-sense] [--any]
 //                                                        juste/faux, the forms, what went wrong
+//   verbatelle-conjugate --sentences [TENSE]             the sentences of « Dans des phrases »
+//   verbatelle-conjugate --judge-sentence ID TYPED       juste/faux, the forms, what went wrong
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
@@ -26,6 +28,7 @@
 #include "engine/conjugate.h"
 #include "quiz/diagnose.h"
 #include "quiz/judge.h"
+#include "quiz/sentences.h"
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -78,6 +81,18 @@ constexpr std::string_view kUsage =
     "      when that can be told. Exit status 0 right, 1 wrong. VERB is read as for the table: a\n"
     "      word that is not a verb of the lexicon is refused (exit status 1, nothing printed)\n"
     "      unless --any is given.\n"
+    "  verbatelle-conjugate --sentences [TENSE]\n"
+    "      Prints the sentences of « Dans des phrases » (those that accept TENSE, when given), "
+    "one\n"
+    "      a line: ID<TAB>SENTENCE (the blank written ___, the infinitive in brackets after\n"
+    "      it)<TAB>VERB<TAB>PERSON (the subject: je, tu, il, elle, on, nous, vous, ils, "
+    "elles)<TAB>\n"
+    "      TENSE CODES (comma-separated, the usual one first)<TAB>ACCEPTED ANSWERS (\" ou \"\n"
+    "      between them).\n"
+    "  verbatelle-conjugate --judge-sentence ID TYPED\n"
+    "      Judges TYPED in the blank of sentence ID as the round « Dans des phrases » does, and\n"
+    "      prints as --judge does; a tense the sentence does not allow is told by its clue.\n"
+    "      Exit status 0 right, 1 wrong or no such sentence.\n"
     "  verbatelle-conjugate --help\n"
     "\n"
     "--second-sense conjugates the second sense of the few verbs that have one:\n"
@@ -216,6 +231,48 @@ int JudgeCommand(const std::vector<std::string_view>& args, bool sense, bool any
   return 1;
 }
 
+// --sentences [TENSE]: the corpus, one sentence a line.
+int SentencesCommand(const std::vector<std::string_view>& args) {
+  if (args.size() > 1) return UsageError("--sentences takes at most one TENSE");
+  int tense = -1;
+  if (args.size() == 1 && (!ParseInt(args[0], tense) || !HasForms(tense) || IsParticiple(tense)))
+    return UsageError("TENSE must be a tense code from 0 to 15");
+  for (const Sentence& sentence : Sentences().sentences) {
+    const std::vector<int>& tenses = sentence.tenses;
+    if (tense >= 0 && std::find(tenses.begin(), tenses.end(), tense) == tenses.end()) continue;
+    std::string codes;
+    for (const int code : tenses) {
+      if (!codes.empty()) codes += ',';
+      codes += std::to_string(code);
+    }
+    std::cout << sentence.id << '\t' << ToUtf8(sentence.text) << '\t' << ToUtf8(sentence.verbName)
+              << '\t' << ToUtf8(sentence.subject) << '\t' << codes << '\t'
+              << ToUtf8(CorrectionForms(SentenceForms(sentence))) << '\n';
+  }
+  return 0;
+}
+
+// --judge-sentence ID TYPED: the verdict, the accepted forms, the diagnosis.
+int JudgeSentenceCommand(const std::vector<std::string_view>& args) {
+  if (args.size() != 2) return UsageError("--judge-sentence takes ID TYPED");
+  int id = 0;
+  std::u16string typed;
+  if (!ParseInt(args[0], id)) return UsageError("ID must be a whole number");
+  if (!FromUtf8(args[1], typed)) return UsageError("the typed answer is not valid UTF-8");
+  const Sentence* sentence = FindSentence(id);
+  if (sentence == nullptr) {
+    std::cerr << "Aucune phrase n'a le numéro " << id << ".\n";
+    return 1;
+  }
+  const SentenceJudgement judged = JudgeSentence(*sentence, typed);
+  const bool right = judged.judgement.verdict == Verdict::Right;
+  std::cout << (right ? "juste" : "faux") << '\n'
+            << ToUtf8(CorrectionForms(judged.judgement.accepted)) << '\n';
+  if (right) return 0;
+  if (!judged.diagnosis.Text.empty()) std::cout << ToUtf8(judged.diagnosis.Text) << '\n';
+  return 1;
+}
+
 #ifdef _WIN32
 // Windows hands main() its arguments in the ANSI code page and turns "\n" into "\r\n" on the
 // standard streams. Here the arguments come from the UTF-16 command line as UTF-8, the streams
@@ -322,6 +379,11 @@ int main(int argc, char** argv) {
     if (!ParseInt(rest[3], person)) return UsageError("PERSON must be a whole number");
     std::cout << ToUtf8(Conjugate(verb, tense, person, sense)) << '\n';
     return 0;
+  }
+  if (rest[0] == "--sentences" || rest[0] == "--judge-sentence") {
+    if (!sense) return UsageError("--second-sense goes with a verb's table, --answer and --judge");
+    const std::vector<std::string_view> operands(rest.begin() + 1, rest.end());
+    return rest[0] == "--sentences" ? SentencesCommand(operands) : JudgeSentenceCommand(operands);
   }
   if (rest[0] == "--judge") return JudgeCommand({rest.begin() + 1, rest.end()}, sense, anyVerb);
   std::string joined;  // a pronominal verb typed without quotes: se taire, s'en aller

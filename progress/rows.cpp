@@ -85,7 +85,7 @@ bool ReadAttempts(QSqlDatabase& db, const QString& where, const QVariantList& va
   query.setForwardOnly(true);
   QString sql = QStringLiteral(
       "SELECT id, answered_at, round_id, round_kind, verb, tense, person, typed, verdict, "
-      "diagnosis, ms_to_answer FROM attempts");
+      "diagnosis, ms_to_answer, sentence_id FROM attempts");
   if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
   sql += QStringLiteral(" ORDER BY id");
   if (!query.prepare(sql)) return false;
@@ -105,6 +105,7 @@ bool ReadAttempts(QSqlDatabase& db, const QString& where, const QVariantList& va
     record.verdict = VerdictFromCode(query.value(8).toString().toStdU16String());
     record.diagnosis = DiagnosisKindFromCode(query.value(9).toString().toStdU16String());
     record.millisecondsToAnswer = query.value(10).toLongLong();
+    record.sentence = query.value(11).toInt();  // NULL: asked alone
     out.push_back(std::move(attempt));
   }
   return query.lastError().type() == QSqlError::NoError;

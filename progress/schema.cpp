@@ -52,9 +52,15 @@ const std::vector<const char*> kVersion1 = {
     "CREATE TABLE verb_lists (name TEXT PRIMARY KEY, verbs TEXT NOT NULL) WITHOUT ROWID",
 };
 
+// Version 2: an answer asked in a sentence of « Dans des phrases » keeps the sentence's id
+// (NULL for the others, and for every answer of version 1).
+const std::vector<const char*> kVersion2 = {
+    "ALTER TABLE attempts ADD COLUMN sentence_id INTEGER",
+};
+
 // Step n brings a store of version n to version n + 1.
-const std::vector<const std::vector<const char*>*> kSteps = {&kVersion1};
-static_assert(kSchemaVersion == 1, "one step a version");
+const std::vector<const std::vector<const char*>*> kSteps = {&kVersion1, &kVersion2};
+static_assert(kSchemaVersion == 2, "one step a version");
 
 bool Run(QSqlDatabase& db, const QString& statement, QString* error) {
   QSqlQuery query(db);

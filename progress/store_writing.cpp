@@ -85,12 +85,13 @@ bool ProgressStore::Impl::WriteAnswer(const AnswerRecord& record, QSqlError& err
   const std::int64_t round = DiskRound(record.round);
   if (!Exec(insert,
             QStringLiteral("INSERT INTO attempts (answered_at, round_id, round_kind, verb, tense, "
-                           "person, typed, verdict, diagnosis, ms_to_answer) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                           "person, typed, verdict, diagnosis, ms_to_answer, sentence_id) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {TimeText(record.answeredAt), round > 0 ? QVariant(qint64(round)) : QVariant(),
              Text(RoundKindCode(record.roundKind)), Text(record.verb), record.tense, record.person,
              Text(record.typed), Text(progress::VerdictCode(record.verdict)),
-             Text(DiagnosisKindCode(record.diagnosis)), qint64(record.millisecondsToAnswer)},
+             Text(DiagnosisKindCode(record.diagnosis)), qint64(record.millisecondsToAnswer),
+             record.sentence > 0 ? QVariant(record.sentence) : QVariant()},
             error))
     return false;
   const qint64 id = insert.lastInsertId().toLongLong();

@@ -37,6 +37,7 @@ struct AnswerRecord {
   DiagnosisKind diagnosis = DiagnosisKind::None;
   TimePoint answeredAt;                   // UTC
   std::int64_t millisecondsToAnswer = 0;  // from the question shown to the answer given
+  int sentence = 0;  // the sentence of « Dans des phrases » it was asked in; 0 for none
   bool operator==(const AnswerRecord&) const = default;
 };
 

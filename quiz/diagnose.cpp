@@ -327,6 +327,7 @@ constexpr KindCode KindCodes[] = {
     {DiagnosisKind::AvoirAgreement, u"agreement-avoir"},
     {DiagnosisKind::EtreAgreement, u"agreement-etre"},
     {DiagnosisKind::ReflexivePronoun, u"reflexive-pronoun"},
+    {DiagnosisKind::SentenceTense, u"sentence-tense"},
 };
 
 }  // namespace

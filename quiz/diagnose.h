@@ -74,13 +74,16 @@ enum class DiagnosisKind {
   AvoirAgreement,
   EtreAgreement,
   ReflexivePronoun,
+  // A sentence's blank filled with a tense the sentence does not allow: told by the sentence's
+  // clue (quiz/sentences.h).
+  SentenceTense,
 };
 
 // A stable word for each kind, as the learner's records keep it: "none", "other-person",
 // "other-tense", "accents", "pronoun", "regular-pattern", "one-letter", "infinitive",
 // "stem-spelling", "accents-other-form", "person-stem", "missing-blank", "auxiliary",
-// "participle", "agreement-avoir", "agreement-etre", "reflexive-pronoun". A kind added later gets
-// a word of its own; a word is never reused for another kind.
+// "participle", "agreement-avoir", "agreement-etre", "reflexive-pronoun", "sentence-tense". A
+// kind added later gets a word of its own; a word is never reused for another kind.
 std::u16string_view DiagnosisKindCode(DiagnosisKind kind);
 // The kind a word names; None for a word no kind has.
 DiagnosisKind DiagnosisKindFromCode(std::u16string_view code);

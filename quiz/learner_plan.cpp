@@ -150,7 +150,8 @@ std::u16string PlanChoiceText(const LearnerPlanChoice& choice) {
       break;
   }
   text += u";questions=" + Decimal(choice.questionCount);
-  text += choice.choosing == PlanChoosing::Revision ? u";how=revision" : u";how=random";
+  constexpr std::u16string_view how[] = {u";how=random", u";how=revision", u";how=sentences"};
+  text += how[static_cast<int>(choice.choosing)];
   return text;
 }
 
@@ -211,6 +212,8 @@ std::optional<LearnerPlanChoice> ParsePlanChoiceText(std::u16string_view text) {
     choice.choosing = PlanChoosing::Random;
   else if (values[4] == u"revision")
     choice.choosing = PlanChoosing::Revision;
+  else if (values[4] == u"sentences")
+    choice.choosing = PlanChoosing::Sentences;
   else
     return std::nullopt;
   return choice;

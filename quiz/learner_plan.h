@@ -15,8 +15,9 @@ namespace verbatelle {
 
 // How a plan's questions are chosen.
 enum class PlanChoosing {
-  Random,    // « Au hasard »: drawn from the plan's tenses and verbs
-  Revision,  // « Ma révision »: the forms the learner is about to forget first
+  Random,     // « Au hasard »: drawn from the plan's tenses and verbs
+  Revision,   // « Ma révision »: the forms the learner is about to forget first
+  Sentences,  // « Dans des phrases »: the verb in a sentence that asks one of the plan's tenses
 };
 
 struct LearnerPlanChoice {
@@ -56,7 +57,8 @@ RoundPlan RandomPlan(const LearnerPlanChoice& choice);
 
 // The choice as one line of text, stable from one version to the next:
 //   v=1;tenses=1,2;verbs=model:recevoir;questions=20;how=revision
-// with verbs "pool", "group:2", "irregular", "model:VERB" or "own:VERB,VERB...".
+// with verbs "pool", "group:2", "irregular", "model:VERB" or "own:VERB,VERB..."; how "random",
+// "revision" or "sentences".
 std::u16string PlanChoiceText(const LearnerPlanChoice& choice);
 // The choice a PlanChoiceText wrote; nothing for text that is not one.
 std::optional<LearnerPlanChoice> ParsePlanChoiceText(std::u16string_view text);

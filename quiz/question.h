@@ -19,6 +19,8 @@ struct Question {
   int tense = Tense::Present;
   int person = Person::Je;
   std::u16string answer;
+  // The sentence of « Dans des phrases » the verb is asked in (quiz/sentences.h); 0 for none.
+  int sentence = 0;
   bool operator==(const Question&) const = default;
 };
 

@@ -10,6 +10,7 @@
 #include "quiz/answer_forms.h"
 #include "quiz/diagnose.h"
 #include "quiz/judge.h"
+#include "quiz/sentences.h"
 #include "quiz/typing.h"
 
 namespace verbatelle {
@@ -81,7 +82,10 @@ bool Quiz::StartQuiz() {
                 : tenses.size() == 1     ? tenses.front()
                                          : -1;
   round_.ChosenTense = shownTense_ >= 0 ? shownTense_ : tenses.front();
-  if (shownTense_ >= 0) view_.SetTenseText(std::u16string(TenseName(shownTense_)));
+  if (!plan_.namesTense)
+    view_.SetTenseText(std::u16string(TenseToFindText));
+  else if (shownTense_ >= 0)
+    view_.SetTenseText(std::u16string(TenseName(shownTense_)));
   NextQuestion();
   return true;
 }
@@ -98,7 +102,7 @@ void Quiz::NextQuestion() {
   if (plan.questions.empty()) return AskQuestion(DrawQuestion(plan));
   const PlannedQuestion& planned = plan.questions[round_.QuestionNumber];
   AskQuestion({planned.verb, planned.tense, planned.person,
-               conjugate_(planned.verb, planned.tense, planned.person, true)});
+               conjugate_(planned.verb, planned.tense, planned.person, true), planned.sentence});
 }
 
 void Quiz::EndRound() {
@@ -181,7 +185,7 @@ Question Quiz::DrawQuestion(const RoundPlan& plan) {
 void Quiz::AskQuestion(const Question& question) {
   ++round_.QuestionNumber;
   view_.SetQuestionNumberText(u"Question n°" + Decimal(round_.QuestionNumber));
-  if (question.tense != shownTense_) {
+  if (round_.Plan.namesTense && question.tense != shownTense_) {
     shownTense_ = question.tense;
     view_.SetTenseText(std::u16string(TenseName(question.tense)));
   }
@@ -199,14 +203,13 @@ void Quiz::AskQuestion(const Question& question) {
 
   // A verb that exists only as a pronominal verb is named with its pronoun: « se souvenir ».
   const std::u16string verbName = QuestionVerbName(question.verb, PronominalAsking::WithPronoun);
-  view_.SetQuestionText(u"Conjugue-moi le verbe \" " + verbName + u" \" à la\n" +
-                        InSentence(PersonName(question.person, question.tense)) + u" (" +
-                        std::u16string(PersonPronoun(question.person, question.tense)) +
-                        u") STP !");
+  view_.SetQuestionText(AskedText(
+      question, u"Conjugue-moi le verbe \" " + verbName + u" \" à la\n" +
+                    InSentence(PersonName(question.person, question.tense)) + u" (" +
+                    std::u16string(PersonPronoun(question.person, question.tense)) + u") STP !"));
   // Several words to a right form (« suis allé », « me souviens »): the box keeps one blank
   // between them.
-  view_.SetAnswerBlanks(
-      AnswerBlanksFor(QuestionForms(question.verb, question.tense, question.person).All()));
+  view_.SetAnswerBlanks(AnswerBlanksFor(AskedForms(question).All()));
   view_.ResetAnswer();
   round_.QuestionShownAt = session_.clock.Now();
 }
@@ -225,14 +228,14 @@ void Quiz::Record(AnswerVerdict verdict, const std::u16string& typed, DiagnosisK
   record.answeredAt = session_.clock.Now();
   record.millisecondsToAnswer =
       std::max<std::int64_t>((record.answeredAt - round_.QuestionShownAt).count(), 0);
+  record.sentence = question.sentence;
   session_.log.RecordAnswer(record);
 }
 
 void Quiz::SubmitAnswer() {
   if (!round_.InProgress) return;
   const Question& question = round_.CurrentQuestion;
-  Judgement judgement =
-      JudgeQuestion(question.verb, question.tense, question.person, view_.AnswerText());
+  Judgement judgement = JudgeAsked(question, view_.AnswerText());
   switch (judgement.verdict) {
     case Verdict::Empty: view_.ShowError(u"Tu dois saisir une réponse !", false, true); return;
     case Verdict::Right:
@@ -253,7 +256,7 @@ void Quiz::SubmitAnswer() {
 void Quiz::Pass() {
   if (!round_.InProgress) return;
   const Question& question = round_.CurrentQuestion;
-  CorrectMiss({}, true, QuestionForms(question.verb, question.tense, question.person).shown);
+  CorrectMiss({}, true, AskedForms(question).shown);
   NextQuestion();
 }
 
@@ -263,9 +266,8 @@ void Quiz::CorrectMiss(std::u16string typed, bool passed, std::vector<std::u16st
   correction.question = question;
   correction.typed = std::move(typed);
   correction.passed = passed;
-  if (!passed && diagnose_ != nullptr) {
-    Diagnosis diagnosis =
-        diagnose_(question.verb, question.tense, question.person, correction.typed);
+  if (!passed) {
+    Diagnosis diagnosis = DiagnoseAsked(question, correction.typed, diagnose_);
     correction.diagnosis = std::move(diagnosis.Text);
     correction.diagnosisKind = diagnosis.Kind;
   }
@@ -275,7 +277,8 @@ void Quiz::CorrectMiss(std::u16string typed, bool passed, std::vector<std::u16st
   correction.accepted = std::move(accepted);
   correction.text =
       u"Faux !\nLa réponse était : \" " + CorrectionForms(correction.accepted) + u" \" !";
-  correction.table = CorrectionTableFor(question, correction.typed);
+  correction.sentence = CompletedText(question);
+  correction.table = CorrectionTableFor(question, correction.typed, AskedReflexive(question));
   Record(passed ? AnswerVerdict::Passed : AnswerVerdict::Wrong, correction.typed,
          correction.diagnosisKind);
   round_.Misses.push_back(

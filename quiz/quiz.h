@@ -32,6 +32,8 @@ struct Correction {
   std::vector<std::u16string> accepted;     // the forms a learner may type, marks removed
   // "Faux !\nLa réponse était : \" naît ou nait \" !"
   std::u16string text;
+  // For a question asked in a sentence, the sentence completed with the right form.
+  std::u16string sentence;
   // What went wrong, in one French sentence; empty when nothing particular was found.
   std::u16string diagnosis;
   DiagnosisKind diagnosisKind = DiagnosisKind::None;
@@ -108,6 +110,9 @@ struct Round {
 
 // The written name of the quiz state.
 using QuizState = Round;
+
+// The tense line of a round whose plan does not name the tense (a round of sentences).
+inline constexpr std::u16string_view TenseToFindText = u"Quel temps ? À toi de le trouver";
 
 // The 448 infinitives the questions are drawn from, in their stored order.
 const std::array<std::u16string_view, 448>& VerbPool();

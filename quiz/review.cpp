@@ -19,10 +19,14 @@ std::u16string Decimal(std::size_t number) {
 
 }  // namespace
 
-CorrectionTable CorrectionTableFor(const Question& question, std::u16string_view typed) {
-  const TenseRows rows = ConjugationRows(question.verb, question.tense, true);
+CorrectionTable CorrectionTableFor(const Question& question, std::u16string_view typed,
+                                   Reflexive reflexive) {
+  const TenseRows rows = ConjugationRows(question.verb, question.tense, true, reflexive);
   CorrectionTable table;
-  table.heading = question.verb + u" — " + std::u16string(rows.name);
+  table.heading =
+      (reflexive == Reflexive::OnlyPronominalVerbs ? question.verb
+                                                   : TableHeading(question.verb, reflexive)) +
+      u" — " + std::u16string(rows.name);
   const std::u16string trimmed = TrimBlanks(typed);
   for (const TableRow& row : rows.rows) {
     CorrectionLine line;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "conjugator/conjugation_table.h"
 #include "quiz/question.h"
 
 namespace verbatelle {
@@ -25,8 +26,10 @@ struct CorrectionTable {
 };
 
 // The verb's whole table in the question's tense. The typed text (trimmed) is placed in the
-// row of another person whose form it is; a pass or a form of no row is placed nowhere.
-CorrectionTable CorrectionTableFor(const Question& question, std::u16string_view typed);
+// row of another person whose form it is; a pass or a form of no row is placed nowhere. A verb
+// asked as a pronominal verb (se lever in a sentence) is written so with Reflexive::Always.
+CorrectionTable CorrectionTableFor(const Question& question, std::u16string_view typed,
+                                   Reflexive reflexive = Reflexive::OnlyPronominalVerbs);
 
 // Marks a screen puts before the asked row and after the row of the typed form.
 inline constexpr std::u16string_view AskedRowMarker = u"▶";

@@ -218,6 +218,7 @@ std::u16string PlanText(const RoundPlan& plan) {
       const PlannedQuestion& question = plan.questions[at];
       text += (at > 0 ? u"," : u"") + Escaped(question.verb, true) + u":" +
               Decimal(question.tense) + u":" + Decimal(question.person);
+      if (question.sentence > 0) text += u":" + Decimal(question.sentence);
     }
   }
   text += u";end=" + Escaped(plan.endText);
@@ -225,6 +226,7 @@ std::u16string PlanText(const RoundPlan& plan) {
   if (plan.rightAnswer != written.rightAnswer)
     text += u";right=" + std::u16string(RightAnswerCode(plan.rightAnswer));
   if (plan.leaveQuestion != written.leaveQuestion) text += u";leave=" + Escaped(plan.leaveQuestion);
+  if (!plan.namesTense) text += u";tense=hidden";
   return text;
 }
 
@@ -234,7 +236,7 @@ std::optional<RoundPlan> ParsePlanText(std::u16string_view text) {
     std::u16string_view name;
     bool optional;
   };
-  static constexpr std::array<Key, 12> keys = {{
+  static constexpr std::array<Key, 13> keys = {{
       {u"v", false},
       {u"kind", false},
       {u"name", true},
@@ -247,6 +249,7 @@ std::optional<RoundPlan> ParsePlanText(std::u16string_view text) {
       {u"end", false},
       {u"right", true},
       {u"leave", true},
+      {u"tense", true},
   }};
   std::array<std::optional<std::u16string_view>, keys.size()> values;
   std::size_t next = 0;
@@ -313,13 +316,15 @@ std::optional<RoundPlan> ParsePlanText(std::u16string_view text) {
   if (const auto ask = value(u"ask")) {
     for (std::u16string_view entry : Split(*ask, u',')) {
       const std::vector<std::u16string_view> parts = Split(entry, u':');
-      if (parts.size() != 3) return std::nullopt;
+      if (parts.size() != 3 && parts.size() != 4) return std::nullopt;
       const auto verb = Unescaped(parts[0]);
       const auto tense = Number(parts[1], Tense::Last);
       if (!verb || verb->empty() || !tense || !IsAskableTense(*tense)) return std::nullopt;
       const auto person = Number(parts[2], std::max(PersonCount(*tense), 1) - 1);
       if (!person) return std::nullopt;
-      plan.questions.push_back({*verb, *tense, *person});
+      const auto sentence = parts.size() == 4 ? Number(parts[3], 1 << 30) : std::optional<int>(0);
+      if (!sentence || (parts.size() == 4 && *sentence < 1)) return std::nullopt;
+      plan.questions.push_back({*verb, *tense, *person, *sentence});
     }
     if (static_cast<int>(plan.questions.size()) != plan.questionCount) return std::nullopt;
   }
@@ -338,6 +343,10 @@ std::optional<RoundPlan> ParsePlanText(std::u16string_view text) {
     const auto unescaped = Unescaped(*leave);
     if (!unescaped || unescaped->empty()) return std::nullopt;
     plan.leaveQuestion = *unescaped;
+  }
+  if (const auto tense = value(u"tense")) {
+    if (*tense != u"hidden") return std::nullopt;
+    plan.namesTense = false;
   }
   if (!plan.IsPlayable()) return std::nullopt;
   return plan;

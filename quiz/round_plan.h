@@ -29,6 +29,7 @@ struct PlannedQuestion {
   std::u16string verb;
   int tense = Tense::Present;
   int person = Person::Je;
+  int sentence = 0;  // asked in this sentence of « Dans des phrases »; 0 for none
   bool operator==(const PlannedQuestion&) const = default;
 };
 
@@ -60,6 +61,9 @@ struct RoundPlan {
   RightAnswerShown rightAnswer = RightAnswerShown::InMessage;
   // The question put to a learner who leaves before the end of the round.
   std::u16string leaveQuestion = u"Abandonner ce quiz ?";
+  // Whether the screen names the tense asked; a round of sentences does not, as finding the
+  // tense is the learner's task.
+  bool namesTense = true;
 
   // How many questions the round asks: the fixed list's size, or questionCount.
   int Length() const;
@@ -94,8 +98,9 @@ RoundPlan LearnerPlan(std::u16string name, std::vector<int> tenses,
 // learner's saved plans:
 //   v=1;kind=quiz;tenses=0;verbs=pool;questions=20;draw=written;repeat=no;end=Fini !%0AScore…
 // Keys come in this order; "name" (after kind) and "ask" (a fixed list, "verb:tense:person"
-// joined by ",") only when set, and after "end" "right=beside" and "leave" only when they are not
-// the written quiz's. The verbs are "pool" when they are the verb pool. In values,
+// joined by ",", with ":SENTENCE" after a question asked in a sentence) only when set, and after
+// "end" "right=beside", "leave" and "tense=hidden" only when they are not the written quiz's. The
+// verbs are "pool" when they are the verb pool. In values,
 // "%", ";", "=", "," and line breaks are written %25, %3B, %3D, %2C, %0A, and ":" in the fixed
 // list's verbs %3A.
 std::u16string PlanText(const RoundPlan& plan);

@@ -184,3 +184,9 @@ sleep 0.3
 shoot plan-window.png "$plan_window"
 xdotool key Escape
 wait_windows 1
+
+# « Dans des phrases »: a sentence asked and its correction, as the screen test draws them.
+sentence_pictures="$(dirname "$app")/../tests/ui/sentences_ui_tests"
+if [ -z "$suffix" ] && [ -x "$sentence_pictures" ]; then
+  VERBATELLE_SCREENSHOTS="$out" "$sentence_pictures" screenshots >/dev/null
+fi

@@ -17,6 +17,8 @@ namespace {
 
 // The correction is the text the learner must read: as large as the answer they typed.
 constexpr int CorrectionPixels = 19;
+// Longer lines wrap at a width the eye can follow.
+constexpr int WidestCorrectionLine = 560;
 
 QString FromUtf16(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
@@ -46,15 +48,27 @@ CorrectionDialog::CorrectionDialog(const Correction& correction, QWidget* parent
                     CorrectionPixels, this);
   column->addWidget(Text);
 
+  // A sentence of « Dans des phrases », completed with the right form.
+  Sentence = PlainLabel(QString::fromStdU16String(correction.sentence),
+                        QStringLiteral("CompletedSentence"), CorrectionPixels, this);
+  Sentence->setWordWrap(true);
+  Sentence->setMinimumWidth(std::min(
+      Sentence->fontMetrics().horizontalAdvance(Sentence->text()) + 2, WidestCorrectionLine));
+  Sentence->setMaximumWidth(WidestCorrectionLine);
+  QFont italic = Sentence->font();
+  italic.setItalic(true);
+  Sentence->setFont(italic);
+  Sentence->setVisible(!correction.sentence.empty());
+  column->addWidget(Sentence);
+
   // One line when it fits, wrapped at a width the eye can follow otherwise.
   diagnosis_ = QString::fromStdU16String(correction.diagnosis);
   Diagnosis = PlainLabel(QString::fromStdU16String(WithNoBreakSpaces(correction.diagnosis)),
                          QStringLiteral("DiagnosisText"), CorrectionPixels, this);
   Diagnosis->setWordWrap(true);
-  constexpr int widest = 560;
-  Diagnosis->setMinimumWidth(
-      std::min(Diagnosis->fontMetrics().horizontalAdvance(Diagnosis->text()) + 2, widest));
-  Diagnosis->setMaximumWidth(widest);
+  Diagnosis->setMinimumWidth(std::min(
+      Diagnosis->fontMetrics().horizontalAdvance(Diagnosis->text()) + 2, WidestCorrectionLine));
+  Diagnosis->setMaximumWidth(WidestCorrectionLine);
   Diagnosis->setVisible(!correction.diagnosis.empty());
   column->addWidget(Diagnosis);
 
@@ -107,6 +121,10 @@ CorrectionDialog::CorrectionDialog(const Correction& correction, QWidget* parent
 }
 
 QString CorrectionDialog::WrittenText() const { return Text->text(); }
+
+QString CorrectionDialog::SentenceText() const {
+  return Sentence->isHidden() ? QString() : Sentence->text();
+}
 
 QString CorrectionDialog::DiagnosisText() const {
   return Diagnosis->isHidden() ? QString() : diagnosis_;

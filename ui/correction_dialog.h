@@ -22,6 +22,8 @@ class CorrectionDialog : public QDialog {
 
   // What the dialog shows, top to bottom.
   QString WrittenText() const;
+  // The sentence completed, for a question asked in a sentence; empty (and hidden) otherwise.
+  QString SentenceText() const;
   QString DiagnosisText() const;  // empty, and the line hidden, when nothing was found
   QString TableHeading() const;
   // Each row as read: "▶ nous préférons" for the asked row, "vous préférez ◀ ta réponse" for
@@ -31,6 +33,7 @@ class CorrectionDialog : public QDialog {
   QLabel* RowLabel(int row) const { return rowLabels_.value(row); }
 
   QLabel* Text;
+  QLabel* Sentence;
   QLabel* Diagnosis;
   QLabel* Heading;
   QPushButton* OkButton;

@@ -160,9 +160,13 @@ PlanWindow::PlanWindow(const LearnerPlanChoice& current, QWidget* parent) : QDia
   RevisionButton->setObjectName(QStringLiteral("RevisionButton"));
   RevisionButton->setToolTip(QStringLiteral(
       "D'abord les formes que tu es sur le point d'oublier, puis quelques nouvelles"));
-  (current.choosing == PlanChoosing::Revision ? RevisionButton : RandomButton)->setChecked(true);
-  choosingRow->addWidget(RandomButton);
-  choosingRow->addWidget(RevisionButton);
+  SentencesButton = new QRadioButton(QStringLiteral("Dans des phrases"), choosingGroup);
+  SentencesButton->setObjectName(QStringLiteral("SentencesButton"));
+  SentencesButton->setToolTip(QStringLiteral(
+      "Le verbe dans une phrase qui demande l'un de tes temps : à toi de trouver lequel"));
+  QRadioButton* const choosingButtons[] = {RandomButton, RevisionButton, SentencesButton};
+  choosingButtons[static_cast<int>(current.choosing)]->setChecked(true);
+  for (QRadioButton* button : choosingButtons) choosingRow->addWidget(button);
   howRow->addWidget(choosingGroup, 1);
   column->addLayout(howRow);
 
@@ -206,7 +210,9 @@ LearnerPlanChoice PlanWindow::Choice() const {
   if (choice.verbs == VerbSetKind::Own) choice.ownVerbs = ownList_.set.verbs;
   for (std::size_t at = 0; at < CountButtons.size(); ++at)
     if (CountButtons[at]->isChecked()) choice.questionCount = PlanQuestionCounts[at];
-  choice.choosing = RevisionButton->isChecked() ? PlanChoosing::Revision : PlanChoosing::Random;
+  choice.choosing = RevisionButton->isChecked()    ? PlanChoosing::Revision
+                    : SentencesButton->isChecked() ? PlanChoosing::Sentences
+                                                   : PlanChoosing::Random;
   return choice;
 }
 

@@ -43,6 +43,7 @@ class PlanWindow : public QDialog {
   std::vector<QRadioButton*> CountButtons;  // 10, 20, 40
   QRadioButton* RandomButton;
   QRadioButton* RevisionButton;
+  QRadioButton* SentencesButton;
   QLabel* Summary;
   QPushButton* StartButton;
   QPushButton* SaveButton;

@@ -157,6 +157,7 @@ QString MistakeKindText(const MistakeKind& kind) {
       {u"one-letter", "Une lettre de travers"},
       {u"auxiliary", "Auxiliaire"},
       {u"agreement", "Accord du participe"},
+      {u"sentence-tense", "Temps que la phrase ne demande pas"},
       {u"none", "Autre erreur"},
   };
   for (const Name& name : names)

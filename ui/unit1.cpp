@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "quiz/review.h"
+#include "quiz/sentences.h"
 #include "quiz/tenses.h"
 #include "ui/accessibility.h"
 #include "ui/error_box.h"
@@ -197,7 +198,9 @@ void TForm1::PlanButtonClick() {
         StartRound(learner_->NextRevision(choice.questionCount));
       } else {
         session_.random.Reseed();
-        StartRound(RandomPlan(choice));
+        StartRound(choice.choosing == PlanChoosing::Sentences
+                       ? SentenceRound(choice.tenses, choice.questionCount, session_.random)
+                       : RandomPlan(choice));
       }
     }
   }

@@ -213,7 +213,16 @@ void TForm2::SetQuestionNumberText(const std::u16string& text) { SetCaption(Labe
 void TForm2::SetScoreText(const std::u16string& text) { SetCaption(Label2, text); }
 void TForm2::SetTenseText(const std::u16string& text) { SetCaption(Label5, text); }
 void TForm2::SetQuestionText(const std::u16string& text) {
+  // A question wider than the screen (a sentence of « Dans des phrases ») wraps within it.
+  Label4->setWordWrap(false);
+  Label4->setMinimumSize(0, 0);
+  Label4->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   SetCaption(Label4, text);
+  const int room = width() - Label4->x() - 24;
+  if (Label4->width() > room) {
+    Label4->setWordWrap(true);
+    Label4->setFixedSize(room, Label4->heightForWidth(room));
+  }
   DescribeAnswerBox(*Edit1, Label4->text());
 }
 

@@ -170,5 +170,31 @@ check "tirebouchonner, its own spelling first" \
       "$("$cli" tirebouchonner | grep -m1 '^  je ')"
 check "greloter read" "grelote/?grelotte" "$("$cli" --answer greloter 0 0)"
 
+# --sentences: six tab-separated fields a line; TENSE keeps the sentences that accept it.
+sentences=$("$cli" --sentences); status=$?
+check "sentences exit" "0" "$status"
+check "sentences, six fields each" "" "$(printf '%s\n' "$sentences" | awk -F'\t' 'NF != 6')"
+check "sentences, the blank and the bracket" "" \
+      "$(printf '%s\n' "$sentences" | awk -F'\t' 'index($2, "___ (" $3 ")") == 0')"
+check "sentences of the futur antérieur accept it" "" \
+      "$("$cli" --sentences 7 | awk -F'\t' '$5 !~ /(^|,)7(,|$)/')"
+"$cli" --sentences 18 >/dev/null 2>&1; check "sentences of a participle" "2" "$?"
+"$cli" --sentences deux >/dev/null 2>&1; check "sentences of a word" "2" "$?"
+"$cli" --sentences 1 2 >/dev/null 2>&1; check "sentences of two tenses" "2" "$?"
+
+# --judge-sentence: as --judge prints, the clue telling a tense the sentence does not allow.
+line=$(printf '%s\n' "$sentences" | grep -m1 -F "Bien que tu ___ (venir)")
+id=${line%%$'\t'*}
+out=$("$cli" --judge-sentence "$id" " Viennes "); status=$?
+check "judge sentence right" $'juste\nviennes' "$out"; check "judge sentence right exit" "0" "$status"
+out=$("$cli" --judge-sentence "$id" viens); status=$?
+check "judge sentence, the clue" $'faux\nviennes\nAprès « bien que », on emploie le subjonctif : « viennes »' "$out"
+check "judge sentence wrong exit" "1" "$status"
+check "judge sentence, another slip" "presque : une lettre de différence avec « viennes »." \
+      "$("$cli" --judge-sentence "$id" vienes | tail -1)"
+"$cli" --judge-sentence 999999 viens >/dev/null 2>&1; check "judge sentence, no such id" "1" "$?"
+"$cli" --judge-sentence douze viens >/dev/null 2>&1; check "judge sentence, a word for id" "2" "$?"
+"$cli" --judge-sentence "$id" >/dev/null 2>&1; check "judge sentence, nothing typed" "2" "$?"
+
 if [ "$failures" -ne 0 ]; then echo "$failures failed"; exit 1; fi
 echo "cli: all checks passed"

@@ -99,6 +99,25 @@ TEST_F(StoreTest, EveryVersionsFixtureOpensAsTheCurrentVersionWithAllItHeld) {
   EXPECT_EQ(versions, progress::kSchemaVersion);  // one fixture for every version there was
 }
 
+// Version 1 knew no sentences: its answers read as asked alone; a new answer keeps its sentence.
+TEST_F(StoreTest, AVersionOneStoreKeepsTheSentenceOfNewAnswers) {
+  LoadFixture(QStringLiteral(VERBATELLE_FIXTURES "/v1.sql"), StorePath());
+  ProgressStore store(Options());
+  store.Open();
+  ASSERT_EQ(store.Status(), StoreStatus::Recording);
+  for (const KeptAttempt& attempt : store.Attempts()) EXPECT_EQ(attempt.record.sentence, 0);
+  AnswerRecord inSentence = Answer(u"venir");
+  inSentence.sentence = 503;
+  inSentence.diagnosis = DiagnosisKind::SentenceTense;
+  store.RecordAnswer(inSentence);
+  store.RecordAnswer(Answer(u"venir"));
+  const std::vector<KeptAttempt> attempts = store.Attempts();
+  ASSERT_EQ(attempts.size(), 5u);
+  EXPECT_EQ(attempts[3].record.sentence, 503);
+  EXPECT_EQ(attempts[3].record.diagnosis, DiagnosisKind::SentenceTense);
+  EXPECT_EQ(attempts[4].record.sentence, 0);
+}
+
 TEST_F(StoreTest, AStepThatCannotFinishLeavesTheVersionItStartedFrom) {
   WriteFileBytes(StorePath(), {});
   StoreOptions options = Options();

@@ -35,6 +35,7 @@ const char* KindName(Kind kind) {
     case Kind::AvoirAgreement: return "AvoirAgreement";
     case Kind::EtreAgreement: return "EtreAgreement";
     case Kind::ReflexivePronoun: return "ReflexivePronoun";
+    case Kind::SentenceTense: return "SentenceTense";
   }
   return "?";
 }

@@ -55,6 +55,7 @@ struct SeenBox {
   // A correction's further lines: what went wrong, the table's heading and rows, whether the
   // asked row is bold, and the pixel height of the written text.
   QString diagnosis = {};
+  QString sentence = {};  // a sentence of « Dans des phrases », completed
   QString tableHeading = {};
   QStringList table = {};
   bool askedRowBold = false;
@@ -87,6 +88,7 @@ class BoxAnswerer : public QObject {
                   QMessageBox::NoIcon,
                   {correction->OkButton->text()}};
       box.diagnosis = correction->DiagnosisText();
+      box.sentence = correction->SentenceText();
       box.tableHeading = correction->TableHeading();
       box.table = correction->TableLines();
       for (int row = 0; row < box.table.size(); ++row)
