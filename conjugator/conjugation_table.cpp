@@ -17,11 +17,10 @@ bool HasPluralSubject(int tense, int person) {
   return subject == Person::Nous || subject == Person::Vous || subject == Person::Ils;
 }
 
-// A participle made plural: allé → allés, mort → morts; éclos and the like stay as they are.
+// A participle made plural: allé → allés, mort → morts, chu → chus; éclos and the like stay as
+// they are; dû, mû, crû lose their circumflex (dus).
 std::u16string Plural(std::u16string_view participle) {
-  std::u16string plural(participle);
-  if (!plural.empty() && plural.back() != u's' && plural.back() != u'x') plural += u's';
-  return plural;
+  return AgreeParticiple(participle).masculinePlural;
 }
 
 std::u16string_view MarkInWords(Mark mark) {
@@ -168,7 +167,15 @@ std::u16string CompoundWithoutPerson(std::u16string_view infinitive, bool sense,
   switch (AuxiliaryOf(infinitive, sense)) {
     case Auxiliary::Avoir: return answer + avoir;
     case Auxiliary::Etre: return answer + etre;
-    case Auxiliary::Both: return answer + JoinVersions(etre, avoir);
+    case Auxiliary::Both: {
+      // A version the passé composé marks rare is rare here too: être chu ou avoir chu (rare).
+      const std::vector<std::u16string_view> versions = SplitVersions(passeCompose);
+      const bool rareAvoir =
+          versions.size() == 2 && !versions[1].empty() && versions[1].front() == RareMark;
+      return answer +
+             JoinVersions(etre,
+                          std::u16string(MarkText(rareAvoir ? Mark::Rare : Mark::None)) + avoir);
+    }
   }
   return {};
 }
@@ -264,11 +271,12 @@ std::u16string DescribeAnswer(std::u16string_view pronoun, std::u16string_view a
         before.push_back(form.text);
       }
     } else {
-      // A compound tense: auxiliary with its pronoun, then the participle's forms.
+      // A compound tense: auxiliary with its pronoun, then the participle's forms; a rare
+      // version says so after them: "j'ai chu (rare)".
       const MarkedForm auxiliary = ReadMark(version.substr(0, blank));
       text += WithPronoun(pronoun, auxiliary.text, false);
-      text.append(MarkInWords(auxiliary.mark)).append(u" ");
-      text += Alternatives(version.substr(blank + 1));
+      text.append(u" ").append(Alternatives(version.substr(blank + 1)));
+      text.append(MarkInWords(auxiliary.mark));
     }
   }
   return text.append(MarkInWords(whole));

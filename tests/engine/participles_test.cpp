@@ -150,6 +150,7 @@ TEST(PastParticiple, RegularAndStrongForms) {
       {"connaître", je, "connu"},
       {"repaître", je, "repu"},
       {"croître", je, "crû"},
+      {"bruire", je, "brui"},  // "bruit" is the noun
       {"accroître", je, "accru"},
       {"conclure", je, "conclu"},
       {"croire", je, "cru"},
