@@ -118,10 +118,7 @@ std::vector<TableForm> FormsOf(std::u16string_view answer) {
 // "nous en". Empty when the table writes the verb without one.
 std::u16string ReflexiveBefore(int person, std::u16string_view firstWord, bool aspirateH,
                                Reflexive reflexive) {
-  if (reflexive != Reflexive::AlwaysWithEn) return ReflexivePronoun(person, firstWord, aspirateH);
-  std::u16string pronoun = ReflexivePronoun(person, u"en", false);
-  if (!pronoun.empty() && pronoun.back() != u'\'') pronoun += u' ';
-  return pronoun + u"en";
+  return ReflexivePronoun(person, firstWord, aspirateH, reflexive == Reflexive::AlwaysWithEn);
 }
 
 // The participle's forms in words: "reçu, reçue, reçus, reçues"; "fiché, fichée, fichés, fichées
@@ -203,8 +200,8 @@ ParticipleForms AgreeParticiple(std::u16string_view participle) {
 
 bool HasInvariableParticiple(std::u16string_view infinitive) {
   static constexpr std::u16string_view verbs[] = {
-      u"être",    u"pouvoir", u"rire",      u"sourire",  u"nuire",   u"entrenuire", u"luire",
-      u"reluire", u"plaire",  u"complaire", u"déplaire", u"suffire", u"mentir",     u"bruire"};
+      u"être",    u"pouvoir", u"rire",      u"sourire",  u"nuire",   u"entre-nuire", u"luire",
+      u"reluire", u"plaire",  u"complaire", u"déplaire", u"suffire", u"mentir",      u"bruire"};
   for (std::u16string_view verb : verbs)
     if (infinitive == verb) return true;
   return IsImpersonal(infinitive);
@@ -345,7 +342,10 @@ TenseRows ConjugationRows(std::u16string_view infinitive, int tense, bool sense,
     }
     std::u16string shown =
         pronominal ? PronominalAnswer(infinitive, tense, person, sense) : row.answer;
-    shown = AgreedAnswer(shown, tense, person);
+    // A pronominal participle agrees after "être" unless its « se » is an indirect object: ils
+    // se sont lavés, but ils se sont plu.
+    if (!pronominal || !HasInvariablePronominalParticiple(infinitive))
+      shown = AgreedAnswer(shown, tense, person);
     if (pronominal && !shown.empty()) {
       // The reflexive pronoun goes before the first word, auxiliary or verb; in the impératif
       // after each form; the participe présent takes "se".

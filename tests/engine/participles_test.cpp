@@ -151,6 +151,7 @@ TEST(PastParticiple, RegularAndStrongForms) {
       {"repaître", je, "repu"},
       {"croître", je, "crû"},
       {"bruire", je, "brui"},  // "bruit" is the noun
+      {"entre-nuire", je, "entre-nui/?entrenui"},
       {"accroître", je, "accru"},
       {"conclure", je, "conclu"},
       {"croire", je, "cru"},
