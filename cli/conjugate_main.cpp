@@ -72,10 +72,12 @@ constexpr std::string_view kUsage =
     "      string a line, in the same order. A malformed line gets a message on standard error\n"
     "      naming its line number and an empty output line, so output stays aligned with input.\n"
     "  verbatelle-conjugate --judge VERB TENSE PERSON TYPED [--second-sense] [--any]\n"
-    "      Judges TYPED as the quiz does: right when, blanks around it and capitals aside, it\n"
-    "      is one of the accepted forms (in a compound tense the participle agreed after\n"
-    "      \"être\" as the subject allows; a verb that exists only as a pronominal verb with or\n"
-    "      without its reflexive pronoun, \"te souviens\"). Prints \"juste\" or \"faux\",\n"
+    "      Judges TYPED as the learner's rounds do: right when, blanks around it and capitals\n"
+    "      aside, it is one of the accepted forms (in a compound tense the participle agreed\n"
+    "      after \"être\" as the subject allows, but not where the \"se\" of a pronominal verb\n"
+    "      is an indirect object: \"se sont plu\"; a pronominal verb, one that exists only so or\n"
+    "      VERB written with its pronoun, \"se taire\", with its reflexive pronoun in every\n"
+    "      tense: \"te souviens\", \"s'était tu\"). Prints \"juste\" or \"faux\",\n"
     "      then every accepted form on one line with \" ou \" between them (an empty line when\n"
     "      there is no form), then, for a wrong answer, a line in French saying what went wrong\n"
     "      when that can be told. Exit status 0 right, 1 wrong. VERB is read as for the table: a\n"
@@ -217,16 +219,18 @@ int JudgeCommand(const std::vector<std::string_view>& args, bool sense, bool any
   if (!FromUtf8(args[3], typed)) return UsageError("the typed answer is not valid UTF-8");
   VerbEntry entry;
   if (const std::optional<int> status = ReadVerb(asked, anyVerb, false, entry)) return *status;
-  const std::u16string& verb = entry.infinitive;
+  // A verb asked with its pronoun is judged as that pronominal verb: "se taire".
+  const std::u16string verb = entry.pronominal ? EntryName(entry) : entry.infinitive;
 
-  // Judged as the quiz judges: the participle agreed after "être", a pronominal verb's form with
-  // or without its reflexive pronoun, capitals and the blanks around forgiven.
-  const Judgement judgement = JudgeQuestion(verb, tense, person, typed, sense);
+  // Judged as the learner's rounds judge: the participle agreed after "être", a pronominal verb's
+  // form with its reflexive pronoun, capitals and the blanks around forgiven.
+  constexpr PronominalAsking asking = PronominalAsking::PronounRequired;
+  const Judgement judgement = JudgeQuestion(verb, tense, person, typed, sense, asking);
   const bool right = judgement.verdict == Verdict::Right;
   std::cout << (right ? "juste" : "faux") << '\n'
             << ToUtf8(CorrectionForms(judgement.accepted)) << '\n';
   if (right) return 0;
-  const Diagnosis diagnosis = Diagnose(verb, tense, person, typed, sense);
+  const Diagnosis diagnosis = Diagnose(verb, tense, person, typed, sense, asking);
   if (!diagnosis.Text.empty()) std::cout << ToUtf8(diagnosis.Text) << '\n';
   return 1;
 }

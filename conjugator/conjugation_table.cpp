@@ -17,11 +17,10 @@ bool HasPluralSubject(int tense, int person) {
   return subject == Person::Nous || subject == Person::Vous || subject == Person::Ils;
 }
 
-// A participle made plural: allé → allés, mort → morts; éclos and the like stay as they are.
+// A participle made plural: allé → allés, mort → morts, chu → chus; éclos and the like stay as
+// they are; dû, mû, crû lose their circumflex (dus).
 std::u16string Plural(std::u16string_view participle) {
-  std::u16string plural(participle);
-  if (!plural.empty() && plural.back() != u's' && plural.back() != u'x') plural += u's';
-  return plural;
+  return AgreeParticiple(participle).masculinePlural;
 }
 
 std::u16string_view MarkInWords(Mark mark) {
@@ -119,10 +118,7 @@ std::vector<TableForm> FormsOf(std::u16string_view answer) {
 // "nous en". Empty when the table writes the verb without one.
 std::u16string ReflexiveBefore(int person, std::u16string_view firstWord, bool aspirateH,
                                Reflexive reflexive) {
-  if (reflexive != Reflexive::AlwaysWithEn) return ReflexivePronoun(person, firstWord, aspirateH);
-  std::u16string pronoun = ReflexivePronoun(person, u"en", false);
-  if (!pronoun.empty() && pronoun.back() != u'\'') pronoun += u' ';
-  return pronoun + u"en";
+  return ReflexivePronoun(person, firstWord, aspirateH, reflexive == Reflexive::AlwaysWithEn);
 }
 
 // The participle's forms in words: "reçu, reçue, reçus, reçues"; "fiché, fichée, fichés, fichées
@@ -168,7 +164,15 @@ std::u16string CompoundWithoutPerson(std::u16string_view infinitive, bool sense,
   switch (AuxiliaryOf(infinitive, sense)) {
     case Auxiliary::Avoir: return answer + avoir;
     case Auxiliary::Etre: return answer + etre;
-    case Auxiliary::Both: return answer + JoinVersions(etre, avoir);
+    case Auxiliary::Both: {
+      // A version the passé composé marks rare is rare here too: être chu ou avoir chu (rare).
+      const std::vector<std::u16string_view> versions = SplitVersions(passeCompose);
+      const bool rareAvoir =
+          versions.size() == 2 && !versions[1].empty() && versions[1].front() == RareMark;
+      return answer +
+             JoinVersions(etre,
+                          std::u16string(MarkText(rareAvoir ? Mark::Rare : Mark::None)) + avoir);
+    }
   }
   return {};
 }
@@ -196,8 +200,8 @@ ParticipleForms AgreeParticiple(std::u16string_view participle) {
 
 bool HasInvariableParticiple(std::u16string_view infinitive) {
   static constexpr std::u16string_view verbs[] = {
-      u"être",    u"pouvoir", u"rire",      u"sourire",  u"nuire",   u"entrenuire", u"luire",
-      u"reluire", u"plaire",  u"complaire", u"déplaire", u"suffire", u"mentir",     u"bruire"};
+      u"être",    u"pouvoir", u"rire",      u"sourire",  u"nuire",   u"entre-nuire", u"luire",
+      u"reluire", u"plaire",  u"complaire", u"déplaire", u"suffire", u"mentir",      u"bruire"};
   for (std::u16string_view verb : verbs)
     if (infinitive == verb) return true;
   return IsImpersonal(infinitive);
@@ -264,11 +268,12 @@ std::u16string DescribeAnswer(std::u16string_view pronoun, std::u16string_view a
         before.push_back(form.text);
       }
     } else {
-      // A compound tense: auxiliary with its pronoun, then the participle's forms.
+      // A compound tense: auxiliary with its pronoun, then the participle's forms; a rare
+      // version says so after them: "j'ai chu (rare)".
       const MarkedForm auxiliary = ReadMark(version.substr(0, blank));
       text += WithPronoun(pronoun, auxiliary.text, false);
-      text.append(MarkInWords(auxiliary.mark)).append(u" ");
-      text += Alternatives(version.substr(blank + 1));
+      text.append(u" ").append(Alternatives(version.substr(blank + 1)));
+      text.append(MarkInWords(auxiliary.mark));
     }
   }
   return text.append(MarkInWords(whole));
@@ -337,7 +342,10 @@ TenseRows ConjugationRows(std::u16string_view infinitive, int tense, bool sense,
     }
     std::u16string shown =
         pronominal ? PronominalAnswer(infinitive, tense, person, sense) : row.answer;
-    shown = AgreedAnswer(shown, tense, person);
+    // A pronominal participle agrees after "être" unless its « se » is an indirect object: ils
+    // se sont lavés, but ils se sont plu.
+    if (!pronominal || !HasInvariablePronominalParticiple(infinitive))
+      shown = AgreedAnswer(shown, tense, person);
     if (pronominal && !shown.empty()) {
       // The reflexive pronoun goes before the first word, auxiliary or verb; in the impératif
       // after each form; the participe présent takes "se".

@@ -43,6 +43,20 @@ std::u16string ReflexivePronoun(int person, std::u16string_view nextWord, bool a
   }
 }
 
+std::u16string ReflexivePronoun(int person, std::u16string_view nextWord, bool aspirateH,
+                                bool withEn) {
+  if (!withEn) return ReflexivePronoun(person, nextWord, aspirateH);
+  const std::u16string pronoun = ReflexivePronoun(person, u"en", false);
+  if (pronoun.empty()) return {};
+  return WithReflexivePronoun(pronoun, u"en");
+}
+
+std::u16string WithReflexivePronoun(std::u16string_view pronoun, std::u16string_view word) {
+  std::u16string text(pronoun);
+  if (!text.empty() && text.back() != u'\'') text += u' ';
+  return text.append(word);
+}
+
 std::u16string_view ImperativeReflexivePronoun(int person, bool withEn) {
   switch (PersonOfImperative(person)) {
     case Person::Tu: return withEn ? u"-t'en" : u"-toi";
@@ -69,6 +83,36 @@ std::u16string PronominalInfinitive(std::u16string_view infinitive, bool aspirat
   std::u16string name = withEn ? u"s'en " : Elides(infinitive, aspirateH) ? u"s'" : u"se ";
   name += infinitive;
   return name;
+}
+
+VerbName ReadVerbName(std::u16string_view name) {
+  for (std::u16string_view pronoun : {u"s'en ", u"s’en "})
+    if (name.starts_with(pronoun)) return {name.substr(pronoun.size()), true, true};
+  for (std::u16string_view pronoun : {u"se ", u"s'", u"s’"})
+    if (name.starts_with(pronoun)) return {name.substr(pronoun.size()), true, false};
+  return {name, false, false};
+}
+
+bool HasInvariablePronominalParticiple(std::u16string_view infinitive) {
+  // Built from how each verb is constructed, as grammars teach the agreement of pronominal
+  // participles: a verb whose object is a person introduced by « à » (plaire à, complaire à,
+  // déplaire à, nuire à, mentir à, parler à, ressembler à, succéder à, suffire à, survivre à,
+  // téléphoner à) or that takes no object at all (rire, sourire) has, used pronominally, a « se »
+  // that stands for « à soi » or « l'un à l'autre »: an indirect object, so the participle after
+  // « être » agrees with nothing (ils se sont plu, ils se sont succédé, ils se sont ri de nous).
+  // So does a verb whose direct object is the thing said, asked, given, written or allowed to
+  // someone (dire, demander, donner, écrire, permettre à quelqu'un): ils se sont dit bonjour,
+  // elle s'est demandé pourquoi, ils se sont écrit, elle s'est permis de répondre.
+  // "arroger" agrees only with a direct object placed before it (les droits qu'ils se sont
+  // arrogés), which a table has not: ils se sont arrogé des droits.
+  static constexpr std::u16string_view verbs[] = {
+      u"complaire", u"déplaire", u"entre-nuire", u"mentir",     u"nuire",
+      u"parler",    u"plaire",   u"rire",        u"sourire",    u"ressembler",
+      u"succéder",  u"suffire",  u"survivre",    u"téléphoner", u"dire",
+      u"demander",  u"donner",   u"écrire",      u"permettre",  u"arroger"};
+  for (std::u16string_view verb : verbs)
+    if (infinitive == verb) return true;
+  return false;
 }
 
 }  // namespace verbatelle

@@ -17,6 +17,11 @@ std::u16string PronominalAnswer(std::u16string_view infinitive, int tense, int p
 // The reflexive pronoun of a person code of the tenses with six persons (je..ils): me, te, se,
 // nous, vous, se; "m'", "t'", "s'" before a word that starts with a vowel or a mute h.
 std::u16string ReflexivePronoun(int person, std::u16string_view nextWord, bool aspirateH);
+// The same with "en" after it when `withEn`: "m'en", "t'en", "nous en" (s'en aller: je m'en vais).
+std::u16string ReflexivePronoun(int person, std::u16string_view nextWord, bool aspirateH,
+                                bool withEn);
+// The pronoun before a word, as it is written: "me souviens", "m'enfuis", "m'en vais".
+std::u16string WithReflexivePronoun(std::u16string_view pronoun, std::u16string_view word);
 
 // The impératif's pronoun after the verb, for its person code 0, 1, 2: "-toi", "-nous", "-vous";
 // with "en": "-t'en", "-nous-en", "-vous-en".
@@ -30,5 +35,21 @@ std::u16string WithImperativePronoun(std::u16string_view answer, int person, boo
 // with "en": "s'en aller".
 std::u16string PronominalInfinitive(std::u16string_view infinitive, bool aspirateH,
                                     bool withEn = false);
+
+// A verb as a round or a record names it: an infinitive ("taire", "souvenir"), or a pronominal
+// verb with its pronoun as a dictionary writes it ("se taire", "s'asseoir", "s’asseoir", "s'en
+// aller"). Views into the name.
+struct VerbName {
+  std::u16string_view infinitive;
+  bool withPronoun = false;  // named with "se", "s'" or "s'en"
+  bool withEn = false;       // named with "s'en"
+};
+VerbName ReadVerbName(std::u16string_view name);
+
+// Pronominal verbs whose participle stays invariable in a table: those whose « se » is an
+// indirect object (ils se sont plu, ils se sont succédé, nous nous sommes parlé), and
+// s'arroger, which agrees only with a direct object placed before it (les droits qu'ils se sont
+// arrogés), so never in a table.
+bool HasInvariablePronominalParticiple(std::u16string_view infinitive);
 
 }  // namespace verbatelle

@@ -145,8 +145,8 @@ std::string AnswerFault(std::u16string_view verb, int tense, int person, bool se
   if (!PersonInRange(tense, person)) return "a form for a person outside the tense";
 
   for (std::size_t i = 1; i < answer.size(); ++i)
-    if (IsMark(answer[i]) && answer[i - 1] != FormSeparator)
-      return "a mark that neither starts the answer nor follows a \"/\"";
+    if (IsMark(answer[i]) && answer[i - 1] != FormSeparator && answer[i - 1] != VersionSeparator)
+      return "a mark that neither starts the answer nor follows a \"/\" or a \"|\"";
 
   if (!IsBuiltOnAuxiliary(tense)) {
     if (answer.find(AuxiliarySeparator) != std::u16string_view::npos)

@@ -5,8 +5,9 @@
 //                   archaic form
 //   compound tense  an optional "!" before everything, then one version, or two joined by "|"
 //                   for a verb that takes both auxiliaries ("être" first); a version is the
-//                   auxiliary's answer, one blank and the participle's answer:
-//                   "ai fiché/fichu", "suis monté|ai monté", "!ai ouï"
+//                   auxiliary's answer, one blank and the participle's answer, and a version
+//                   that is rare starts with "!": "ai fiché/fichu", "suis monté|ai monté",
+//                   "!ai ouï", "suis chu|!ai chu"
 //   no form         the empty string
 #pragma once
 

@@ -11,18 +11,19 @@ namespace {
 
 // Verbs of motion or change that take "être" when intransitive and "avoir" when transitive or
 // when they stress the action: il est monté / il a monté l'escalier. Built once, before the
-// first request, and only read afterwards.
+// first request, and only read afterwards. "croître" and "faillir" are not among them: they take
+// "avoir" alone (il a crû, j'ai failli tomber).
 const VerbSet& DualAuxiliaryVerbs() {
   // clang-format off
   static const VerbSet verbs = {
       u"aborder",    u"aboutir",     u"accoucher",   u"accourir",    u"accroître",
       u"alunir",     u"amerrir",     u"apparaître",  u"atterrir",    u"augmenter",
       u"avorter",    u"baisser",     u"changer",     u"commencer",   u"crever",
-      u"croître",    u"déborder",    u"déchoir",     u"décroître",   u"dégénérer",
-      u"déménager",  u"dénicher",    u"descendre",   u"diminuer",    u"disconvenir",
-      u"disparaître", u"divorcer",   u"échapper",    u"échouer",     u"éclater",
-      u"éclore",     u"embellir",    u"empirer",     u"enchérir",    u"enlaidir",
-      u"entrer",     u"expirer",     u"faillir",     u"grandir",     u"grossir",
+      u"déborder",   u"déchoir",     u"décroître",   u"dégénérer",   u"déménager",
+      u"dénicher",   u"descendre",   u"diminuer",    u"disconvenir", u"disparaître",
+      u"divorcer",   u"échapper",    u"échouer",     u"éclater",     u"éclore",
+      u"embellir",   u"empirer",     u"enchérir",    u"enlaidir",    u"entrer",
+      u"expirer",    u"grandir",     u"grossir",
       u"jaillir",    u"maigrir",     u"monter",      u"paraître",    u"passer",
       u"redescendre", u"remonter",   u"rentrer",     u"repasser",    u"ressusciter",
       u"résulter",   u"retourner",   u"sortir",      u"ressortir",   u"tomber",
@@ -59,6 +60,8 @@ Auxiliary AuxiliaryOf(std::u16string_view infinitive) {
                   u"ensuivre", u"amuïr", u"issir"}))
     return Auxiliary::Etre;
   if (DualAuxiliaryVerbs().count(V) != 0) return Auxiliary::Both;
+  // "choir" takes "être" (il est chu), "avoir" rarely: CompoundTense marks that version rare.
+  if (V == u"choir") return Auxiliary::Both;
   return Auxiliary::Avoir;
 }
 
@@ -80,10 +83,13 @@ std::u16string CompoundTense(Word V, std::u16string_view asked, int tense, int P
   // always in its usual sense.
   const std::u16string participle = Conjugate(asked, Tense::PastParticiple, 0, X);
   if (participle.empty()) return {};  // no participle, no compound form: never a bare "ai "
+  // "choir" with "avoir" is rare: est chu|!a chu.
+  const std::u16string_view avoirMark = MarkText(V == u"choir" ? Mark::Rare : Mark::None);
   auto with = [&](std::u16string_view auxiliary) {
     // The simple tense one code lower: ai (présent) for the passé composé, avais for the
     // plus-que-parfait, aie for the impératif passé.
-    return Concat(Conjugate(auxiliary, tense - 1, P, true), u" ", participle);
+    return Concat(auxiliary == u"avoir" ? avoirMark : u"", Conjugate(auxiliary, tense - 1, P, true),
+                  u" ", participle);
   };
   std::u16string answer;
   // clang-format off
@@ -93,8 +99,8 @@ std::u16string CompoundTense(Word V, std::u16string_view asked, int tense, int P
     case Auxiliary::Both:  answer = JoinVersions(with(u"être"), with(u"avoir")); break;
   }
   // clang-format on
-  // "ouïr" is archaic in every compound tense (!ai ouï); of "choir" only the plus-que-parfait
-  // du subjonctif and the impératif passé are rare: !eusse chu, !aie chu, but ai chu.
+  // "ouïr" is archaic in every compound tense (!ai ouï); of "choir" the plus-que-parfait du
+  // subjonctif and the impératif passé are rare with either auxiliary: !fusse chu, !sois chu.
   if (V == u"ouïr" ||
       (V == u"choir" && (tense == Tense::PluperfectSubjunctive || tense == Tense::PastImperative)))
     return Concat(MarkText(Mark::Rare), answer);

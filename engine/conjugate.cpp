@@ -233,8 +233,9 @@ int VerbGroup(std::u16string_view infinitive, bool X) {
   const Word V = infinitive;
   if (endsWith(V, u"er") && V != u"aller") return 1;
   // "impartir", "amuïr" and the verbs in -assortir go like "finir": impartissons, amuïssons,
-  // assortissons.
-  if (isOneOf(V, {u"haïr", u"répartir", u"impartir", u"amuïr"}) || endsWith(V, u"assortir"))
+  // assortissons; "entre-haïr" like "haïr": nous nous entre-haïssons.
+  if (isOneOf(V, {u"répartir", u"impartir", u"amuïr"}) || endsWith(V, u"haïr") ||
+      endsWith(V, u"assortir"))
     return 2;
   if (!endsWith(V, u"ir")) return 3;
   if (endsWith(V, u"oir")) return 3;

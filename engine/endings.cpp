@@ -90,8 +90,9 @@ bool GraveBeforeConsonant(std::u16string& W, std::u16string_view infinitive, boo
   if (IsVowel(r3)) return false;
   // "vexer" → vexe, "grasseyer" → grasseye: no è before x or y.
   if (r3 == u'x' || r3 == u'y') return false;
-  // English loanwords keep their spelling: "je briefe", "j'interviewe".
-  if (isOneOf(V, {u"briefer", u"débriefer", u"interviewer"})) return false;
+  // English loanwords keep their spelling: "je briefe", "j'interviewe", "je tweete".
+  if (isOneOf(V, {u"briefer", u"débriefer", u"interviewer"}) || endsWith(V, u"tweeter"))
+    return false;
   W[L - 4] = u'è';
   return true;
 }
@@ -117,6 +118,8 @@ bool GraveBeforeCluster(std::u16string& S, std::u16string_view infinitive) {
 }
 
 bool DoublesTheT(std::u16string_view V) {
+  // "tweeter" and "retweeter" are "tweet" + er, no verbs in -eter: je tweete.
+  if (endsWith(V, u"tweeter")) return false;
   return endsWith(V, u"eter") &&
          !isOneOf(V, {u"acheter", u"racheter", u"préacheter", u"bégueter", u"corseter",
                       u"crocheter", u"fileter", u"fureter", u"haleter"});

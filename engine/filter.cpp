@@ -16,13 +16,14 @@ bool IsOneOfTenses(int tense, std::initializer_list<int> tenses) {
 
 // Every verb a rule below names, built once and only read afterwards.
 const VerbSet& DefectiveVerbs() {
-  static const VerbSet verbs = {
-      u"extraire",   u"abstraire", u"quérir",   u"courre",   u"reclure",   u"accroire",
-      u"ester",      u"advenir",   u"apparoir", u"avenir",   u"comparoir", u"concerner",
-      u"incomber",   u"férir",     u"déclore",  u"adirer",   u"forclore",  u"douer",
-      u"occire",     u"urger",     u"ensuivre", u"forfaire", u"foutre",    u"frire",
-      u"huir",       u"poindre",   u"raire",    u"résulter", u"revaloir",  u"sourdre",
-      u"stupéfaire", u"titre",     u"tistre",   u"impartir", u"chaloir",   u"ravoir"};
+  static const VerbSet verbs = {u"extraire",   u"abstraire", u"quérir",   u"courre",   u"reclure",
+                                u"accroire",   u"ester",     u"advenir",  u"apparoir", u"avenir",
+                                u"comparoir",  u"concerner", u"incomber", u"férir",    u"déclore",
+                                u"adirer",     u"forclore",  u"douer",    u"occire",   u"urger",
+                                u"ensuivre",   u"forfaire",  u"foutre",   u"frire",    u"huir",
+                                u"poindre",    u"raire",     u"résulter", u"revaloir", u"sourdre",
+                                u"stupéfaire", u"titre",     u"tistre",   u"impartir", u"chaloir",
+                                u"ravoir",     u"bienvenir"};
   return verbs;
 }
 
@@ -89,6 +90,8 @@ bool FilterEmpties(Word V, int tense, int P) {
   if (V == u"chaloir" && !tenseIs({Tense::Present, Tense::PresentParticiple})) return true;
   // "ravoir" lives only in the infinitive; conjugated as r + voir it would give forms of "ravir".
   if (V == u"ravoir") return true;
+  // "bienvenir" lives only in the infinitive (se faire bienvenir de quelqu'un).
+  if (V == u"bienvenir") return true;
   return false;
 }
 

@@ -178,8 +178,8 @@ std::u16string Imperative(Verb& v) {
     return Persons(P, {u"va"}, {u"allons"}, {u"allez"});
   if (endsWith(V, u"er"))
     return ImperativeOfEr(v);
-  if (V == u"haïr")
-    return Persons(P, {u"hais"}, {u"haïssons"}, {u"haïssez"});
+  if (endsWith(V, u"haïr"))  // hais, haïssons; entre-haïssons
+    return Persons(P, {v.H3, u"ais"}, {v.H1, u"ssons"}, {v.H1, u"ssez"});
   // "amuïr" goes like "finir": amuïs, amuïssons.
   if (endsWith(V, u"ir") || V == u"amuïr") {
     if (std::optional<std::u16string> answer = ImperativeOfIr(v)) return *std::move(answer);

@@ -87,7 +87,7 @@ std::u16string Imperfect(Verb& v) {
   if (endsWith(V, u"cer") && P != Person::Nous && P != Person::Vous)
     return WithEnding(v, Concat(H3, u"ç"));
   if (endsWith(V, u"ger") && P != Person::Nous && P != Person::Vous) return WithEnding(v, H1);
-  if (V == u"haïr") return WithEnding(v, u"haïss");
+  if (endsWith(V, u"haïr")) return WithEnding(v, Concat(H1, u"ss"));  // haïssais, entre-haïssais
   if (V == u"ouïr") return WithEnding(v, u"!oy");
   if (endsWith(V, u"oir")) return ImperfectOfOir(v);
   if (endsWith(V, u"ir") || V == u"amuïr") return ImperfectOfIr(v);

@@ -113,8 +113,9 @@ std::u16string OfRe(Verb& v) {
     return Concat(H3, u"u");
   if (isOneOf(V, {u"rire", u"sourire"}))  // ri, souri
     return S;
-  // "suffire", "nuire", "luire" and "reluire" take no t: suffi, nui, lui, relui.
-  if (isOneOf(V, {u"suffire", u"nuire", u"luire", u"reluire"})) return S;
+  // "suffire", "nuire", "luire", "reluire" and "bruire" take no t: suffi, nui, lui, relui, brui
+  // ("bruit" is the noun); "entre-nuire" goes like "nuire": entre-nui.
+  if (isOneOf(V, {u"suffire", u"luire", u"reluire", u"bruire"}) || endsWith(V, u"nuire")) return S;
   // "circoncire" and "occire" end in -s: circoncis, occis.
   if (isOneOf(V, {u"circoncire", u"occire"})) return Concat(S, u"s");
   if (endsWith(V, u"ire"))  // dit, écrit, conduit, cuit, confit, maudit, frit

@@ -254,7 +254,8 @@ std::u16string Present(Verb& v) {
   }
   if (endsWith(V, u"er"))
     return PresentOfEr(v);
-  if (V == u"haïr")  // hais, hait, haïssons
+  // "entre-haïr" goes like "haïr": entre-hais, entre-haïssons.
+  if (endsWith(V, u"haïr"))  // hais, hait, haïssons
     return P <= Person::Il ? AddPresentEnding(Concat(v.S, u"i"), P, 2)
                            : AddPresentEnding(v.H1, P, 2);
   if (V == u"ouïr")

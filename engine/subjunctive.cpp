@@ -216,8 +216,8 @@ std::u16string Subjunctive(Verb& v) {
   }
   if (endsWith(V, u"er"))
     return SubjunctiveOfEr(v);
-  if (V == u"haïr")  // haïsse, haïssions
-    return AddSubjunctiveEnding(u"haïss", P);
+  if (endsWith(V, u"haïr"))  // haïsse, haïssions; entre-haïssent
+    return AddSubjunctiveEnding(Concat(v.H1, u"ss"), P);
   // The archaic "ouïr" builds nous and vous on oy-, like "voir": que nous oyions.
   if (V == u"ouïr")
     return Persons(P, {u"!oie"}, {u"!oies"}, {u"!oie"}, {u"!oyions"}, {u"!oyiez"}, {u"!oient"});

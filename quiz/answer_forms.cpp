@@ -26,8 +26,8 @@ int SubjectPerson(int tense, int person) {
 }
 
 // The forms of a compound answer: each auxiliary form with each participle form, the participle
-// agreed when the auxiliary is "être".
-Forms CompoundForms(std::u16string_view answer, int tense, int person) {
+// agreed when the auxiliary is "être" and `agrees`.
+Forms CompoundForms(std::u16string_view answer, int tense, int person, bool agrees) {
   Forms forms;
   if (answer.empty()) return forms;
   if (answer.front() == RareMark) answer.remove_prefix(1);
@@ -36,9 +36,9 @@ Forms CompoundForms(std::u16string_view answer, int tense, int person) {
     const std::size_t blank = version.find(AuxiliarySeparator);
     if (blank == std::u16string_view::npos) continue;
     for (const std::u16string& auxiliary : AcceptedForms(version.substr(0, blank))) {
-      const bool agrees = std::find(etre.begin(), etre.end(), auxiliary) != etre.end();
+      const bool afterEtre = std::find(etre.begin(), etre.end(), auxiliary) != etre.end();
       for (const std::u16string& participle : AcceptedForms(version.substr(blank + 1))) {
-        if (!agrees) {
+        if (!afterEtre || !agrees) {
           AddOnce(forms, auxiliary + AuxiliarySeparator + participle);
           continue;
         }
@@ -51,28 +51,34 @@ Forms CompoundForms(std::u16string_view answer, int tense, int person) {
 }
 
 // A form with the reflexive pronoun of its person: "me souviens", "t'es enfui", "souviens-toi",
-// "se souvenant"; the participe passé stays as it is.
-std::u16string WithReflexivePronoun(std::u16string_view verb, std::u16string_view form, int tense,
-                                    int person) {
+// "se souvenant", "m'en vais", "va-t'en"; the participe passé stays as it is.
+std::u16string FormWithReflexivePronoun(const VerbName& verb, std::u16string_view form, int tense,
+                                        int person) {
   if (tense == Tense::PastParticiple) return std::u16string(form);
   if (IsImperative(tense))
-    return std::u16string(form) + std::u16string(ImperativeReflexivePronoun(person));
+    return std::u16string(form) + std::u16string(ImperativeReflexivePronoun(person, verb.withEn));
   const int subject = IsParticiple(tense) ? Person::Il : SubjectPerson(tense, person);
-  const std::u16string pronoun = ReflexivePronoun(subject, form, HasAspirateH(verb));
+  const std::u16string pronoun =
+      ReflexivePronoun(subject, form, HasAspirateH(verb.infinitive), verb.withEn);
   if (pronoun.empty()) return {};
-  if (pronoun.back() == u'\'') return pronoun + std::u16string(form);
-  return pronoun + u' ' + std::u16string(form);
+  return WithReflexivePronoun(pronoun, form);
+}
+
+// Whether a verb is conjugated as a pronominal verb: named so, or existing only so.
+bool IsPronominal(const VerbName& verb) {
+  return verb.withPronoun || IsPronominalOnly(verb.infinitive);
 }
 
 }  // namespace
 
 bool IsAskedPronominal(std::u16string_view verb, PronominalAsking asking) {
-  return asking == PronominalAsking::WithPronoun && IsPronominalOnly(verb);
+  return asking != PronominalAsking::Plain && IsPronominal(ReadVerbName(verb));
 }
 
 std::u16string QuestionVerbName(std::u16string_view verb, PronominalAsking asking) {
   if (!IsAskedPronominal(verb, asking)) return std::u16string(verb);
-  return PronominalInfinitive(verb, HasAspirateH(verb));
+  const VerbName name = ReadVerbName(verb);
+  return PronominalInfinitive(name.infinitive, HasAspirateH(name.infinitive), name.withEn);
 }
 
 std::span<const GenderAndNumber> SubjectAgreements(int tense, int person) {
@@ -109,19 +115,22 @@ AnswerForms QuestionForms(std::u16string_view verb, int tense, int person, bool 
                           PronominalAsking asking) {
   AnswerForms answer;
   if (!HasForms(tense) || !PersonInRange(tense, person)) return answer;
-  const bool pronominal = IsPronominalOnly(verb);
-  const std::u16string engine = pronominal ? PronominalAnswer(verb, tense, person, sense)
-                                           : Conjugate(verb, tense, person, sense);
-  const Forms plain =
-      IsBuiltOnAuxiliary(tense) ? CompoundForms(engine, tense, person) : AcceptedForms(engine);
+  const VerbName name = ReadVerbName(verb);
+  const std::u16string_view infinitive = name.infinitive;
+  const bool pronominal = IsPronominal(name);
+  const std::u16string engine = pronominal ? PronominalAnswer(infinitive, tense, person, sense)
+                                           : Conjugate(infinitive, tense, person, sense);
+  const bool agrees = !pronominal || !HasInvariablePronominalParticiple(infinitive);
+  const Forms plain = IsBuiltOnAuxiliary(tense) ? CompoundForms(engine, tense, person, agrees)
+                                                : AcceptedForms(engine);
   if (!pronominal) {
     answer.shown = plain;
     return answer;
   }
   Forms reflexive;
   for (const std::u16string& form : plain)
-    reflexive.push_back(WithReflexivePronoun(verb, form, tense, person));
-  const bool withPronoun = asking == PronominalAsking::WithPronoun;
+    reflexive.push_back(FormWithReflexivePronoun(name, form, tense, person));
+  const bool withPronoun = asking != PronominalAsking::Plain;
   const Forms& shown = withPronoun ? reflexive : plain;
   const Forms& other = withPronoun ? plain : reflexive;
   for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -129,6 +138,8 @@ AnswerForms QuestionForms(std::u16string_view verb, int tense, int person, bool 
     answer.shown.push_back(shown[i]);
     const int index = static_cast<int>(answer.shown.size()) - 1;
     if (other[i].empty() || other[i] == shown[i]) continue;
+    if (withPronoun) answer.withoutPronoun.push_back(other[i]);
+    if (asking == PronominalAsking::PronounRequired) continue;
     answer.alsoRight.push_back(other[i]);
     answer.alsoRightOf.push_back(index);
   }

@@ -1,6 +1,8 @@
 // The forms a question accepts as a learner writes them: after "être" the participle agrees with
-// the subject ("nous sommes allés", "vous êtes allée"), and a verb that exists only as a
-// pronominal verb keeps its reflexive pronoun ("je me souviens", "je me suis souvenue").
+// the subject ("nous sommes allés", "vous êtes allée"), and a pronominal verb — one that exists
+// only so (souvenir), or one named with its pronoun ("se taire", "s'en aller") — keeps its
+// reflexive pronoun ("je me souviens", "je me suis souvenue", "il s'est tu"). The participle of a
+// pronominal verb whose « se » is an indirect object does not agree: "ils se sont plu".
 #pragma once
 
 #include <span>
@@ -10,22 +12,26 @@
 
 namespace verbatelle {
 
-// How a round asks a verb that exists only as a pronominal verb (se souvenir, s'enfuir). Either
-// way the form with its reflexive pronoun ("te souviens") and the form without it ("souviens")
-// are both right, and its compound tenses take "être" ("me suis enfui", never "ai enfui").
+// How a round asks a pronominal verb (se souvenir, s'enfuir; "se taire" named so). Its compound
+// tenses take "être" ("me suis enfui", never "ai enfui").
 enum class PronominalAsking {
-  // Named as the engine knows it ("souvenir"); the correction shows the form alone.
+  // Named as the engine knows it ("souvenir"); the correction shows the form alone, the form
+  // with its reflexive pronoun ("te souviens") is right too.
   Plain,
   // Named with its pronoun ("se souvenir") and answered with it ("me souviens", "me suis
-  // souvenu"); the correction shows the reflexive form.
+  // souvenu"); the correction shows the reflexive form; the form without the pronoun
+  // ("souviens") is right too, as the written quiz has it.
   WithPronoun,
+  // As WithPronoun, but the reflexive pronoun is part of the answer in every tense: "souviens"
+  // and "sont ressouvenus" are wrong (the learner's own rounds and the command line).
+  PronounRequired,
 };
 
 // Whether a question names and answers this verb with its reflexive pronoun.
 bool IsAskedPronominal(std::u16string_view verb, PronominalAsking asking);
 
-// The verb as a question names it: "aimer"; "se souvenir", "s'enfuir" when asked with its
-// pronoun.
+// The verb as a question names it: "aimer"; "se souvenir", "s'enfuir", "se taire", "s'en aller"
+// when asked with its pronoun.
 std::u16string QuestionVerbName(std::u16string_view verb, PronominalAsking asking);
 
 // What a participle agrees in after "être": its gender and number.
@@ -54,15 +60,20 @@ struct AnswerForms {
   // alsoRight[i] writes otherwise.
   std::vector<std::u16string> alsoRight;
   std::vector<int> alsoRightOf;
+  // For a verb asked with its reflexive pronoun: the forms of `shown` without it, right or not
+  // as the asking says ("sont ressouvenus" for "se sont ressouvenus").
+  std::vector<std::u16string> withoutPronoun;
 
   bool empty() const { return shown.empty(); }
   // `shown`, then `alsoRight`.
   std::vector<std::u16string> All() const;
 };
 
-// The forms of one question. A compound tense gives each auxiliary form with each participle
-// form, one blank between them, agreed after "être" as SubjectAgreements allows; the engine's
-// both versions for a verb that takes both auxiliaries. None where the engine has no form.
+// The forms of one question. `verb` is an infinitive or a pronominal verb named with its pronoun
+// ("se plaire"). A compound tense gives each auxiliary form with each participle form, one blank
+// between them, agreed after "être" as SubjectAgreements allows (but for the pronominal verbs of
+// HasInvariablePronominalParticiple); the engine's both versions for a verb that takes both
+// auxiliaries. None where the engine has no form.
 AnswerForms QuestionForms(std::u16string_view verb, int tense, int person, bool sense = true,
                           PronominalAsking asking = PronominalAsking::WithPronoun);
 

@@ -1,6 +1,6 @@
 // The diagnosis of a wrong answer: every form of the verb is asked of the engine once, then the
 // checks of diagnose.h run in order on that table. Here: the table, the sentences' pieces, where
-// a typed form belongs (steps 1 to 3 and 13) and the order of the checks.
+// a typed form belongs (steps 1 to 3 and 14) and the order of the checks.
 #include "quiz/diagnose.h"
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "conjugator/reflexive.h"
 #include "conjugator/text.h"
 #include "engine/answer.h"
 #include "engine/conjugate.h"
@@ -70,15 +71,16 @@ std::vector<int> OtherTenses(int asked) {
 // ---- The verb's table ------------------------------------------------------------------------
 
 VerbTable::VerbTable(std::u16string_view verb, bool sense, PronominalAsking asking)
-    : verb_(verb),
+    : verb_(ReadVerbName(verb).infinitive),
       name_(QuestionVerbName(verb, asking)),
-      pronominal_(IsAskedPronominal(verb, asking)) {
+      pronominal_(IsAskedPronominal(verb, asking)),
+      invariable_(pronominal_ && HasInvariablePronominalParticiple(verb_)) {
   const auto fill = [&](int tense, int person) {
     const AnswerForms forms = QuestionForms(verb, tense, person, sense, asking);
     const int index = Index(tense, person);
     shown_[index] = forms.shown;
     all_[index] = forms.All();
-    plain_[index] = pronominal_ ? forms.alsoRight : forms.shown;
+    plain_[index] = pronominal_ ? forms.withoutPronoun : forms.shown;
   };
   for (int tense = 0; tense <= Tense::PastImperative; ++tense)
     for (int person = 0; person < PersonCount(tense); ++person) fill(tense, person);
@@ -282,9 +284,14 @@ Diagnosis VerbDiagnosis::Diagnose(int tense, int person, std::u16string_view typ
 
   using Check = Diagnosis (*)(const Asked&);
   static constexpr Check checks[] = {
-      &OtherForm,           &MissingBlank,   &WrongAuxiliary,  &GenderAndNumber, &Infinitive,
-      &StemSpelling,        &Accents,        &WrongParticiple, &Pronoun,         &ReflexivePronoun,
-      &AccentsAndOtherForm, &RegularPattern, &PersonStem,      &OneLetter,
+      &OtherForm,        &MissingReflexivePronoun,
+      &MissingBlank,     &WrongAuxiliary,
+      &GenderAndNumber,  &Infinitive,
+      &StemSpelling,     &Accents,
+      &WrongParticiple,  &Pronoun,
+      &ReflexivePronoun, &AccentsAndOtherForm,
+      &RegularPattern,   &PersonStem,
+      &OneLetter,
   };
   for (Check check : checks)
     if (Diagnosis found = check(asked); found.Kind != DiagnosisKind::None) return found;

@@ -17,30 +17,34 @@
 //      (« préférerais » est la forme de « je » et de « tu » au conditionnel présent ; …).
 //      Steps 1 to 3 know a compound form agreed as the subject allows ("sommes allées") and a
 //      pronominal verb's form with its reflexive pronoun ("te souviens").
-//   4. MissingBlank: the right words run together ("suisallé", "mesouviens").
-//   5. Auxiliary: the other auxiliary with a right participle (« aller » se conjugue avec
+//   4. ReflexivePronoun, missing: for a round that requires the reflexive pronoun, a right form
+//      typed without it (« il manque le pronom réfléchi « se » → « se sont ressouvenus » »; an
+//      elided pronoun is named with its full form: « me », « m' » devant une voyelle…).
+//   5. MissingBlank: the right words run together ("suisallé", "mesouviens").
+//   6. Auxiliary: the other auxiliary with a right participle (« aller » se conjugue avec
 //      « être »).
-//   6. AvoirAgreement, EtreAgreement: the right auxiliary and the participle agreed where it
-//      does not agree (after "avoir"), or not as the subject asks (after "être").
-//   7. Infinitive: the infinitive typed for a form ("terminer" for "terminez").
-//   8. StemSpelling: the right form but for the spelling of its stem: the e kept after g before
+//   7. AvoirAgreement, EtreAgreement: the right auxiliary and the participle agreed where it
+//      does not agree (after "avoir", or after « se » as an indirect object: « se sont plu »), or
+//      not as the subject asks (after "être").
+//   8. Infinitive: the infinitive typed for a form ("terminer" for "terminez").
+//   9. StemSpelling: the right form but for the spelling of its stem: the e kept after g before
 //      a and o, the cedilla before a, o and u, é or e written è before a mute syllable, y written
 //      i, the doubled l or t ("mangons", "commencons", "cédent", "employe", "appèle").
-//   9. Accents: equal to a right form once accents, cedilla and diaeresis are ignored; the
+//  10. Accents: equal to a right form once accents, cedilla and diaeresis are ignored; the
 //      letters are named ("é pour e", "ç pour c"); a cedilla is called so.
-//  10. Participle: the right auxiliary with another participle (« prendu », « ouvri »).
-//  11. Pronoun: the asked person's pronoun (and "que" in the subjonctif) typed before a right
+//  11. Participle: the right auxiliary with another participle (« prendu », « ouvri »).
+//  12. Pronoun: the asked person's pronoun (and "que" in the subjonctif) typed before a right
 //      form, with or without a blank: "jepréfère", "j'aime", "quejepréfère", "qu'ilaime".
-//  12. ReflexivePronoun: a reflexive pronoun that is not the person's, or one before a verb
+//  13. ReflexivePronoun: a reflexive pronoun that is not the person's, or one before a verb
 //      asked without it ("se souviens" for je, "me lave" for laver).
-//  13. AccentsAndOtherForm: two slips, another form of the verb with its accents wrong
+//  14. AccentsAndOtherForm: two slips, another form of the verb with its accents wrong
 //      ("depassait" for "dépassa": the imparfait, and the é).
-//  14. RegularPattern: the form the model of the verbs in -er, -ir, -dre or -re gives ("allerai",
+//  15. RegularPattern: the form the model of the verbs in -er, -ir, -dre or -re gives ("allerai",
 //      "venirai", "prendons", "mettis"), or the présent's nous stem carried to other persons
 //      ("faisez", "disez", "savant"), when the verb's own form differs.
-//  15. PersonStem: in the présent, the subjonctif présent or the impératif, nous or vous built
+//  16. PersonStem: in the présent, the subjonctif présent or the impératif, nous or vous built
 //      on the stem of ils where it is not the stem of nous ("boivons", "contiennions").
-//  16. OneLetter: one letter inserted, deleted, replaced, or two neighbours swapped.
+//  17. OneLetter: one letter inserted, deleted, replaced, or two neighbours swapped.
 // Otherwise, and for a right answer, an empty text, no tense or person found, and None.
 //
 // Pure and reentrant; a diagnosis asks the engine for every form of the verb once (a few

@@ -131,6 +131,11 @@ Diagnosis GenderAndNumber(const Asked& asked) {
   const Forms& participles = asked.table.At(Tense::PastParticiple, 0);
   if (!Contains(AnyAgreement(participles), typed.participle)) return {};
   const Forms forms = ShownWithHead(asked, typed.head);
+  if (IsEtreHead(typed.head, asked.tense, asked.person) && asked.table.InvariableParticiple())
+    return Found(DiagnosisKind::EtreAgreement, forms,
+                 Quoted(asked.typed) + u" : le participe passé de " + Quoted(asked.table.Name()) +
+                     u" ne s'accorde pas, « se » n'en est pas le complément d'objet direct → " +
+                     QuotedForms(forms) + u".");
   if (IsEtreHead(typed.head, asked.tense, asked.person)) {
     const int six = SixPersonCode(asked.tense, asked.person);
     return Found(DiagnosisKind::EtreAgreement, forms,

@@ -282,6 +282,47 @@ Diagnosis Pronoun(const Asked& asked) {
   return {};
 }
 
+namespace {
+
+// A reflexive pronoun in words, its elision said rather than shown alone: "se"; "« me », « m' »
+// devant une voyelle ou un h muet" (never "« m' »" alone, which would read "je m'souviens").
+std::u16string ReflexivePronounInWords(std::u16string_view pronoun) {
+  if (pronoun.size() != 2 || pronoun.back() != u'\'') return Quoted(pronoun);
+  const std::u16string full = std::u16string(1, pronoun.front()) + u"e";
+  return Quoted(full) + u", " + Quoted(pronoun) + u" devant une voyelle ou un h muet";
+}
+
+// The reflexive pronoun a right form starts with, where `rest` is the form without it:
+// "se sont ressouvenus" and "sont ressouvenus" → "se"; "m'enfuis" and "enfuis" → "m'".
+std::u16string PronounBefore(std::u16string_view form, std::u16string_view rest) {
+  std::u16string own(form.substr(0, form.size() - rest.size()));
+  if (!own.empty() && own.back() == u' ') own.pop_back();
+  return own;
+}
+
+}  // namespace
+
+Diagnosis MissingReflexivePronoun(const Asked& asked) {
+  if (!asked.table.Pronominal()) return {};
+  if (!Contains(asked.table.Plain(asked.tense, asked.person), asked.typed)) return {};
+  for (const std::u16string& form : asked.shown) {
+    if (!form.ends_with(asked.typed) || form.size() == asked.typed.size()) continue;
+    return Found(DiagnosisKind::ReflexivePronoun, {form},
+                 u"il manque le pronom réfléchi " +
+                     ReflexivePronounInWords(PronounBefore(form, asked.typed)) + u" → " +
+                     Quoted(form) + u".");
+  }
+  // The impératif puts the pronoun after the verb: "souviens-toi".
+  for (const std::u16string& form : asked.shown) {
+    if (!form.starts_with(asked.typed) || form.size() <= asked.typed.size() + 1) continue;
+    return Found(DiagnosisKind::ReflexivePronoun, {form},
+                 u"il manque le pronom réfléchi " +
+                     Quoted(std::u16string_view(form).substr(asked.typed.size() + 1)) + u" → " +
+                     Quoted(form) + u".");
+  }
+  return {};
+}
+
 Diagnosis ReflexivePronoun(const Asked& asked) {
   static constexpr std::u16string_view pronouns[] = {u"me ",   u"te ", u"se ", u"nous ",
                                                      u"vous ", u"m'",  u"t'",  u"s'"};
@@ -296,12 +337,11 @@ Diagnosis ReflexivePronoun(const Asked& asked) {
                        u", sans pronom réfléchi → " + Quoted(rest) + u".");
     for (const std::u16string& form : asked.shown) {
       if (!form.ends_with(rest) || form.size() == rest.size()) continue;
-      std::u16string own = form.substr(0, form.size() - rest.size());
-      if (own.back() == u' ') own.pop_back();
       const int six = SixPersonCode(asked.tense, asked.person);
-      return Found(DiagnosisKind::ReflexivePronoun, {form},
-                   u"avec " + Quoted(PersonPronoun(six, Tense::Present)) +
-                       u", le pronom réfléchi est " + Quoted(own) + u" → " + Quoted(form) + u".");
+      return Found(
+          DiagnosisKind::ReflexivePronoun, {form},
+          u"avec " + Quoted(PersonPronoun(six, Tense::Present)) + u", le pronom réfléchi est " +
+              ReflexivePronounInWords(PronounBefore(form, rest)) + u" → " + Quoted(form) + u".");
     }
   }
   return {};

@@ -22,15 +22,19 @@ class VerbTable {
  public:
   VerbTable(std::u16string_view verb, bool sense, PronominalAsking asking);
 
+  // The infinitive: "aimer", "souvenir", "taire" (for "se taire").
   std::u16string_view Verb() const { return verb_; }
-  // The verb as the question names it: "aimer", "se souvenir".
+  // The verb as the question names it: "aimer", "se souvenir", "se taire".
   const std::u16string& Name() const { return name_; }
   bool Pronominal() const { return pronominal_; }
+  // A pronominal verb asked with its pronoun whose participle never agrees: se plaire.
+  bool InvariableParticiple() const { return invariable_; }
   // Every right form of the slot (shown and also right); a participle's person is 0.
   const Forms& At(int tense, int person) const { return all_[Index(tense, person)]; }
   // The forms a correction shows for the slot.
   const Forms& Shown(int tense, int person) const { return shown_[Index(tense, person)]; }
-  // The slot's forms without the reflexive pronoun (the same as At for other verbs).
+  // The slot's forms without the reflexive pronoun (the same as Shown for other verbs), right
+  // or not as the question asks.
   const Forms& Plain(int tense, int person) const { return plain_[Index(tense, person)]; }
 
  private:
@@ -39,6 +43,7 @@ class VerbTable {
   std::u16string verb_;
   std::u16string name_;
   bool pronominal_ = false;
+  bool invariable_ = false;
   std::array<Forms, SlotCount> all_, shown_, plain_;
 };
 
@@ -88,6 +93,7 @@ Diagnosis StemSpelling(const Asked& asked);
 Diagnosis Accents(const Asked& asked);
 Diagnosis Pronoun(const Asked& asked);
 Diagnosis ReflexivePronoun(const Asked& asked);
+Diagnosis MissingReflexivePronoun(const Asked& asked);
 Diagnosis PersonStem(const Asked& asked);
 Diagnosis RegularPattern(const Asked& asked);
 Diagnosis OneLetter(const Asked& asked);

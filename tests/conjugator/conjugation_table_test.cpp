@@ -36,6 +36,7 @@ TEST(ConjugationTableTest, AnswersInWords) {
       {u"je", u"ai fiché/fichu", false, "j'ai fiché ou fichu"},
       {u"je", u"suis monté|ai monté", false, "je suis monté ou j'ai monté"},
       {u"je", u"!ai ouï", false, "j'ai ouï (rare)"},
+      {u"je", u"suis chu|!ai chu", false, "je suis chu ou j'ai chu (rare)"},
   };
   // clang-format on
   for (const Row& r : rows)
@@ -134,6 +135,8 @@ TEST(ConjugationTableTest, AgreementTouchesOnlyTheEtreVersionOfAPluralSubject) {
       {u"sommes allé", Tense::PresentPerfect, Person::Nous, "sommes allés"},
       {u"sommes monté|avons monté", Tense::PresentPerfect, Person::Nous, "sommes montés|avons monté"},
       {u"!fûmes chu/?chut", Tense::PastAnterior, Person::Nous, "!fûmes chus/?chuts"},
+      // The circumflex of crû stays in the masculine singular alone.
+      {u"sommes crû", Tense::PresentPerfect, Person::Nous, "sommes crus"},
       {u"suis allé", Tense::PresentPerfect, Person::Je, "suis allé"},
       {u"allé", Tense::PastParticiple, Person::Nous, "allé"},
       {u"allons", Tense::Present, Person::Nous, "allons"},
@@ -204,6 +207,14 @@ TEST(ConjugationTableTest, ParticiplesAndTheInfinitifPasse) {
       {u"aller", Reflexive::AlwaysWithEn, {"allé, allée, allés, allées", "s'en étant allé"},
        "s'en être allé"},
       {u"gésir", plain, {"—", "—"}, "—"},
+      // Rare verbs: "croître" and "faillir" with "avoir" alone, "choir" with "être" and rarely
+      // "avoir", "bruire" with its invariable "brui", "bienvenir" in the infinitive alone.
+      {u"croître", plain, {"crû, crue, crus, crues", "ayant crû"}, "avoir crû"},
+      {u"faillir", plain, {"failli, faillie, faillis, faillies", "ayant failli"}, "avoir failli"},
+      {u"choir", plain, {"chu, chue, chus, chues", "étant chu ou ayant chu (rare)"},
+       "être chu ou avoir chu (rare)"},
+      {u"bruire", plain, {"brui (invariable)", "ayant brui"}, "avoir brui"},
+      {u"bienvenir", plain, {"—", "—"}, "—"},
   };
   // clang-format on
   for (const Row& row : rows) {

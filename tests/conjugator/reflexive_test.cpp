@@ -71,6 +71,26 @@ TEST(Reflexive, ImperativeAndInfinitive) {
   EXPECT_EQ(PronominalInfinitive(u"haïr", true), u"se haïr");
 }
 
+TEST(Reflexive, VerbNamesWithTheirPronoun) {
+  // clang-format off
+  struct Row { const char16_t* name; const char16_t* infinitive; bool withPronoun; bool withEn; };
+  const Row rows[] = {
+      {u"se taire", u"taire", true, false},     {u"s'asseoir", u"asseoir", true, false},
+      {u"s’enfuir", u"enfuir", true, false},    {u"s'en aller", u"aller", true, true},
+      {u"s’en aller", u"aller", true, true},    {u"taire", u"taire", false, false},
+      {u"sevrer", u"sevrer", false, false},     {u"", u"", false, false},
+  };
+  // clang-format on
+  for (const Row& r : rows) {
+    const VerbName name = ReadVerbName(r.name);
+    EXPECT_EQ(name.infinitive, r.infinitive) << ToUtf8(r.name);
+    EXPECT_EQ(name.withPronoun, r.withPronoun) << ToUtf8(r.name);
+    EXPECT_EQ(name.withEn, r.withEn) << ToUtf8(r.name);
+  }
+  EXPECT_EQ(ReflexivePronoun(je, u"vais", false, true), u"m'en");
+  EXPECT_EQ(ReflexivePronoun(nous, u"allons", false, true), u"nous en");
+}
+
 // The table for people writes the verbs that exist only as pronominal verbs with their pronoun,
 // and any verb when asked; the rows' answer stays the engine's.
 TEST(Reflexive, TableRows) {
@@ -111,6 +131,19 @@ TEST(Reflexive, TableRows) {
       {u"payer", always, Tense::Imperative, 0, "paie-toi ou paye-toi (tu)", "paie/paye"},
       {u"asseoir", always, Tense::Present, je, "je m'assieds ou assois", "assieds/assois"},
       {u"laver", always, Tense::PastImperative, 0, "— (tu)", "aie lavé"},
+      // A participle agrees after « se » as a direct object, never after « se » as an indirect
+      // object (plaire à, parler à, succéder à, nuire à), nor in s'arroger (it agrees only with
+      // a direct object placed before it).
+      {u"laver", always, Tense::PresentPerfect, ils, "ils se sont lavés", "ont lavé"},
+      {u"plaire", always, Tense::PresentPerfect, ils, "ils se sont plu", "ont plu"},
+      {u"parler", always, Tense::PresentPerfect, nous, "nous nous sommes parlé", "avons parlé"},
+      {u"succéder", always, Tense::Pluperfect, ils, "ils s'étaient succédé", "avaient succédé"},
+      {u"rire", always, Tense::PresentPerfect, ils, "ils se sont ri", "ont ri"},
+      {u"entre-nuire", listed, Tense::PresentPerfect, ils,
+       "ils se sont entre-nui ou entrenui (orthographe rectifiée)", "ont entre-nui/?entrenui"},
+      {u"entre-nuire", listed, Tense::PastParticiple, 0,
+       "entre-nui ou entrenui (orthographe rectifiée) (invariable)", "entre-nui/?entrenui"},
+      {u"arroger", listed, Tense::PresentPerfect, ils, "ils se sont arrogé", "ont arrogé"},
       // Verbs not only pronominal stay as they are unless asked.
       {u"laver", listed, Tense::Present, je, "je lave", "lave"},
       {u"laver", listed, Tense::PresentPerfect, je, "j'ai lavé", "ai lavé"},

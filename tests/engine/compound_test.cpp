@@ -42,7 +42,14 @@ TEST(CompoundTenses, PasseCompose) {
       {"fleurir", je, second, "ai flori"},
       // A rare verb marks the whole string.
       {"ouïr", je, "!ai ouï"},
-      {"choir", je, "ai chu"},
+      // "choir" takes "être", "avoir" rarely: a rare version.
+      {"choir", je, "suis chu|!ai chu"},
+      {"choir", nous, "sommes chu|!avons chu"},
+      // "croître" and "faillir" take "avoir" alone (no "sommes crû", no "suis failli").
+      {"croître", nous, "avons crû"},
+      {"faillir", je, "ai failli"},
+      // "bruire" has the participle "brui" ("bruit" is the noun).
+      {"bruire", il, "a brui"},
       // No compound forms.
       {"gésir", il, ""},
       {"seoir", il, ""},
@@ -135,7 +142,7 @@ TEST(CompoundTenses, PlusQueParfaitDuSubjonctif) {
       {"aimer", je, "eusse aimé"},
       {"venir", nous, "fussions venu"},
       {"monter", il, "fût monté|eût monté"},
-      {"choir", il, "!eût chu"},
+      {"choir", il, "!fût chu|!eût chu"},
       {"foutre", il, ""},
   });
   // clang-format on
@@ -158,7 +165,7 @@ TEST(CompoundTenses, ImperatifPasse) {
       {"aimer", imp_tu, "aie aimé"},
       {"venir", imp_nous, "soyons venu"},
       {"monter", imp_vous, "soyez monté|ayez monté"},
-      {"choir", imp_tu, "!aie chu"},
+      {"choir", imp_tu, "!sois chu|!aie chu"},
       {"ouïr", imp_tu, "!aie ouï"},
       {"pouvoir", imp_tu, ""},
       {"faillir", imp_tu, ""},

@@ -256,7 +256,8 @@ TEST(Entry, DefectiveAndImpersonalVerbs) {
         << r.verb << ", tense " << r.tense << ", person " << r.person;
   for (int tense = -2; tense <= 23; ++tense)
     for (int person = -1; person <= 6; ++person)
-      for (const char* verb : {"ester", "quérir", "courre", "reclure", "accroire"})
+      // "bienvenir" too lives only in the infinitive: no "je bienviens", no "bienvenu".
+      for (const char* verb : {"ester", "quérir", "courre", "reclure", "accroire", "bienvenir"})
         EXPECT_EQ(ConjugateUtf8(verb, tense, person, true), "")
             << verb << " " << tense << " " << person;
 }

@@ -64,6 +64,7 @@ TEST(Imperative, HairAndOuir) {
   ExpectTable(kImperative, {
       {"haïr", imp_tu, "hais"},
       {"haïr", imp_nous, "haïssons"},
+      {"entre-haïr", imp_nous, "entre-haïssons"},
       {"ouïr", imp_tu, "!ois"},
       {"ouïr", imp_vous, "!oyez"},
   });

@@ -26,6 +26,7 @@ TEST(Imperfect, VerbsInIr) {
   ExpectTable(imperfect, {
       {"finir", je, "finissais"},          {"finir", nous, "finissions"},
       {"haïr", je, "haïssais"},            {"haïr", nous, "haïssions"},
+      {"entre-haïr", ils, "entre-haïssaient"},
       {"fleurir", il, "fleurissait"},      {"fleurir", il, second, "florissait"},
       {"ressortir", il, "ressortait"},     {"ressortir", il, second, "ressortissait"},
       {"saillir", il, "saillait"},         {"saillir", il, second, "saillissait"},

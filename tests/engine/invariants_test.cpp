@@ -92,7 +92,7 @@ TEST(AnswerShape, CheckerRefusesEachMalformedAnswer) {
       {u"aimer",   1,  0, u"suis aimé|ai aimé",        false},
       {u"monter",  1,  0, u"ai monté",                 false},
       {u"monter",  1,  0, u"suis monté|ai monté|ai monté", false},
-      {u"monter",  1,  0, u"suis monté|!ai monté",     false},
+      {u"choir",   1,  0, u"suis chu|!ai chu",         true},  // a rare version
       {u"monter",  1,  0, u"suis monté|",              false},
       {u"ester",   1,  0, u"ai esté",                  false},  // its participle is refused
   };

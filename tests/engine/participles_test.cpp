@@ -150,6 +150,8 @@ TEST(PastParticiple, RegularAndStrongForms) {
       {"connaître", je, "connu"},
       {"repaître", je, "repu"},
       {"croître", je, "crû"},
+      {"bruire", je, "brui"},  // "bruit" is the noun
+      {"entre-nuire", je, "entre-nui/?entrenui"},
       {"accroître", je, "accru"},
       {"conclure", je, "conclu"},
       {"croire", je, "cru"},

@@ -60,6 +60,8 @@ TEST(Present, MendedForms) {
       {"vexer", je, "vexe"},             {"annexer", il, "annexe"},
       {"grasseyer", je, "grasseye"},     {"briefer", je, "briefe"},
       {"débriefer", ils, "débriefent"},  {"interviewer", il, "interviewe"},
+      // "tweeter" is "tweet" + er, no verb in -eter (not "tweette", nor "tweète").
+      {"tweeter", je, "tweete"},         {"retweeter", ils, "retweetent"},
       // -eter and -eler verbs that only take è.
       {"démanteler", il, "démantèle"},   {"décongeler", je, "décongèle"},
       {"regeler", il, "regèle"},         {"remodeler", je, "remodèle"},
@@ -77,6 +79,8 @@ TEST(Present, MendedForms) {
       {"décroître", tu, "décrois"},
       {"recroître", je, "recrois"},      {"croître", je, "croîs"},
       {"ravoir", il, ""},                {"repleuvoir", il, "repleut"},
+      // "entre-haïr" goes like "haïr" (not "entre-has").
+      {"entre-haïr", je, "entre-hais"},  {"entre-haïr", nous, "entre-haïssons"},
   });
   // clang-format on
 }

@@ -87,6 +87,7 @@ TEST(Subjunctive, HairAndOuir) {
   ExpectTable(kSubjunctive, {
       {"haïr", je, "haïsse"},
       {"haïr", nous, "haïssions"},
+      {"entre-haïr", ils, "entre-haïssent"},
       {"ouïr", je, "!oie"},
       {"ouïr", nous, "!oyions"},
       {"ouïr", vous, "!oyiez"},

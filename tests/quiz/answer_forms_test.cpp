@@ -149,10 +149,13 @@ struct JudgedRow {
   Verdict verdict;
 };
 
-void ExpectJudged(std::span<const JudgedRow> rows) {
+void ExpectJudged(std::span<const JudgedRow> rows,
+                  PronominalAsking asking = PronominalAsking::WithPronoun) {
   for (const JudgedRow& row : rows)
-    EXPECT_STREQ(VerdictName(JudgeQuestion(row.verb, row.tense, row.person, row.typed).verdict),
-                 VerdictName(row.verdict))
+    EXPECT_STREQ(
+        VerdictName(
+            JudgeQuestion(row.verb, row.tense, row.person, row.typed, true, asking).verdict),
+        VerdictName(row.verdict))
         << row.what;
 }
 
@@ -210,6 +213,61 @@ TEST(JudgeQuestionTest, APronominalVerbWithOrWithoutItsPronoun) {
       JudgeQuestion(u"souvenir", Tense::PresentPerfect, Je, u"suis souvenue");
   ASSERT_EQ(judgement.matched, 1);
   EXPECT_EQ(judgement.accepted[1], u"me suis souvenue");
+}
+
+// A verb named with its pronoun is asked as that pronominal verb; its participle agrees after
+// « se » as a direct object only.
+TEST(JudgeQuestionTest, APronominalVerbNamedWithItsPronoun) {
+  const JudgedRow rows[] = {
+      {"se taire: être, the pronoun elided", u"se taire", Tense::Pluperfect, Il, u"s'était tu",
+       Verdict::Right},
+      {"se taire: never avoir", u"se taire", Tense::Pluperfect, Il, u"avait tu", Verdict::Wrong},
+      {"s'en aller", u"s'en aller", Tense::PresentPerfect, Je, u"m'en suis allée", Verdict::Right},
+      {"s'en aller, impératif", u"s'en aller", Tense::Imperative, 0, u"va-t'en", Verdict::Right},
+      {"se laver: « se » is the direct object", u"se laver", Tense::PresentPerfect, Ils,
+       u"se sont lavés", Verdict::Right},
+      {"se plaire: « se » is an indirect object", u"se plaire", Tense::PresentPerfect, Ils,
+       u"se sont plu", Verdict::Right},
+      {"se plaire: no agreement", u"se plaire", Tense::PresentPerfect, Ils, u"se sont plus",
+       Verdict::Wrong},
+      {"se succéder", u"se succéder", Tense::PresentPerfect, Ils, u"se sont succédé",
+       Verdict::Right},
+      {"se succéder: no agreement", u"se succéder", Tense::PresentPerfect, Ils, u"se sont succédés",
+       Verdict::Wrong},
+      {"se parler", u"se parler", Tense::PresentPerfect, Nous, u"nous sommes parlé",
+       Verdict::Right},
+      {"s'entre-nuire", u"entre-nuire", Tense::PresentPerfect, Ils, u"se sont entre-nui",
+       Verdict::Right},
+      {"s'arroger: no direct object before it", u"arroger", Tense::PresentPerfect, Ils,
+       u"se sont arrogé", Verdict::Right},
+  };
+  ExpectJudged(rows);
+  EXPECT_EQ(QuestionVerbName(u"se taire", PronominalAsking::PronounRequired), u"se taire");
+  EXPECT_EQ(QuestionVerbName(u"s’en aller", PronominalAsking::PronounRequired), u"s'en aller");
+}
+
+// The learner's own rounds ask for the reflexive pronoun in every tense; the written quiz
+// (WithPronoun) keeps the bare form right.
+TEST(JudgeQuestionTest, ThePronounRequired) {
+  const JudgedRow rows[] = {
+      {"présent with it", u"souvenir", Tense::Present, Tu, u"te souviens", Verdict::Right},
+      {"présent without it", u"souvenir", Tense::Present, Tu, u"souviens", Verdict::Wrong},
+      {"compound with it", u"se ressouvenir", Tense::PresentPerfect, Ils, u"se sont ressouvenus",
+       Verdict::Right},
+      {"compound without it", u"se ressouvenir", Tense::PresentPerfect, Ils, u"sont ressouvenus",
+       Verdict::Wrong},
+      {"impératif without it", u"souvenir", Tense::Imperative, 0, u"souviens", Verdict::Wrong},
+      {"the participe passé has none", u"souvenir", Tense::PastParticiple, 0, u"souvenu",
+       Verdict::Right},
+      {"a verb that is not pronominal", u"aimer", Tense::Present, Je, u"aime", Verdict::Right},
+  };
+  ExpectJudged(rows, PronominalAsking::PronounRequired);
+  const AnswerForms forms = QuestionForms(u"se ressouvenir", Tense::PresentPerfect, Ils, true,
+                                          PronominalAsking::PronounRequired);
+  EXPECT_EQ(forms.shown, (Forms{u"se sont ressouvenus"}));
+  EXPECT_TRUE(forms.alsoRight.empty());
+  EXPECT_EQ(forms.withoutPronoun, (Forms{u"sont ressouvenus"}));
+  EXPECT_EQ(JudgeQuestion(u"souvenir", Tense::Present, Tu, u"souviens").verdict, Verdict::Right);
 }
 
 }  // namespace

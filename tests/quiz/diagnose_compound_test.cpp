@@ -96,6 +96,14 @@ TEST(DiagnoseCompoundTest, TheAgreement) {
       {u"souvenir", PC, Nous, u"nous sommes souvenu", u"agreement-etre",
        u"« nous sommes souvenu » : après « être », le participe passé s'accorde avec « nous » → "
        u"« nous sommes souvenus » ou « nous sommes souvenues »."},
+      // A participle after « se » as an indirect object agrees with nothing.
+      {u"se plaire", PC, Ils, u"se sont plus", u"agreement-etre",
+       u"« se sont plus » : le participe passé de « se plaire » ne s'accorde pas, « se » n'en est "
+       u"pas le complément d'objet direct → « se sont plu »."},
+      {u"arroger", PC, Ils, u"se sont arrogés", u"agreement-etre",
+       u"« se sont arrogés » : le participe passé de « s'arroger » ne s'accorde pas, « se » n'en "
+       u"est pas le complément d'objet direct → « se sont arrogé »."},
+      {u"arroger", PC, Ils, u"se sont arrogé", u"none", u""},
       // Every agreement is right for vous.
       {u"aller", PC, Vous, u"êtes allées", u"none", u""},
   };
@@ -118,8 +126,32 @@ TEST(DiagnoseCompoundTest, TheBlankAndTheReflexivePronoun) {
       {u"souvenir", PC, Je, u"je me suis souvenu", u"pronoun", u"n'écris pas le pronom."},
       {u"laver", Tense::Present, Je, u"me lave", u"reflexive-pronoun",
        u"la question demande « laver », sans pronom réfléchi → « lave »."},
+      // « me » is elided before a vowel, and said so: never « m' » alone (« je m'souviens »).
+      {u"enfuir", Tense::Present, Je, u"s'enfuis", u"reflexive-pronoun",
+       u"avec « je », le pronom réfléchi est « me », « m' » devant une voyelle ou un h muet → "
+       u"« m'enfuis »."},
   };
   ExpectDiagnoses(rows);
+}
+
+// In the learner's rounds the reflexive pronoun is part of the answer: its absence is told.
+TEST(DiagnoseCompoundTest, TheMissingReflexivePronoun) {
+  const DiagnosisRow rows[] = {
+      {u"se ressouvenir", PC, Ils, u"sont ressouvenus", u"reflexive-pronoun",
+       u"il manque le pronom réfléchi « se » → « se sont ressouvenus »."},
+      {u"se taire", Tense::Pluperfect, Il, u"était tu", u"reflexive-pronoun",
+       u"il manque le pronom réfléchi « se », « s' » devant une voyelle ou un h muet → « s'était "
+       u"tu »."},
+      {u"souvenir", Tense::Present, Nous, u"souvenons", u"reflexive-pronoun",
+       u"il manque le pronom réfléchi « nous » → « nous souvenons »."},
+      {u"souvenir", Tense::Imperative, 0, u"souviens", u"reflexive-pronoun",
+       u"il manque le pronom réfléchi « toi » → « souviens-toi »."},
+      // A slip of the tense still comes first.
+      {u"souvenir", PC, Je, u"me souviens", u"other-tense",
+       u"« me souviens » est au présent de l'indicatif ; au passé composé : « me suis souvenu » "
+       u"ou « me suis souvenue »."},
+  };
+  ExpectDiagnoses(rows, PronominalAsking::PronounRequired);
 }
 
 }  // namespace
