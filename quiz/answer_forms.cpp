@@ -51,28 +51,54 @@ Forms CompoundForms(std::u16string_view answer, int tense, int person) {
 }
 
 // A form with the reflexive pronoun of its person: "me souviens", "t'es enfui", "souviens-toi",
-// "se souvenant"; the participe passé stays as it is.
-std::u16string WithReflexivePronoun(std::u16string_view verb, std::u16string_view form, int tense,
+// "se souvenant"; with "en": "m'en vais", "nous en sommes allés", "va-t'en". The participe passé
+// stays as it is.
+std::u16string WithReflexivePronoun(const VerbEntry& entry, std::u16string_view form, int tense,
                                     int person) {
   if (tense == Tense::PastParticiple) return std::u16string(form);
   if (IsImperative(tense))
-    return std::u16string(form) + std::u16string(ImperativeReflexivePronoun(person));
+    return std::u16string(form) + std::u16string(ImperativeReflexivePronoun(person, entry.withEn));
   const int subject = IsParticiple(tense) ? Person::Il : SubjectPerson(tense, person);
-  const std::u16string pronoun = ReflexivePronoun(subject, form, HasAspirateH(verb));
+  const std::u16string_view next = entry.withEn ? std::u16string_view(u"en") : form;
+  std::u16string pronoun = ReflexivePronoun(subject, next, HasAspirateH(entry.infinitive));
   if (pronoun.empty()) return {};
-  if (pronoun.back() == u'\'') return pronoun + std::u16string(form);
-  return pronoun + u' ' + std::u16string(form);
+  if (pronoun.back() != u'\'') pronoun += u' ';
+  if (entry.withEn) pronoun += u"en ";
+  return pronoun + std::u16string(form);
 }
 
 }  // namespace
 
+VerbEntry QuestionEntry(std::u16string_view verb) {
+  VerbEntry entry;
+  for (std::u16string_view apostrophe : {u"'", u"\u2019"}) {
+    const std::u16string withEn = u"s" + std::u16string(apostrophe) + u"en ";
+    const std::u16string elided = u"s" + std::u16string(apostrophe);
+    if (verb.starts_with(withEn)) {
+      entry.pronominal = entry.withEn = true;
+      verb.remove_prefix(withEn.size());
+    } else if (verb.starts_with(elided)) {
+      entry.pronominal = true;
+      verb.remove_prefix(elided.size());
+    }
+  }
+  if (verb.starts_with(u"se ")) {
+    entry.pronominal = true;
+    verb.remove_prefix(3);
+  }
+  entry.infinitive = std::u16string(verb);
+  entry.pronominal = entry.pronominal || IsPronominalOnly(entry.infinitive);
+  return entry;
+}
+
 bool IsAskedPronominal(std::u16string_view verb, PronominalAsking asking) {
-  return asking == PronominalAsking::WithPronoun && IsPronominalOnly(verb);
+  return asking == PronominalAsking::WithPronoun && QuestionEntry(verb).pronominal;
 }
 
 std::u16string QuestionVerbName(std::u16string_view verb, PronominalAsking asking) {
-  if (!IsAskedPronominal(verb, asking)) return std::u16string(verb);
-  return PronominalInfinitive(verb, HasAspirateH(verb));
+  const VerbEntry entry = QuestionEntry(verb);
+  if (asking != PronominalAsking::WithPronoun || !entry.pronominal) return entry.infinitive;
+  return EntryName(entry);
 }
 
 std::span<const GenderAndNumber> SubjectAgreements(int tense, int person) {
@@ -109,9 +135,11 @@ AnswerForms QuestionForms(std::u16string_view verb, int tense, int person, bool 
                           PronominalAsking asking) {
   AnswerForms answer;
   if (!HasForms(tense) || !PersonInRange(tense, person)) return answer;
-  const bool pronominal = IsPronominalOnly(verb);
-  const std::u16string engine = pronominal ? PronominalAnswer(verb, tense, person, sense)
-                                           : Conjugate(verb, tense, person, sense);
+  const VerbEntry entry = QuestionEntry(verb);
+  const bool pronominal = entry.pronominal;
+  const std::u16string engine = pronominal
+                                    ? PronominalAnswer(entry.infinitive, tense, person, sense)
+                                    : Conjugate(entry.infinitive, tense, person, sense);
   const Forms plain =
       IsBuiltOnAuxiliary(tense) ? CompoundForms(engine, tense, person) : AcceptedForms(engine);
   if (!pronominal) {
@@ -120,7 +148,7 @@ AnswerForms QuestionForms(std::u16string_view verb, int tense, int person, bool 
   }
   Forms reflexive;
   for (const std::u16string& form : plain)
-    reflexive.push_back(WithReflexivePronoun(verb, form, tense, person));
+    reflexive.push_back(WithReflexivePronoun(entry, form, tense, person));
   const bool withPronoun = asking == PronominalAsking::WithPronoun;
   const Forms& shown = withPronoun ? reflexive : plain;
   const Forms& other = withPronoun ? plain : reflexive;

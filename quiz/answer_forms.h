@@ -8,9 +8,16 @@
 #include <string_view>
 #include <vector>
 
+#include "conjugator/entry.h"
+
 namespace verbatelle {
 
-// How a round asks a verb that exists only as a pronominal verb (se souvenir, s'enfuir). Either
+// A verb as a round holds it: an infinitive ("aimer", "souvenir"), or a dictionary entry that
+// names it with its reflexive pronoun ("se taire", "s'asseoir", "s'en aller"). The entry is
+// pronominal when named so or when the verb exists only as a pronominal verb ("souvenir").
+VerbEntry QuestionEntry(std::u16string_view verb);
+
+// How a round asks a pronominal verb (se souvenir, s'enfuir, a verb chosen as « se taire »). Either
 // way the form with its reflexive pronoun ("te souviens") and the form without it ("souviens")
 // are both right, and its compound tenses take "être" ("me suis enfui", never "ai enfui").
 enum class PronominalAsking {
@@ -24,8 +31,8 @@ enum class PronominalAsking {
 // Whether a question names and answers this verb with its reflexive pronoun.
 bool IsAskedPronominal(std::u16string_view verb, PronominalAsking asking);
 
-// The verb as a question names it: "aimer"; "se souvenir", "s'enfuir" when asked with its
-// pronoun.
+// The verb as a question names it: "aimer"; "se souvenir", "s'enfuir", "se taire", "s'en aller"
+// when asked with its pronoun.
 std::u16string QuestionVerbName(std::u16string_view verb, PronominalAsking asking);
 
 // What a participle agrees in after "être": its gender and number.

@@ -70,7 +70,7 @@ std::vector<int> OtherTenses(int asked) {
 // ---- The verb's table ------------------------------------------------------------------------
 
 VerbTable::VerbTable(std::u16string_view verb, bool sense, PronominalAsking asking)
-    : verb_(verb),
+    : verb_(QuestionEntry(verb).infinitive),
       name_(QuestionVerbName(verb, asking)),
       pronominal_(IsAskedPronominal(verb, asking)) {
   const auto fill = [&](int tense, int person) {

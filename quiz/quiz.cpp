@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "conjugator/reflexive.h"
 #include "engine/answer.h"
 #include "engine/conjugate.h"
 #include "quiz/answer_forms.h"
@@ -98,7 +99,7 @@ void Quiz::NextQuestion() {
   if (plan.questions.empty()) return AskQuestion(DrawQuestion(plan));
   const PlannedQuestion& planned = plan.questions[round_.QuestionNumber];
   AskQuestion({planned.verb, planned.tense, planned.person,
-               conjugate_(planned.verb, planned.tense, planned.person, true)});
+               AnswerOf(planned.verb, planned.tense, planned.person)});
 }
 
 void Quiz::EndRound() {
@@ -134,6 +135,12 @@ void Quiz::Abandon() {
   session_.log.EndRound(round_.Id, round_.Score, false, session_.clock.Now());
 }
 
+std::u16string Quiz::AnswerOf(std::u16string_view verb, int tense, int person) const {
+  const VerbEntry entry = QuestionEntry(verb);
+  if (entry.infinitive == verb) return conjugate_(verb, tense, person, true);
+  return PronominalAnswer(entry.infinitive, tense, person, true);
+}
+
 bool Quiz::WasAsked(std::u16string_view verb) const {
   return std::find(round_.AskedVerbs.begin(), round_.AskedVerbs.end(), verb) !=
          round_.AskedVerbs.end();
@@ -164,7 +171,7 @@ Question Quiz::DrawQuestion(const RoundPlan& plan) {
       ++repeatedDraws;
       continue;
     }
-    question.answer = conjugate_(question.verb, tense, question.person, true);
+    question.answer = AnswerOf(question.verb, tense, question.person);
     bool accepted = !question.answer.empty();
     if (plan.drawing == DrawingRule::Written && question.verb.ends_with(u"er"))
       accepted = DrawBelow(random, 3) == 0 && accepted;
@@ -197,7 +204,7 @@ void Quiz::AskQuestion(const Question& question) {
   round_.Accepted2 = StripMarks(forms[1]);
   round_.Accepted3 = StripMarks(forms[2]);
 
-  // A verb that exists only as a pronominal verb is named with its pronoun: « se souvenir ».
+  // A pronominal verb is named with its pronoun: « se souvenir », « se taire ».
   const std::u16string verbName = QuestionVerbName(question.verb, PronominalAsking::WithPronoun);
   view_.SetQuestionText(u"Conjugue-moi le verbe \" " + verbName + u" \" à la\n" +
                         InSentence(PersonName(question.person, question.tense)) + u" (" +

@@ -6,6 +6,7 @@
 #include "conjugator/text.h"
 #include "engine/answer.h"
 #include "engine/conjugate.h"
+#include "quiz/answer_forms.h"
 #include "quiz/judge.h"
 
 namespace verbatelle {
@@ -20,9 +21,12 @@ std::u16string Decimal(std::size_t number) {
 }  // namespace
 
 CorrectionTable CorrectionTableFor(const Question& question, std::u16string_view typed) {
-  const TenseRows rows = ConjugationRows(question.verb, question.tense, true);
+  // The verb as a dictionary names it, its reflexive pronoun kept: « se souvenir — Passé composé ».
+  const VerbEntry entry = QuestionEntry(question.verb);
+  const TenseRows rows =
+      ConjugationRows(entry.infinitive, question.tense, true, ReflexiveOf(entry));
   CorrectionTable table;
-  table.heading = question.verb + u" — " + std::u16string(rows.name);
+  table.heading = EntryName(entry) + u" — " + std::u16string(rows.name);
   const std::u16string trimmed = TrimBlanks(typed);
   for (const TableRow& row : rows.rows) {
     CorrectionLine line;

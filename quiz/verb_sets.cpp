@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "conjugator/entry.h"
 #include "conjugator/lexicon.h"
 #include "conjugator/suggest.h"
 #include "conjugator/text.h"
@@ -120,6 +121,18 @@ constexpr std::u16string_view BestKnownModels[] = {
 bool IsBestKnownModel(std::u16string_view verb) {
   return std::find(std::begin(BestKnownModels), std::end(BestKnownModels), verb) !=
          std::end(BestKnownModels);
+}
+
+// An entry as a list of verbs keeps it: the lexicon's infinitive, named with its pronoun when
+// chosen as a pronominal verb ("se taire", "s'en aller"). A verb that exists only as a
+// pronominal verb keeps the infinitive the pool gives it ("souvenir"): a round names it with its
+// pronoun all the same.
+std::u16string OwnListVerb(VerbEntry entry) {
+  if (const LexiconVerb* known = FindLexiconVerb(entry.infinitive))
+    entry.infinitive = std::u16string(known->infinitive);
+  if (!entry.pronominal || (!entry.withEn && IsPronominalOnly(entry.infinitive)))
+    return entry.infinitive;
+  return EntryName(entry);
 }
 
 std::u16string ModelName(std::u16string_view model) {
@@ -255,27 +268,23 @@ OwnList ReadOwnList(std::u16string_view text) {
   list.set.kind = VerbSetKind::Own;
   list.set.name = u"Ma liste";
   const auto take = [&list](std::u16string_view word) {
-    std::u16string verb = NormaliseVerbInput(word);
-    if (verb.empty()) return;
-    // "se souvenir", "s'enfuir", "s’enfuir": the verb without its pronoun.
-    for (std::u16string_view pronoun : {u"se ", u"s'", u"s’"})
-      if (verb.starts_with(pronoun) && verb.size() > pronoun.size() &&
-          IsKnownVerb(NormaliseVerbInput(verb.substr(pronoun.size()))))
-        verb = NormaliseVerbInput(verb.substr(pronoun.size()));
-    const LexiconVerb* known = FindLexiconVerb(verb);
-    if (known == nullptr) {
-      list.unknown.push_back({verb, SuggestVerbs(verb)});
+    const std::u16string typed = NormaliseVerbInput(word);
+    if (typed.empty()) return;
+    // Read as a dictionary entry: "se taire", "s'asseoir", "s’en aller" keep their pronoun.
+    const VerbLookUp found = LookUpVerb(typed);
+    if (found.result != LookUpResult::Found) {
+      list.unknown.push_back({typed, SuggestEntries(typed, SuggestionCount)});
       return;
     }
-    std::u16string infinitive(known->infinitive);
+    std::u16string verb = OwnListVerb(found.entry);
     auto& verbs = list.set.verbs;
-    if (std::find(verbs.begin(), verbs.end(), infinitive) != verbs.end()) return;
+    if (std::find(verbs.begin(), verbs.end(), verb) != verbs.end()) return;
     if (verbs.size() == MaxOwnVerbs) {
       list.truncated = true;
       return;
     }
-    if (InPool(infinitive)) ++list.set.poolCount;
-    verbs.push_back(std::move(infinitive));
+    if (InPool(verb)) ++list.set.poolCount;
+    verbs.push_back(std::move(verb));
   };
   const auto isSeparator = [](char16_t letter) {
     return letter == u'\n' || letter == u'\r' || letter == u',' || letter == u';' ||

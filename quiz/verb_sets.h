@@ -56,8 +56,8 @@ const std::vector<VerbSet>& ModelSets();
 struct OwnList {
   VerbSet set;  // the verbs found, each once, in the order given
   struct Unknown {
-    std::u16string word;                       // as typed, blanks around removed
-    std::vector<std::u16string_view> nearest;  // the lexicon's nearest verbs
+    std::u16string word;                  // as typed, blanks around removed
+    std::vector<std::u16string> nearest;  // the lexicon's nearest verbs, named as asked
   };
   std::vector<Unknown> unknown;  // the words that are no verb of the lexicon
   bool truncated = false;        // more than MaxOwnVerbs verbs were given; the first are kept
@@ -65,10 +65,11 @@ struct OwnList {
 
 inline constexpr std::size_t MaxOwnVerbs = 300;
 
-// The infinitives of `text`, one a line or separated by commas, semicolons or tabs; a line of
-// several words without a pronoun ("aimer finir") is read word by word. Capitals, blanks and a
-// reflexive pronoun ("se souvenir", "s'enfuir") are forgiven; a verb in its 1990 spelling is
-// read as the lexicon writes it ("connaitre" → "connaître").
+// The verbs of `text`, one a line or separated by commas, semicolons or tabs; a line of several
+// words without a pronoun ("aimer finir") is read word by word. Capitals and blanks are forgiven;
+// a verb in its 1990 spelling is read as the lexicon writes it ("connaitre" → "connaître"). A
+// verb with its reflexive pronoun is kept as a dictionary names it ("se taire", "s'en aller"),
+// except one that exists only as a pronominal verb, kept as the pool has it ("souvenir").
 OwnList ReadOwnList(std::u16string_view text);
 
 }  // namespace verbatelle

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/conjugate.h"
+#include "quiz/learner_plan.h"
 #include "quiz/quiz.h"
 #include "quiz/review.h"
 #include "quiz/round_plan.h"
@@ -137,6 +138,24 @@ TEST(PlanTextTest, TextThatIsNoPlanIsRefused) {
   for (const auto& row : rows) EXPECT_FALSE(ParsePlanText(row.text)) << row.what;
 }
 
+// The learner's plan as the store keeps it: a list with pronominal verbs reads back whole, and
+// a plan saved before they were kept (« taire ») still reads.
+TEST(LearnerPlanTextTest, PronominalVerbsOfAnOwnListReadBack) {
+  LearnerPlanChoice choice = DefaultPlanChoice();
+  choice.verbs = VerbSetKind::Own;
+  choice.ownVerbs = {u"se taire", u"s'asseoir", u"s'en aller", u"aimer"};
+  const std::u16string text = PlanChoiceText(choice);
+  EXPECT_NE(text.find(u"own:se taire,s'asseoir,s'en aller,aimer;"), std::u16string::npos)
+      << Utf8(text);
+  EXPECT_EQ(ParsePlanChoiceText(text), choice);
+  EXPECT_EQ(ChosenVerbs(choice).verbs, choice.ownVerbs);
+
+  const std::optional<LearnerPlanChoice> old =
+      ParsePlanChoiceText(u"v=1;tenses=1,2;verbs=own:taire,asseoir;questions=20;how=random");
+  ASSERT_TRUE(old.has_value());
+  EXPECT_EQ(old->ownVerbs, (std::vector<std::u16string>{u"taire", u"asseoir"}));
+}
+
 class PlanRoundTest : public testing::Test {
  protected:
   void Submit(std::u16string_view typed) {
@@ -194,6 +213,30 @@ TEST_F(PlanRoundTest, SeveralTensesDrawATenseForEachQuestion) {
   ASSERT_EQ(view.ends.size(), 1u);
   EXPECT_EQ(view.ends[0].kind, RoundKind::Plan);
   EXPECT_EQ(view.infos.back(), "Fini !\nScore final : 3/3");
+}
+
+// A verb chosen as « se taire » is asked as that pronominal verb: named with its pronoun,
+// judged with "être", corrected with its reflexive table, recorded under its name.
+TEST_F(PlanRoundTest, AVerbChosenWithItsPronounIsAskedAsAPronominalVerb) {
+  LearnerPlanChoice choice;
+  choice.tenses = {Tense::Pluperfect};
+  choice.verbs = VerbSetKind::Own;
+  choice.ownVerbs = {u"se taire"};
+  choice.questionCount = 2;
+  random.draws = {Person::Il, 0, Person::Je, 0};
+  ASSERT_TRUE(quiz.Start(RandomPlan(choice)));
+  EXPECT_EQ(
+      view.question,
+      "Conjugue-moi le verbe \" se taire \" à la\ntroisième personne du singulier (il) STP !");
+  Submit(u"s'était tu");
+  EXPECT_EQ(quiz.State().Score, 1);
+  Submit(u"avais tu");
+  ASSERT_EQ(view.corrections.size(), 1u);
+  EXPECT_EQ(Utf8(view.corrections[0].table.heading), "se taire — Plus-que-parfait de l'indicatif");
+  EXPECT_EQ(Utf8(view.corrections[0].table.lines[0].text), "je m'étais tu");
+  ASSERT_EQ(test.log.records.size(), 2u);
+  for (const AnswerRecord& record : test.log.records) EXPECT_EQ(Utf8(record.verb), "se taire");
+  EXPECT_EQ(Utf8(test.log.records[1].typed), "avais tu");
 }
 
 // « Ma révision »: the questions chosen elsewhere, asked in their order, nothing drawn; the

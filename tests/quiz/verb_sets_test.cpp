@@ -103,5 +103,19 @@ TEST(VerbSetsTest, AnOwnListIsCheckedAgainstTheLexicon) {
   EXPECT_TRUE(ReadOwnList(u" ,;\n").unknown.empty());
 }
 
+// A verb typed with its pronoun is kept as the dictionary entry it is: « se taire » is not
+// « taire », « s'en aller » is a verb. A verb that exists only as a pronominal verb keeps the
+// pool's infinitive, which a round names with its pronoun anyway.
+TEST(VerbSetsTest, AnOwnListKeepsTheReflexivePronoun) {
+  const OwnList list = ReadOwnList(
+      u"se taire\ns'asseoir\nS’en aller\ntaire\nse souvenir\nse  Taire\ns'aller\ns'être");
+  EXPECT_EQ(list.set.verbs, (std::vector<std::u16string>{u"se taire", u"s'asseoir", u"s'en aller",
+                                                         u"taire", u"souvenir"}));
+  EXPECT_EQ(list.set.poolCount, 2u);  // "taire", "souvenir"
+  ASSERT_EQ(list.unknown.size(), 2u);
+  EXPECT_EQ(list.unknown[0].word, u"s'aller");  // aller is pronominal only with « en »
+  EXPECT_EQ(list.unknown[1].word, u"s'être");
+}
+
 }  // namespace
 }  // namespace verbatelle

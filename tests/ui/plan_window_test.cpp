@@ -98,6 +98,21 @@ class PlanWindowTest : public QObject {
     QCOMPARE(window.Choice().ownVerbs.size(), std::size_t{3});
   }
 
+  // A verb typed with its pronoun is kept whole, as the drill will ask it.
+  void anOwnListKeepsTheReflexivePronoun() {
+    LearnerPlanChoice start = DefaultPlanChoice();
+    start.verbs = VerbSetKind::Own;
+    PlanWindow window(start);
+    window.OwnListBox->setPlainText(QStringLiteral("se taire\ns’asseoir\ns'en aller"));
+    QVERIFY(window.OwnListReport->text().startsWith(QStringLiteral("3 verbes reconnus.")));
+    QCOMPARE(window.Choice().ownVerbs,
+             (std::vector<std::u16string>{u"se taire", u"s'asseoir", u"s'en aller"}));
+    // Opened again on the saved plan, the list shows them as they were kept.
+    PlanWindow again(window.Choice());
+    QCOMPARE(again.OwnListBox->toPlainText(), QStringLiteral("se taire\ns'asseoir\ns'en aller"));
+    QCOMPARE(again.Choice(), window.Choice());
+  }
+
   void saveKeepsTheChoiceWithoutStarting() {
     PlanWindow window(DefaultPlanChoice());
     window.show();
