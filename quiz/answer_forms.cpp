@@ -70,21 +70,23 @@ std::u16string WithReflexivePronoun(const VerbEntry& entry, std::u16string_view 
 }  // namespace
 
 VerbEntry QuestionEntry(std::u16string_view verb) {
+  // The pronoun as a dictionary writes it, with either apostrophe: "s'en ", "se ", "s'".
+  struct Pronoun {
+    std::u16string_view text;
+    bool withEn;
+  };
+  static constexpr Pronoun pronouns[] = {{u"s'en ", true},
+                                         {u"s\u2019en ", true},
+                                         {u"se ", false},
+                                         {u"s'", false},
+                                         {u"s\u2019", false}};
   VerbEntry entry;
-  for (std::u16string_view apostrophe : {u"'", u"\u2019"}) {
-    const std::u16string withEn = u"s" + std::u16string(apostrophe) + u"en ";
-    const std::u16string elided = u"s" + std::u16string(apostrophe);
-    if (verb.starts_with(withEn)) {
-      entry.pronominal = entry.withEn = true;
-      verb.remove_prefix(withEn.size());
-    } else if (verb.starts_with(elided)) {
-      entry.pronominal = true;
-      verb.remove_prefix(elided.size());
-    }
-  }
-  if (verb.starts_with(u"se ")) {
+  for (const Pronoun& pronoun : pronouns) {
+    if (!verb.starts_with(pronoun.text)) continue;
     entry.pronominal = true;
-    verb.remove_prefix(3);
+    entry.withEn = pronoun.withEn;
+    verb.remove_prefix(pronoun.text.size());
+    break;
   }
   entry.infinitive = std::u16string(verb);
   entry.pronominal = entry.pronominal || IsPronominalOnly(entry.infinitive);

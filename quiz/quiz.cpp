@@ -210,10 +210,12 @@ void Quiz::AskQuestion(const Question& question) {
                         InSentence(PersonName(question.person, question.tense)) + u" (" +
                         std::u16string(PersonPronoun(question.person, question.tense)) +
                         u") STP !");
-  // Several words to a right form (« suis allé », « me souviens »): the box keeps one blank
-  // between them.
+  // Several words to a right form (« suis allé », « me souviens »), or a plan that keeps them in
+  // every tense: the box keeps one blank between them.
   view_.SetAnswerBlanks(
-      AnswerBlanksFor(QuestionForms(question.verb, question.tense, question.person).All()));
+      round_.Plan.blanks == BlanksKept::BetweenWords
+          ? AnswerBlanks::BetweenWords
+          : AnswerBlanksFor(QuestionForms(question.verb, question.tense, question.person).All()));
   view_.ResetAnswer();
   round_.QuestionShownAt = session_.clock.Now();
 }

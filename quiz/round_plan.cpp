@@ -166,6 +166,7 @@ RoundPlan ReplayPlan(const std::vector<Miss>& misses, RandomSource& random) {
   plan.endText = RevisionEnd;
   plan.rightAnswer = RightAnswerShown::BesideAnswer;
   plan.leaveQuestion = LeavingRevision;
+  plan.blanks = BlanksKept::BetweenWords;
   return plan;
 }
 
@@ -178,6 +179,7 @@ RoundPlan RevisionPlan(std::vector<PlannedQuestion> questions) {
   plan.endText = RevisionEnd;
   plan.rightAnswer = RightAnswerShown::BesideAnswer;
   plan.leaveQuestion = LeavingRevision;
+  plan.blanks = BlanksKept::BetweenWords;
   return plan;
 }
 
@@ -193,6 +195,7 @@ RoundPlan LearnerPlan(std::u16string name, std::vector<int> tenses,
   plan.verbsMayRepeat = static_cast<int>(plan.verbs.size()) < questionCount;
   plan.rightAnswer = RightAnswerShown::BesideAnswer;
   plan.leaveQuestion = LeavingPractice;
+  plan.blanks = BlanksKept::BetweenWords;
   return plan;
 }
 
@@ -225,6 +228,7 @@ std::u16string PlanText(const RoundPlan& plan) {
   if (plan.rightAnswer != written.rightAnswer)
     text += u";right=" + std::u16string(RightAnswerCode(plan.rightAnswer));
   if (plan.leaveQuestion != written.leaveQuestion) text += u";leave=" + Escaped(plan.leaveQuestion);
+  if (plan.blanks != written.blanks) text += u";blanks=kept";
   return text;
 }
 
@@ -234,7 +238,7 @@ std::optional<RoundPlan> ParsePlanText(std::u16string_view text) {
     std::u16string_view name;
     bool optional;
   };
-  static constexpr std::array<Key, 12> keys = {{
+  static constexpr std::array<Key, 13> keys = {{
       {u"v", false},
       {u"kind", false},
       {u"name", true},
@@ -247,6 +251,7 @@ std::optional<RoundPlan> ParsePlanText(std::u16string_view text) {
       {u"end", false},
       {u"right", true},
       {u"leave", true},
+      {u"blanks", true},
   }};
   std::array<std::optional<std::u16string_view>, keys.size()> values;
   std::size_t next = 0;
@@ -338,6 +343,10 @@ std::optional<RoundPlan> ParsePlanText(std::u16string_view text) {
     const auto unescaped = Unescaped(*leave);
     if (!unescaped || unescaped->empty()) return std::nullopt;
     plan.leaveQuestion = *unescaped;
+  }
+  if (const auto blanks = value(u"blanks")) {
+    if (*blanks != u"kept") return std::nullopt;
+    plan.blanks = BlanksKept::BetweenWords;
   }
   if (!plan.IsPlayable()) return std::nullopt;
   return plan;

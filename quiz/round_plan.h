@@ -32,6 +32,16 @@ struct PlannedQuestion {
   bool operator==(const PlannedQuestion&) const = default;
 };
 
+// How the answer box keeps the blanks typed into it.
+enum class BlanksKept {
+  // As the question's right forms need them: none in a one-word answer ("aime"), one between
+  // words in a compound tense or a pronominal verb's form ("suis allé").
+  AsTheAnswerNeeds,
+  // One between words in every tense: a form of another tense typed with its auxiliary (« as
+  // retenu » for an imparfait) stays as typed, to be diagnosed and recorded as such.
+  BetweenWords,
+};
+
 // How a right answer is told to the learner.
 enum class RightAnswerShown {
   // The written « Juste ! » message, closed before the next question comes.
@@ -60,6 +70,7 @@ struct RoundPlan {
   RightAnswerShown rightAnswer = RightAnswerShown::InMessage;
   // The question put to a learner who leaves before the end of the round.
   std::u16string leaveQuestion = u"Abandonner ce quiz ?";
+  BlanksKept blanks = BlanksKept::AsTheAnswerNeeds;
 
   // How many questions the round asks: the fixed list's size, or questionCount.
   int Length() const;
@@ -73,13 +84,14 @@ struct RoundPlan {
 };
 
 // The written quiz in `tense`: the 448 verbs of the pool, twenty questions, the written drawing
-// rule, no verb twice, « Juste ! » in a message.
+// rule, no verb twice, « Juste ! » in a message, the blanks of the answer box as the answer
+// needs them.
 RoundPlan WrittenQuiz(int tense);
 
 // « Rejouer mes erreurs »: the misses' questions again, in a new order drawn from `random` (each
 // place in turn takes one of the misses not yet placed); ends on "Révision terminée : 2/3". Like
-// every plan below, it says « Juste ! » beside the answer and asks its own leaving question
-// (« Abandonner cette révision ? »).
+// every plan below, it says « Juste ! » beside the answer, asks its own leaving question
+// (« Abandonner cette révision ? ») and keeps the blanks typed between words in every tense.
 RoundPlan ReplayPlan(const std::vector<Miss>& misses, RandomSource& random);
 
 // « Ma révision »: questions chosen elsewhere, asked in the order given.
@@ -94,8 +106,9 @@ RoundPlan LearnerPlan(std::u16string name, std::vector<int> tenses,
 // learner's saved plans:
 //   v=1;kind=quiz;tenses=0;verbs=pool;questions=20;draw=written;repeat=no;end=Fini !%0AScore…
 // Keys come in this order; "name" (after kind) and "ask" (a fixed list, "verb:tense:person"
-// joined by ",") only when set, and after "end" "right=beside" and "leave" only when they are not
-// the written quiz's. The verbs are "pool" when they are the verb pool. In values,
+// joined by ",") only when set, and after "end" "right=beside", "leave" and "blanks=kept" only
+// when they are not the written quiz's. The verbs are "pool" when they are the verb pool. In
+// values,
 // "%", ";", "=", "," and line breaks are written %25, %3B, %3D, %2C, %0A, and ":" in the fixed
 // list's verbs %3A.
 std::u16string PlanText(const RoundPlan& plan);

@@ -38,7 +38,7 @@ TEST(PlanTextTest, TheWrittenQuizInOneLine) {
   EXPECT_EQ(Utf8(PlanText(replay)),
             "v=1;kind=revision;tenses=;verbs=;questions=2;draw=written;repeat=yes;"
             "ask=finir:14:2,être:3:0;end=Révision terminée : {score}/{count};right=beside;"
-            "leave=Abandonner cette révision ?");
+            "leave=Abandonner cette révision ?;blanks=kept");
 }
 
 TEST(PlanTextTest, EveryPlanReadsBackAsItWas) {
@@ -237,6 +237,41 @@ TEST_F(PlanRoundTest, AVerbChosenWithItsPronounIsAskedAsAPronominalVerb) {
   ASSERT_EQ(test.log.records.size(), 2u);
   for (const AnswerRecord& record : test.log.records) EXPECT_EQ(Utf8(record.verb), "se taire");
   EXPECT_EQ(Utf8(test.log.records[1].typed), "avais tu");
+}
+
+// In the learner's rounds the answer box keeps the blanks typed in every tense, so a passé
+// composé typed for an imparfait stays as typed: diagnosed as a slip of tense, recorded as typed.
+// The written quiz keeps its one-word box.
+TEST_F(PlanRoundTest, TheLearnersRoundsKeepBlanksInEveryTense) {
+  random.draws = {Person::Tu, 0};
+  ASSERT_TRUE(quiz.Start(LearnerPlan(u"Imparfait", {Tense::Imperfect}, {u"retenir"}, 1)));
+  EXPECT_EQ(view.blanks, AnswerBlanks::BetweenWords);
+  Submit(u"as retenu");
+  ASSERT_EQ(view.corrections.size(), 1u);
+  EXPECT_NE(Utf8(view.corrections[0].diagnosis)
+                .find("est au passé composé ; à l'imparfait de l'indicatif : « retenais »"),
+            std::string::npos)
+      << Utf8(view.corrections[0].diagnosis);
+  ASSERT_EQ(test.log.records.size(), 1u);
+  EXPECT_EQ(Utf8(test.log.records[0].typed), "as retenu");
+  EXPECT_EQ(test.log.records[0].diagnosis, DiagnosisKind::OtherTense);
+
+  const struct {
+    const char* what;
+    RoundPlan plan;
+    AnswerBlanks blanks;
+  } rows[] = {
+      {"the written quiz", WrittenQuiz(Tense::Imperfect), AnswerBlanks::None},
+      {"« Ma révision »", RevisionPlan({{u"retenir", Tense::Imperfect, Person::Tu}}),
+       AnswerBlanks::BetweenWords},
+      {"a replay", ReplayPlan({MissOf(u"retenir", Tense::Imperfect, Person::Tu, u"")}, random),
+       AnswerBlanks::BetweenWords},
+  };
+  random.Ask(u"retenir", Person::Tu);  // for the written quiz
+  for (const auto& row : rows) {
+    ASSERT_TRUE(quiz.Start(row.plan)) << row.what;
+    EXPECT_EQ(view.blanks, row.blanks) << row.what;
+  }
 }
 
 // « Ma révision »: the questions chosen elsewhere, asked in their order, nothing drawn; the
