@@ -135,6 +135,38 @@ std::u16string OwnListVerb(VerbEntry entry) {
   return EntryName(entry);
 }
 
+// The verbs nearest to a word that is none, named as it was asked ("se lveer" → se lever). When
+// none is near enough for SuggestEntries, those of least cost if it is at most one slip for every
+// two letters ("alé" → aller: a letter doubled and one added).
+std::vector<std::u16string> NearestEntries(std::u16string_view typed) {
+  std::vector<std::u16string> nearest = SuggestEntries(typed, SuggestionCount);
+  if (!nearest.empty()) return nearest;
+  const VerbEntry asked = LookUpVerb(typed).entry;
+  const std::u16string folded = FoldAccents(asked.infinitive);
+  static const std::vector<std::u16string> lexicon = [] {
+    std::vector<std::u16string> folded;
+    for (const LexiconVerb& verb : LexiconVerbs()) folded.push_back(FoldAccents(verb.infinitive));
+    return folded;
+  }();
+  int least = static_cast<int>(folded.size()) * 2;
+  std::vector<std::u16string_view> found;
+  for (std::size_t at = 0; at < lexicon.size(); ++at) {
+    const std::u16string_view infinitive = LexiconVerbs()[at].infinitive;
+    if (asked.pronominal && !TakesReflexivePronoun(infinitive, asked.withEn)) continue;
+    const int cost = SlipCost(folded, lexicon[at]);
+    if (cost > least) continue;
+    if (cost < least) found.clear();
+    least = cost;
+    found.push_back(infinitive);
+  }
+  for (std::u16string_view infinitive : found) {
+    if (nearest.size() == SuggestionCount) break;
+    nearest.push_back(asked.pronominal ? EntryName({std::u16string(infinitive), true, asked.withEn})
+                                       : std::u16string(infinitive));
+  }
+  return nearest;
+}
+
 std::u16string ModelName(std::u16string_view model) {
   return u"Comme « " + std::u16string(model) + u" »";
 }
@@ -271,12 +303,18 @@ OwnList ReadOwnList(std::u16string_view text) {
     const std::u16string typed = NormaliseVerbInput(word);
     if (typed.empty()) return;
     // Read as a dictionary entry: "se taire", "s'asseoir", "s’en aller" keep their pronoun.
-    const VerbLookUp found = LookUpVerb(typed);
-    if (found.result != LookUpResult::Found) {
-      list.unknown.push_back({typed, SuggestEntries(typed, SuggestionCount)});
-      return;
+    VerbLookUp found = LookUpVerb(typed);
+    switch (found.result) {
+      case LookUpResult::Found: break;
+      case LookUpResult::FoundByAccents: break;  // "vetir" is vêtir: said below
+      case LookUpResult::OnlyWithEn: found.entry.withEn = true; break;  // "s'aller": s'en aller
+      case LookUpResult::NotPronominal:  // "s'être": être has no pronominal use
+        list.unknown.push_back({typed, {found.entry.infinitive}});
+        return;
+      case LookUpResult::Unknown: list.unknown.push_back({typed, NearestEntries(typed)}); return;
     }
     std::u16string verb = OwnListVerb(found.entry);
+    if (found.result != LookUpResult::Found) list.corrected.push_back({typed, verb});
     auto& verbs = list.set.verbs;
     if (std::find(verbs.begin(), verbs.end(), verb) != verbs.end()) return;
     if (verbs.size() == MaxOwnVerbs) {

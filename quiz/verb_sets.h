@@ -60,14 +60,22 @@ struct OwnList {
     std::vector<std::u16string> nearest;  // the lexicon's nearest verbs, named as asked
   };
   std::vector<Unknown> unknown;  // the words that are no verb of the lexicon
-  bool truncated = false;        // more than MaxOwnVerbs verbs were given; the first are kept
+  struct Corrected {
+    std::u16string word;  // as typed: "vetir", "s'aller"
+    std::u16string verb;  // as kept: "vêtir", "s'en aller"
+  };
+  // The words read as a verb they differ from by their accents ("resoudre" → résoudre), or by
+  // the "en" a pronominal verb takes ("s'aller" → s'en aller); a learner is told.
+  std::vector<Corrected> corrected;
+  bool truncated = false;  // more than MaxOwnVerbs verbs were given; the first are kept
 };
 
 inline constexpr std::size_t MaxOwnVerbs = 300;
 
 // The verbs of `text`, one a line or separated by commas, semicolons or tabs; a line of several
-// words without a pronoun ("aimer finir") is read word by word. Capitals and blanks are forgiven;
-// a verb in its 1990 spelling is read as the lexicon writes it ("connaitre" → "connaître"). A
+// words without a pronoun ("aimer finir") is read word by word. Capitals, blanks and accents are
+// forgiven as the look-up forgives them ("Vetir" → "vêtir", said in `corrected`); a verb in its
+// 1990 spelling is read as the lexicon writes it ("connaitre" → "connaître"). A
 // verb with its reflexive pronoun is kept as a dictionary names it ("se taire", "s'en aller"),
 // except one that exists only as a pronominal verb, kept as the pool has it ("souvenir").
 OwnList ReadOwnList(std::u16string_view text);

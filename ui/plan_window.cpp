@@ -214,14 +214,18 @@ void PlanWindow::Update() {
   OwnListReport->setVisible(own);
   if (own) {
     const OwnList list = ReadOwnList(OwnListBox->toPlainText().toStdU16String());
-    QString report = list.set.verbs.size() == 1
-                         ? QStringLiteral("1 verbe reconnu.")
+    // Zero, like one, takes the singular in French: « 0 verbe reconnu ».
+    QString report = list.set.verbs.size() < 2
+                         ? QStringLiteral("%1 verbe reconnu.").arg(list.set.verbs.size())
                          : QStringLiteral("%1 verbes reconnus.").arg(list.set.verbs.size());
+    for (const OwnList::Corrected& corrected : list.corrected)
+      report +=
+          QStringLiteral(" « %1 » est lu « %2 ».").arg(Text(corrected.word), Text(corrected.verb));
     for (const OwnList::Unknown& unknown : list.unknown) {
       report += QStringLiteral(" « %1 » n'est pas un verbe connu").arg(Text(unknown.word));
       if (!unknown.nearest.empty()) {
         QStringList nearest;
-        for (std::u16string_view verb : unknown.nearest) nearest << Text(verb);
+        for (const std::u16string& verb : unknown.nearest) nearest << Text(verb);
         report += QStringLiteral(" ; peut-être : %1").arg(nearest.join(QStringLiteral(", ")));
       }
       report += u'.';

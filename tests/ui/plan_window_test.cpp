@@ -113,6 +113,20 @@ class PlanWindowTest : public QObject {
     QCOMPARE(again.Choice(), window.Choice());
   }
 
+  // The report says how a word was read and what is near an unknown one; zero takes the singular.
+  void theReportSaysHowEachWordWasRead() {
+    LearnerPlanChoice start = DefaultPlanChoice();
+    start.verbs = VerbSetKind::Own;
+    PlanWindow window(start);
+    window.OwnListBox->setPlainText(QStringLiteral("Vetir\nalé"));
+    QCOMPARE(window.OwnListReport->text(),
+             QStringLiteral("1 verbe reconnu. « vetir » est lu « vêtir ». « alé » n'est pas un "
+                            "verbe connu ; peut-être : aller."));
+    window.OwnListBox->setPlainText(QStringLiteral("zzqxw"));
+    QVERIFY2(window.OwnListReport->text().startsWith(QStringLiteral("0 verbe reconnu.")),
+             qPrintable(window.OwnListReport->text()));
+  }
+
   void saveKeepsTheChoiceWithoutStarting() {
     PlanWindow window(DefaultPlanChoice());
     window.show();
