@@ -205,6 +205,20 @@ VerbSet GroupSet(int group) {
       PoolVerbs(VerbSetKind::Group, std::u16string(names[group - 1]),
                 [group](std::u16string_view verb) { return VerbGroup(verb, true) == group; });
   set.group = group;
+  if (group == 2) {
+    // The verbs of the group that « Comme « finir » » leaves out: "haïr" (je hais).
+    std::u16string others;
+    const Conjugation finir = ConjugationOf(u"finir");
+    for (const std::u16string& verb : set.verbs)
+      if (!Follows(verb, ConjugationOf(verb), u"finir", finir))
+        others += (others.empty() ? u"" : u", ") + std::u16string(u"« ") + verb + u" »";
+    if (!others.empty()) set.name += u", " + others + u" compris";
+  }
+  return set;
+}
+
+VerbSet UsualVerbs(VerbSet set) {
+  if (set.poolCount > 0) set.verbs.resize(set.poolCount);
   return set;
 }
 

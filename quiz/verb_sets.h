@@ -28,7 +28,9 @@ struct VerbSet {
 
 // The 448 verbs of the pool.
 VerbSet PoolSet();
-// The pool's verbs of conjugation group 1, 2 or 3 (the engine's VerbGroup).
+// The pool's verbs of conjugation group 1, 2 or 3 (the engine's VerbGroup). The 2nd group's name
+// says which of its verbs do not follow « finir », so that it is told apart from « Comme « finir »
+// »: "Le 2e groupe, « haïr » compris".
 VerbSet GroupSet(int group);
 // The pool's irregular verbs: those that follow neither the model of their ending ("aimer"
 // with the spelling changes of its stem, "finir", "vendre") nor, for a verb in -er, build their
@@ -44,6 +46,10 @@ bool FollowsModel(std::u16string_view verb, std::u16string_view model);
 // The verbs of the lexicon conjugated like `model`, those of the pool first; empty when the
 // model has no form.
 VerbSet ModelSet(std::u16string_view model);
+
+// The set with only its verbs of the pool, the usual ones (« venir »: convenir, devenir… but not
+// disconvenir, obvenir); the set as it is when the pool has none of them.
+VerbSet UsualVerbs(VerbSet set);
 
 // Every model worth drilling: each class of the lexicon's verbs that are conjugated alike and
 // hold at least one verb of the pool and one other verb, named after its best-known member

@@ -107,6 +107,16 @@ PlanWindow::PlanWindow(const LearnerPlanChoice& current, QWidget* parent) : QDia
   }
   VerbSetBox->setCurrentIndex(selected);
   verbColumn->addWidget(VerbSetBox);
+  WholeLexiconBox =
+      new QCheckBox(QStringLiteral("Aussi les verbes rares (tout le lexique)"), verbGroup);
+  WholeLexiconBox->setObjectName(QStringLiteral("WholeLexiconBox"));
+  // Never narrower than its caption: the window grows instead.
+  WholeLexiconBox->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+  WholeLexiconBox->setToolTip(
+      QStringLiteral("Sans cette case, seulement les verbes usuels conjugués comme le modèle"));
+  WholeLexiconBox->setChecked(current.wholeLexicon);
+  connect(WholeLexiconBox, &QCheckBox::toggled, this, &PlanWindow::Update);
+  verbColumn->addWidget(WholeLexiconBox);
   OwnListBox = new QPlainTextEdit(verbGroup);
   OwnListBox->setObjectName(QStringLiteral("OwnListBox"));
   OwnListBox->setAccessibleName(QStringLiteral("Ma liste : un infinitif par ligne"));
@@ -195,6 +205,7 @@ LearnerPlanChoice PlanWindow::Choice() const {
   choice.model = VerbSetBox->itemData(index, Qt::UserRole + 2).toString().toStdU16String();
   if (choice.verbs == VerbSetKind::Own)
     choice.ownVerbs = ReadOwnList(OwnListBox->toPlainText().toStdU16String()).set.verbs;
+  choice.wholeLexicon = choice.verbs == VerbSetKind::Model && WholeLexiconBox->isChecked();
   for (std::size_t at = 0; at < CountButtons.size(); ++at)
     if (CountButtons[at]->isChecked()) choice.questionCount = PlanQuestionCounts[at];
   choice.choosing = RevisionButton->isChecked() ? PlanChoosing::Revision : PlanChoosing::Random;
@@ -211,6 +222,9 @@ void PlanWindow::Update() {
   const bool own =
       static_cast<VerbSetKind>(VerbSetBox->currentData(Qt::UserRole).toInt()) == VerbSetKind::Own;
   OwnListBox->setVisible(own);
+  WholeLexiconBox->setEnabled(
+      static_cast<VerbSetKind>(VerbSetBox->currentData(Qt::UserRole).toInt()) ==
+      VerbSetKind::Model);
   OwnListReport->setVisible(own);
   if (own) {
     const OwnList list = ReadOwnList(OwnListBox->toPlainText().toStdU16String());

@@ -34,6 +34,9 @@ class PlanWindow : public QDialog {
 
   std::vector<QCheckBox*> TenseBoxes;  // in PlanMoods' order
   QComboBox* VerbSetBox;
+  // For a model set (enabled then only): its rare verbs too, the whole lexicon's, not only the
+  // usual ones.
+  QCheckBox* WholeLexiconBox;
   QPlainTextEdit* OwnListBox;
   QLabel* OwnListReport;
   std::vector<QRadioButton*> CountButtons;  // 10, 20, 40

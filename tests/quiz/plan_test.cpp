@@ -150,10 +150,47 @@ TEST(LearnerPlanTextTest, PronominalVerbsOfAnOwnListReadBack) {
   EXPECT_EQ(ParsePlanChoiceText(text), choice);
   EXPECT_EQ(ChosenVerbs(choice).verbs, choice.ownVerbs);
 
+  // A model set drawn from the whole lexicon says so; no other set may.
+  LearnerPlanChoice model = DefaultPlanChoice();
+  model.verbs = VerbSetKind::Model;
+  model.model = u"venir";
+  model.wholeLexicon = true;
+  EXPECT_TRUE(PlanChoiceText(model).ends_with(u";how=random;lexicon=whole"));
+  EXPECT_EQ(ParsePlanChoiceText(PlanChoiceText(model)), model);
+  EXPECT_FALSE(
+      ParsePlanChoiceText(u"v=1;tenses=1;verbs=pool;questions=20;how=random;lexicon=whole"));
+  EXPECT_FALSE(ParsePlanChoiceText(u"v=1;tenses=1;verbs=model:venir;questions=20;how=random;x=1"));
+
   const std::optional<LearnerPlanChoice> old =
       ParsePlanChoiceText(u"v=1;tenses=1,2;verbs=own:taire,asseoir;questions=20;how=random");
   ASSERT_TRUE(old.has_value());
   EXPECT_EQ(old->ownVerbs, (std::vector<std::u16string>{u"taire", u"asseoir"}));
+}
+
+// « Comme « venir » » draws from the usual verbs unless the learner asks for the whole lexicon,
+// where disconvenir and obvenir are; the 2nd group, which holds « haïr », is told apart from
+// « Comme « finir » ».
+TEST(LearnerPlanTest, AModelSetDrawsFromTheUsualVerbsUnlessAskedForTheWholeLexicon) {
+  LearnerPlanChoice choice = DefaultPlanChoice();
+  choice.verbs = VerbSetKind::Model;
+  choice.model = u"venir";
+  const VerbSet usual = ChosenVerbs(choice);
+  const std::vector<std::u16string>& pool = PoolSet().verbs;
+  ASSERT_FALSE(usual.verbs.empty());
+  for (const std::u16string& verb : usual.verbs)
+    EXPECT_NE(std::find(pool.begin(), pool.end(), verb), pool.end()) << Utf8(verb);
+  choice.wholeLexicon = true;
+  const VerbSet whole = ChosenVerbs(choice);
+  for (std::u16string_view rare : {u"disconvenir", u"obvenir"})
+    EXPECT_NE(std::find(whole.verbs.begin(), whole.verbs.end(), rare), whole.verbs.end())
+        << Utf8(rare);
+  EXPECT_GT(whole.verbs.size(), usual.verbs.size());
+  EXPECT_EQ(Utf8(PlanChoiceName(choice)), "8 temps · comme « venir », tout le lexique");
+
+  EXPECT_EQ(Utf8(GroupSet(2).name), "Le 2e groupe, « haïr » compris");
+  choice.model = u"finir";
+  choice.wholeLexicon = false;
+  EXPECT_EQ(Utf8(ChosenVerbs(choice).name), "Comme « finir »");
 }
 
 class PlanRoundTest : public testing::Test {

@@ -127,6 +127,23 @@ class PlanWindowTest : public QObject {
              qPrintable(window.OwnListReport->text()));
   }
 
+  // For a model set only, a box adds the rare verbs of the whole lexicon.
+  void theWholeLexiconIsTheLearnersChoice() {
+    LearnerPlanChoice start = DefaultPlanChoice();
+    start.verbs = VerbSetKind::Model;
+    start.model = u"venir";
+    PlanWindow window(start);
+    QVERIFY(window.WholeLexiconBox->isEnabled());
+    QVERIFY(!window.Choice().wholeLexicon);
+    window.WholeLexiconBox->setChecked(true);
+    QVERIFY(window.Choice().wholeLexicon);
+    QVERIFY(window.Summary->text().contains(QStringLiteral("tout le lexique")));
+    QCOMPARE(PlanWindow(window.Choice()).Choice(), window.Choice());
+    window.VerbSetBox->setCurrentIndex(0);  // the usual verbs
+    QVERIFY(!window.WholeLexiconBox->isEnabled());
+    QVERIFY(!window.Choice().wholeLexicon);
+  }
+
   void saveKeepsTheChoiceWithoutStarting() {
     PlanWindow window(DefaultPlanChoice());
     window.show();
