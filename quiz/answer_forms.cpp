@@ -52,33 +52,52 @@ Forms CompoundForms(std::u16string_view answer, int tense, int person, bool agre
 
 // A form with the reflexive pronoun of its person: "me souviens", "t'es enfui", "souviens-toi",
 // "se souvenant", "m'en vais", "va-t'en"; the participe passé stays as it is.
-std::u16string FormWithReflexivePronoun(const VerbName& verb, std::u16string_view form, int tense,
-                                        int person) {
+std::u16string FormWithReflexivePronoun(const VerbEntry& entry, std::u16string_view form,
+                                        int tense, int person) {
   if (tense == Tense::PastParticiple) return std::u16string(form);
   if (IsImperative(tense))
-    return std::u16string(form) + std::u16string(ImperativeReflexivePronoun(person, verb.withEn));
+    return std::u16string(form) + std::u16string(ImperativeReflexivePronoun(person, entry.withEn));
   const int subject = IsParticiple(tense) ? Person::Il : SubjectPerson(tense, person);
   const std::u16string pronoun =
-      ReflexivePronoun(subject, form, HasAspirateH(verb.infinitive), verb.withEn);
+      ReflexivePronoun(subject, form, HasAspirateH(entry.infinitive), entry.withEn);
   if (pronoun.empty()) return {};
   return WithReflexivePronoun(pronoun, form);
 }
 
-// Whether a verb is conjugated as a pronominal verb: named so, or existing only so.
-bool IsPronominal(const VerbName& verb) {
-  return verb.withPronoun || IsPronominalOnly(verb.infinitive);
-}
-
 }  // namespace
 
+VerbEntry QuestionEntry(std::u16string_view verb) {
+  // The pronoun as a dictionary writes it, with either apostrophe: "s'en ", "se ", "s'".
+  struct Pronoun {
+    std::u16string_view text;
+    bool withEn;
+  };
+  static constexpr Pronoun pronouns[] = {{u"s'en ", true},
+                                         {u"s\u2019en ", true},
+                                         {u"se ", false},
+                                         {u"s'", false},
+                                         {u"s\u2019", false}};
+  VerbEntry entry;
+  for (const Pronoun& pronoun : pronouns) {
+    if (!verb.starts_with(pronoun.text)) continue;
+    entry.pronominal = true;
+    entry.withEn = pronoun.withEn;
+    verb.remove_prefix(pronoun.text.size());
+    break;
+  }
+  entry.infinitive = std::u16string(verb);
+  entry.pronominal = entry.pronominal || IsPronominalOnly(entry.infinitive);
+  return entry;
+}
+
 bool IsAskedPronominal(std::u16string_view verb, PronominalAsking asking) {
-  return asking != PronominalAsking::Plain && IsPronominal(ReadVerbName(verb));
+  return asking != PronominalAsking::Plain && QuestionEntry(verb).pronominal;
 }
 
 std::u16string QuestionVerbName(std::u16string_view verb, PronominalAsking asking) {
-  if (!IsAskedPronominal(verb, asking)) return std::u16string(verb);
-  const VerbName name = ReadVerbName(verb);
-  return PronominalInfinitive(name.infinitive, HasAspirateH(name.infinitive), name.withEn);
+  const VerbEntry entry = QuestionEntry(verb);
+  if (asking == PronominalAsking::Plain || !entry.pronominal) return entry.infinitive;
+  return EntryName(entry);
 }
 
 std::span<const GenderAndNumber> SubjectAgreements(int tense, int person) {
@@ -115,12 +134,12 @@ AnswerForms QuestionForms(std::u16string_view verb, int tense, int person, bool 
                           PronominalAsking asking) {
   AnswerForms answer;
   if (!HasForms(tense) || !PersonInRange(tense, person)) return answer;
-  const VerbName name = ReadVerbName(verb);
-  const std::u16string_view infinitive = name.infinitive;
-  const bool pronominal = IsPronominal(name);
-  const std::u16string engine = pronominal ? PronominalAnswer(infinitive, tense, person, sense)
-                                           : Conjugate(infinitive, tense, person, sense);
-  const bool agrees = !pronominal || !HasInvariablePronominalParticiple(infinitive);
+  const VerbEntry entry = QuestionEntry(verb);
+  const bool pronominal = entry.pronominal;
+  const std::u16string engine = pronominal
+                                    ? PronominalAnswer(entry.infinitive, tense, person, sense)
+                                    : Conjugate(entry.infinitive, tense, person, sense);
+  const bool agrees = !pronominal || !HasInvariablePronominalParticiple(entry.infinitive);
   const Forms plain = IsBuiltOnAuxiliary(tense) ? CompoundForms(engine, tense, person, agrees)
                                                 : AcceptedForms(engine);
   if (!pronominal) {
@@ -129,7 +148,7 @@ AnswerForms QuestionForms(std::u16string_view verb, int tense, int person, bool 
   }
   Forms reflexive;
   for (const std::u16string& form : plain)
-    reflexive.push_back(FormWithReflexivePronoun(name, form, tense, person));
+    reflexive.push_back(FormWithReflexivePronoun(entry, form, tense, person));
   const bool withPronoun = asking != PronominalAsking::Plain;
   const Forms& shown = withPronoun ? reflexive : plain;
   const Forms& other = withPronoun ? plain : reflexive;

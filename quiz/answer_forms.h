@@ -10,7 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "conjugator/entry.h"
+
 namespace verbatelle {
+
+// A verb as a round holds it: an infinitive ("aimer", "souvenir"), or a dictionary entry that
+// names it with its reflexive pronoun ("se taire", "s'asseoir", "s'en aller"). The entry is
+// pronominal when named so or when the verb exists only as a pronominal verb ("souvenir").
+VerbEntry QuestionEntry(std::u16string_view verb);
 
 // How a round asks a pronominal verb (se souvenir, s'enfuir; "se taire" named so). Its compound
 // tenses take "être" ("me suis enfui", never "ai enfui").

@@ -71,7 +71,7 @@ std::vector<int> OtherTenses(int asked) {
 // ---- The verb's table ------------------------------------------------------------------------
 
 VerbTable::VerbTable(std::u16string_view verb, bool sense, PronominalAsking asking)
-    : verb_(ReadVerbName(verb).infinitive),
+    : verb_(QuestionEntry(verb).infinitive),
       name_(QuestionVerbName(verb, asking)),
       pronominal_(IsAskedPronominal(verb, asking)),
       invariable_(pronominal_ && HasInvariablePronominalParticiple(verb_)) {

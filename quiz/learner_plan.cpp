@@ -100,10 +100,13 @@ VerbSet ChosenVerbs(const LearnerPlanChoice& choice) {
     case VerbSetKind::Pool: return PoolSet();
     case VerbSetKind::Group: return GroupSet(choice.group);
     case VerbSetKind::Irregular: return IrregularSet();
-    case VerbSetKind::Model:
+    case VerbSetKind::Model: {
+      VerbSet chosen;
       for (const VerbSet& set : ModelSets())
-        if (set.model == choice.model) return set;
-      return ModelSet(choice.model);
+        if (set.model == choice.model) chosen = set;
+      if (chosen.verbs.empty()) chosen = ModelSet(choice.model);
+      return choice.wholeLexicon ? chosen : UsualVerbs(std::move(chosen));
+    }
     case VerbSetKind::Own: {
       std::u16string text;
       for (const std::u16string& verb : choice.ownVerbs) text += verb + u"\n";
@@ -123,7 +126,9 @@ std::u16string PlanChoiceName(const LearnerPlanChoice& choice) {
   } else {
     name = Decimal(static_cast<int>(choice.tenses.size())) + u" temps";
   }
-  return name + u" · " + LowerFirst(ChosenVerbs(choice).name);
+  name += u" · " + LowerFirst(ChosenVerbs(choice).name);
+  if (choice.verbs == VerbSetKind::Model && choice.wholeLexicon) name += u", tout le lexique";
+  return name;
 }
 
 RoundPlan RandomPlan(const LearnerPlanChoice& choice) {
@@ -152,11 +157,15 @@ std::u16string PlanChoiceText(const LearnerPlanChoice& choice) {
   text += u";questions=" + Decimal(choice.questionCount);
   constexpr std::u16string_view how[] = {u";how=random", u";how=revision", u";how=sentences"};
   text += how[static_cast<int>(choice.choosing)];
+  if (choice.verbs == VerbSetKind::Model && choice.wholeLexicon) text += u";lexicon=whole";
   return text;
 }
 
 std::optional<LearnerPlanChoice> ParsePlanChoiceText(std::u16string_view text) {
-  const std::vector<std::u16string_view> fields = Split(text, u';');
+  std::vector<std::u16string_view> fields = Split(text, u';');
+  // A Model set drawn from the whole lexicon says so last; plans saved before then never do.
+  const bool wholeLexicon = fields.size() == 6 && fields.back() == u"lexicon=whole";
+  if (wholeLexicon) fields.pop_back();
   constexpr std::u16string_view keys[] = {u"v", u"tenses", u"verbs", u"questions", u"how"};
   if (fields.size() != std::size(keys)) return std::nullopt;
   std::u16string_view values[std::size(keys)];
@@ -216,6 +225,8 @@ std::optional<LearnerPlanChoice> ParsePlanChoiceText(std::u16string_view text) {
     choice.choosing = PlanChoosing::Sentences;
   else
     return std::nullopt;
+  if (wholeLexicon && choice.verbs != VerbSetKind::Model) return std::nullopt;
+  choice.wholeLexicon = wholeLexicon;
   return choice;
 }
 

@@ -23,8 +23,11 @@ enum class PlanChoosing {
 struct LearnerPlanChoice {
   std::vector<int> tenses;  // tense codes with persons, simple or compound, in reading order
   VerbSetKind verbs = VerbSetKind::Pool;
-  int group = 0;                         // 1, 2 or 3 for a Group set
-  std::u16string model;                  // the model verb of a Model set
+  int group = 0;         // 1, 2 or 3 for a Group set
+  std::u16string model;  // the model verb of a Model set
+  // A Model set draws from the usual verbs (those of the pool) unless the learner asks for the
+  // whole lexicon's, rare ones included (« disconvenir », « obvenir »).
+  bool wholeLexicon = false;
   std::vector<std::u16string> ownVerbs;  // the infinitives of an Own set
   int questionCount = QuestionsPerRound;
   PlanChoosing choosing = PlanChoosing::Random;
@@ -46,7 +49,8 @@ struct Mood {
 };
 const std::vector<Mood>& PlanMoods();
 
-// The verbs of the choice's set.
+// The verbs of the choice's set: for a Model set, the pool's verbs among them unless the choice
+// asks for the whole lexicon (or the pool has none of them).
 VerbSet ChosenVerbs(const LearnerPlanChoice& choice);
 
 // The plan's name as the quiz screen shows it: "Passé composé, imparfait — verbes irréguliers".
@@ -57,8 +61,9 @@ RoundPlan RandomPlan(const LearnerPlanChoice& choice);
 
 // The choice as one line of text, stable from one version to the next:
 //   v=1;tenses=1,2;verbs=model:recevoir;questions=20;how=revision
-// with verbs "pool", "group:2", "irregular", "model:VERB" or "own:VERB,VERB..."; how "random",
-// "revision" or "sentences".
+// with verbs "pool", "group:2", "irregular", "model:VERB" or "own:VERB,VERB..." (a verb with its
+// pronoun as a dictionary writes it: "se taire"); how "random", "revision" or "sentences"; then
+// ";lexicon=whole" for a Model set drawn from the whole lexicon.
 std::u16string PlanChoiceText(const LearnerPlanChoice& choice);
 // The choice a PlanChoiceText wrote; nothing for text that is not one.
 std::optional<LearnerPlanChoice> ParsePlanChoiceText(std::u16string_view text);

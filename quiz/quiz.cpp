@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "conjugator/reflexive.h"
 #include "engine/answer.h"
 #include "engine/conjugate.h"
 #include "quiz/answer_forms.h"
@@ -102,7 +103,7 @@ void Quiz::NextQuestion() {
   if (plan.questions.empty()) return AskQuestion(DrawQuestion(plan));
   const PlannedQuestion& planned = plan.questions[round_.QuestionNumber];
   AskQuestion({planned.verb, planned.tense, planned.person,
-               conjugate_(planned.verb, planned.tense, planned.person, true), planned.sentence});
+               AnswerOf(planned.verb, planned.tense, planned.person), planned.sentence});
 }
 
 void Quiz::EndRound() {
@@ -138,6 +139,12 @@ void Quiz::Abandon() {
   session_.log.EndRound(round_.Id, round_.Score, false, session_.clock.Now());
 }
 
+std::u16string Quiz::AnswerOf(std::u16string_view verb, int tense, int person) const {
+  const VerbEntry entry = QuestionEntry(verb);
+  if (entry.infinitive == verb) return conjugate_(verb, tense, person, true);
+  return PronominalAnswer(entry.infinitive, tense, person, true);
+}
+
 bool Quiz::WasAsked(std::u16string_view verb) const {
   return std::find(round_.AskedVerbs.begin(), round_.AskedVerbs.end(), verb) !=
          round_.AskedVerbs.end();
@@ -168,7 +175,7 @@ Question Quiz::DrawQuestion(const RoundPlan& plan) {
       ++repeatedDraws;
       continue;
     }
-    question.answer = conjugate_(question.verb, tense, question.person, true);
+    question.answer = AnswerOf(question.verb, tense, question.person);
     bool accepted = !question.answer.empty();
     if (plan.drawing == DrawingRule::Written && question.verb.ends_with(u"er"))
       accepted = DrawBelow(random, 3) == 0 && accepted;
@@ -201,15 +208,17 @@ void Quiz::AskQuestion(const Question& question) {
   round_.Accepted2 = StripMarks(forms[1]);
   round_.Accepted3 = StripMarks(forms[2]);
 
-  // A verb that exists only as a pronominal verb is named with its pronoun: « se souvenir ».
+  // A pronominal verb is named with its pronoun: « se souvenir », « se taire ».
   const std::u16string verbName = QuestionVerbName(question.verb, PronominalAsking::WithPronoun);
   view_.SetQuestionText(AskedText(
       question, u"Conjugue-moi le verbe \" " + verbName + u" \" à la\n" +
                     InSentence(PersonName(question.person, question.tense)) + u" (" +
                     std::u16string(PersonPronoun(question.person, question.tense)) + u") STP !"));
-  // Several words to a right form (« suis allé », « me souviens »): the box keeps one blank
-  // between them.
-  view_.SetAnswerBlanks(AnswerBlanksFor(AskedForms(question).All()));
+  // Several words to a right form (« suis allé », « me souviens »), or a plan that keeps them in
+  // every tense: the box keeps one blank between them.
+  view_.SetAnswerBlanks(round_.Plan.blanks == BlanksKept::BetweenWords
+                            ? AnswerBlanks::BetweenWords
+                            : AnswerBlanksFor(AskedForms(question).All()));
   view_.ResetAnswer();
   round_.QuestionShownAt = session_.clock.Now();
 }

@@ -186,6 +186,9 @@ class Quiz {
   void Record(AnswerVerdict verdict, const std::u16string& typed, DiagnosisKind diagnosis);
   void CorrectMiss(std::u16string typed, bool passed, std::vector<std::u16string> accepted);
   bool WasAsked(std::u16string_view verb) const;
+  // The answer string of a question: the engine's, or, for a verb named with its pronoun
+  // ("se taire"), the pronominal verb's, with "être" in the compound tenses.
+  std::u16string AnswerOf(std::u16string_view verb, int tense, int person) const;
 
   QuizView& view_;
   Session& session_;

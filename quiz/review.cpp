@@ -6,6 +6,7 @@
 #include "conjugator/text.h"
 #include "engine/answer.h"
 #include "engine/conjugate.h"
+#include "quiz/answer_forms.h"
 #include "quiz/judge.h"
 
 namespace verbatelle {
@@ -21,12 +22,15 @@ std::u16string Decimal(std::size_t number) {
 
 CorrectionTable CorrectionTableFor(const Question& question, std::u16string_view typed,
                                    Reflexive reflexive) {
-  const TenseRows rows = ConjugationRows(question.verb, question.tense, true, reflexive);
+  // The verb as a dictionary names it, its reflexive pronoun kept: « se souvenir — Passé composé »;
+  // a verb asked as a pronominal verb in a sentence is written so too.
+  VerbEntry entry = QuestionEntry(question.verb);
+  if (reflexive != Reflexive::OnlyPronominalVerbs) entry.pronominal = true;
+  if (reflexive == Reflexive::AlwaysWithEn) entry.withEn = true;
+  const TenseRows rows =
+      ConjugationRows(entry.infinitive, question.tense, true, ReflexiveOf(entry));
   CorrectionTable table;
-  table.heading =
-      (reflexive == Reflexive::OnlyPronominalVerbs ? question.verb
-                                                   : TableHeading(question.verb, reflexive)) +
-      u" — " + std::u16string(rows.name);
+  table.heading = EntryName(entry) + u" — " + std::u16string(rows.name);
   const std::u16string trimmed = TrimBlanks(typed);
   for (const TableRow& row : rows.rows) {
     CorrectionLine line;

@@ -166,6 +166,7 @@ RoundPlan ReplayPlan(const std::vector<Miss>& misses, RandomSource& random) {
   plan.endText = RevisionEnd;
   plan.rightAnswer = RightAnswerShown::BesideAnswer;
   plan.leaveQuestion = LeavingRevision;
+  plan.blanks = BlanksKept::BetweenWords;
   return plan;
 }
 
@@ -178,6 +179,7 @@ RoundPlan RevisionPlan(std::vector<PlannedQuestion> questions) {
   plan.endText = RevisionEnd;
   plan.rightAnswer = RightAnswerShown::BesideAnswer;
   plan.leaveQuestion = LeavingRevision;
+  plan.blanks = BlanksKept::BetweenWords;
   return plan;
 }
 
@@ -193,6 +195,7 @@ RoundPlan LearnerPlan(std::u16string name, std::vector<int> tenses,
   plan.verbsMayRepeat = static_cast<int>(plan.verbs.size()) < questionCount;
   plan.rightAnswer = RightAnswerShown::BesideAnswer;
   plan.leaveQuestion = LeavingPractice;
+  plan.blanks = BlanksKept::BetweenWords;
   return plan;
 }
 
@@ -227,6 +230,7 @@ std::u16string PlanText(const RoundPlan& plan) {
     text += u";right=" + std::u16string(RightAnswerCode(plan.rightAnswer));
   if (plan.leaveQuestion != written.leaveQuestion) text += u";leave=" + Escaped(plan.leaveQuestion);
   if (!plan.namesTense) text += u";tense=hidden";
+  if (plan.blanks != written.blanks) text += u";blanks=kept";
   return text;
 }
 
@@ -236,7 +240,7 @@ std::optional<RoundPlan> ParsePlanText(std::u16string_view text) {
     std::u16string_view name;
     bool optional;
   };
-  static constexpr std::array<Key, 13> keys = {{
+  static constexpr std::array<Key, 14> keys = {{
       {u"v", false},
       {u"kind", false},
       {u"name", true},
@@ -250,6 +254,7 @@ std::optional<RoundPlan> ParsePlanText(std::u16string_view text) {
       {u"right", true},
       {u"leave", true},
       {u"tense", true},
+      {u"blanks", true},
   }};
   std::array<std::optional<std::u16string_view>, keys.size()> values;
   std::size_t next = 0;
@@ -347,6 +352,10 @@ std::optional<RoundPlan> ParsePlanText(std::u16string_view text) {
   if (const auto tense = value(u"tense")) {
     if (*tense != u"hidden") return std::nullopt;
     plan.namesTense = false;
+  }
+  if (const auto blanks = value(u"blanks")) {
+    if (*blanks != u"kept") return std::nullopt;
+    plan.blanks = BlanksKept::BetweenWords;
   }
   if (!plan.IsPlayable()) return std::nullopt;
   return plan;

@@ -33,6 +33,16 @@ struct PlannedQuestion {
   bool operator==(const PlannedQuestion&) const = default;
 };
 
+// How the answer box keeps the blanks typed into it.
+enum class BlanksKept {
+  // As the question's right forms need them: none in a one-word answer ("aime"), one between
+  // words in a compound tense or a pronominal verb's form ("suis allé").
+  AsTheAnswerNeeds,
+  // One between words in every tense: a form of another tense typed with its auxiliary (« as
+  // retenu » for an imparfait) stays as typed, to be diagnosed and recorded as such.
+  BetweenWords,
+};
+
 // How a right answer is told to the learner.
 enum class RightAnswerShown {
   // The written « Juste ! » message, closed before the next question comes.
@@ -64,6 +74,7 @@ struct RoundPlan {
   // Whether the screen names the tense asked; a round of sentences does not, as finding the
   // tense is the learner's task.
   bool namesTense = true;
+  BlanksKept blanks = BlanksKept::AsTheAnswerNeeds;
 
   // How many questions the round asks: the fixed list's size, or questionCount.
   int Length() const;
@@ -77,13 +88,14 @@ struct RoundPlan {
 };
 
 // The written quiz in `tense`: the 448 verbs of the pool, twenty questions, the written drawing
-// rule, no verb twice, « Juste ! » in a message.
+// rule, no verb twice, « Juste ! » in a message, the blanks of the answer box as the answer
+// needs them.
 RoundPlan WrittenQuiz(int tense);
 
 // « Rejouer mes erreurs »: the misses' questions again, in a new order drawn from `random` (each
 // place in turn takes one of the misses not yet placed); ends on "Révision terminée : 2/3". Like
-// every plan below, it says « Juste ! » beside the answer and asks its own leaving question
-// (« Abandonner cette révision ? »).
+// every plan below, it says « Juste ! » beside the answer, asks its own leaving question
+// (« Abandonner cette révision ? ») and keeps the blanks typed between words in every tense.
 RoundPlan ReplayPlan(const std::vector<Miss>& misses, RandomSource& random);
 
 // « Ma révision »: questions chosen elsewhere, asked in the order given.
@@ -99,8 +111,8 @@ RoundPlan LearnerPlan(std::u16string name, std::vector<int> tenses,
 //   v=1;kind=quiz;tenses=0;verbs=pool;questions=20;draw=written;repeat=no;end=Fini !%0AScore…
 // Keys come in this order; "name" (after kind) and "ask" (a fixed list, "verb:tense:person"
 // joined by ",", with ":SENTENCE" after a question asked in a sentence) only when set, and after
-// "end" "right=beside", "leave" and "tense=hidden" only when they are not the written quiz's. The
-// verbs are "pool" when they are the verb pool. In values,
+// "end" "right=beside", "leave", "tense=hidden" and "blanks=kept" only when they are not the
+// written quiz's. The verbs are "pool" when they are the verb pool. In values,
 // "%", ";", "=", "," and line breaks are written %25, %3B, %3D, %2C, %0A, and ":" in the fixed
 // list's verbs %3A.
 std::u16string PlanText(const RoundPlan& plan);

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "conjugator/entry.h"
 #include "conjugator/lexicon.h"
 #include "conjugator/suggest.h"
 #include "conjugator/text.h"
@@ -122,6 +123,50 @@ bool IsBestKnownModel(std::u16string_view verb) {
          std::end(BestKnownModels);
 }
 
+// An entry as a list of verbs keeps it: the lexicon's infinitive, named with its pronoun when
+// chosen as a pronominal verb ("se taire", "s'en aller"). A verb that exists only as a
+// pronominal verb keeps the infinitive the pool gives it ("souvenir"): a round names it with its
+// pronoun all the same.
+std::u16string OwnListVerb(VerbEntry entry) {
+  if (const LexiconVerb* known = FindLexiconVerb(entry.infinitive))
+    entry.infinitive = std::u16string(known->infinitive);
+  if (!entry.pronominal || (!entry.withEn && IsPronominalOnly(entry.infinitive)))
+    return entry.infinitive;
+  return EntryName(entry);
+}
+
+// The verbs nearest to a word that is none, named as it was asked ("se lveer" → se lever). When
+// none is near enough for SuggestEntries, those of least cost if it is at most one slip for every
+// two letters ("alé" → aller: a letter doubled and one added).
+std::vector<std::u16string> NearestEntries(std::u16string_view typed) {
+  std::vector<std::u16string> nearest = SuggestEntries(typed, SuggestionCount);
+  if (!nearest.empty()) return nearest;
+  const VerbEntry asked = LookUpVerb(typed).entry;
+  const std::u16string folded = FoldAccents(asked.infinitive);
+  static const std::vector<std::u16string> lexicon = [] {
+    std::vector<std::u16string> folded;
+    for (const LexiconVerb& verb : LexiconVerbs()) folded.push_back(FoldAccents(verb.infinitive));
+    return folded;
+  }();
+  int least = static_cast<int>(folded.size()) * 2;
+  std::vector<std::u16string_view> found;
+  for (std::size_t at = 0; at < lexicon.size(); ++at) {
+    const std::u16string_view infinitive = LexiconVerbs()[at].infinitive;
+    if (asked.pronominal && !TakesReflexivePronoun(infinitive, asked.withEn)) continue;
+    const int cost = SlipCost(folded, lexicon[at]);
+    if (cost > least) continue;
+    if (cost < least) found.clear();
+    least = cost;
+    found.push_back(infinitive);
+  }
+  for (std::u16string_view infinitive : found) {
+    if (nearest.size() == SuggestionCount) break;
+    nearest.push_back(asked.pronominal ? EntryName({std::u16string(infinitive), true, asked.withEn})
+                                       : std::u16string(infinitive));
+  }
+  return nearest;
+}
+
 std::u16string ModelName(std::u16string_view model) {
   return u"Comme « " + std::u16string(model) + u" »";
 }
@@ -160,6 +205,20 @@ VerbSet GroupSet(int group) {
       PoolVerbs(VerbSetKind::Group, std::u16string(names[group - 1]),
                 [group](std::u16string_view verb) { return VerbGroup(verb, true) == group; });
   set.group = group;
+  if (group == 2) {
+    // The verbs of the group that « Comme « finir » » leaves out: "haïr" (je hais).
+    std::u16string others;
+    const Conjugation finir = ConjugationOf(u"finir");
+    for (const std::u16string& verb : set.verbs)
+      if (!Follows(verb, ConjugationOf(verb), u"finir", finir))
+        others += (others.empty() ? u"" : u", ") + std::u16string(u"« ") + verb + u" »";
+    if (!others.empty()) set.name += u", " + others + u" compris";
+  }
+  return set;
+}
+
+VerbSet UsualVerbs(VerbSet set) {
+  if (set.poolCount > 0) set.verbs.resize(set.poolCount);
   return set;
 }
 
@@ -250,34 +309,42 @@ const std::vector<VerbSet>& ModelSets() {
   return sets;
 }
 
+std::vector<std::u16string> NearestOwnListVerbs(std::u16string_view word) {
+  return NearestEntries(NormaliseVerbInput(word));
+}
+
 OwnList ReadOwnList(std::u16string_view text, NearestVerbs nearest) {
   OwnList list;
   list.set.kind = VerbSetKind::Own;
   list.set.name = u"Ma liste";
   const auto take = [&list, nearest](std::u16string_view word) {
-    std::u16string verb = NormaliseVerbInput(word);
-    if (verb.empty()) return;
-    // "se souvenir", "s'enfuir", "s’enfuir": the verb without its pronoun.
-    for (std::u16string_view pronoun : {u"se ", u"s'", u"s’"})
-      if (verb.starts_with(pronoun) && verb.size() > pronoun.size() &&
-          IsKnownVerb(NormaliseVerbInput(verb.substr(pronoun.size()))))
-        verb = NormaliseVerbInput(verb.substr(pronoun.size()));
-    const LexiconVerb* known = FindLexiconVerb(verb);
-    if (known == nullptr) {
-      list.unknown.push_back({verb, nearest == NearestVerbs::Search
-                                        ? SuggestVerbs(verb)
-                                        : std::vector<std::u16string_view>{}});
-      return;
+    const std::u16string typed = NormaliseVerbInput(word);
+    if (typed.empty()) return;
+    // Read as a dictionary entry: "se taire", "s'asseoir", "s’en aller" keep their pronoun.
+    VerbLookUp found = LookUpVerb(typed);
+    switch (found.result) {
+      case LookUpResult::Found: break;
+      case LookUpResult::FoundByAccents: break;  // "vetir" is vêtir: said below
+      case LookUpResult::OnlyWithEn: found.entry.withEn = true; break;  // "s'aller": s'en aller
+      case LookUpResult::NotPronominal:  // "s'être": être has no pronominal use
+        list.unknown.push_back({typed, {found.entry.infinitive}});
+        return;
+      case LookUpResult::Unknown:
+        list.unknown.push_back({typed, nearest == NearestVerbs::Search
+                                           ? NearestEntries(typed)
+                                           : std::vector<std::u16string>{}});
+        return;
     }
-    std::u16string infinitive(known->infinitive);
+    std::u16string verb = OwnListVerb(found.entry);
+    if (found.result != LookUpResult::Found) list.corrected.push_back({typed, verb});
     auto& verbs = list.set.verbs;
-    if (std::find(verbs.begin(), verbs.end(), infinitive) != verbs.end()) return;
+    if (std::find(verbs.begin(), verbs.end(), verb) != verbs.end()) return;
     if (verbs.size() == MaxOwnVerbs) {
       list.truncated = true;
       return;
     }
-    if (InPool(infinitive)) ++list.set.poolCount;
-    verbs.push_back(std::move(infinitive));
+    if (InPool(verb)) ++list.set.poolCount;
+    verbs.push_back(std::move(verb));
   };
   const auto isSeparator = [](char16_t letter) {
     return letter == u'\n' || letter == u'\r' || letter == u',' || letter == u';' ||

@@ -28,7 +28,9 @@ struct VerbSet {
 
 // The 448 verbs of the pool.
 VerbSet PoolSet();
-// The pool's verbs of conjugation group 1, 2 or 3 (the engine's VerbGroup).
+// The pool's verbs of conjugation group 1, 2 or 3 (the engine's VerbGroup). The 2nd group's name
+// says which of its verbs do not follow « finir », so that it is told apart from « Comme « finir »
+// »: "Le 2e groupe, « haïr » compris".
 VerbSet GroupSet(int group);
 // The pool's irregular verbs: those that follow neither the model of their ending ("aimer"
 // with the spelling changes of its stem, "finir", "vendre") nor, for a verb in -er, build their
@@ -45,6 +47,10 @@ bool FollowsModel(std::u16string_view verb, std::u16string_view model);
 // model has no form.
 VerbSet ModelSet(std::u16string_view model);
 
+// The set with only its verbs of the pool, the usual ones (« venir »: convenir, devenir… but not
+// disconvenir, obvenir); the set as it is when the pool has none of them.
+VerbSet UsualVerbs(VerbSet set);
+
 // Every model worth drilling: each class of the lexicon's verbs that are conjugated alike and
 // hold at least one verb of the pool and one other verb, named after its best-known member
 // ("recevoir", "peindre", "céder"...) or else its shortest verb of the pool; the regular verbs
@@ -56,22 +62,35 @@ const std::vector<VerbSet>& ModelSets();
 struct OwnList {
   VerbSet set;  // the verbs found, each once, in the order given
   struct Unknown {
-    std::u16string word;                       // as typed, blanks around removed
-    std::vector<std::u16string_view> nearest;  // the lexicon's nearest verbs
+    std::u16string word;                  // as typed, blanks around removed
+    std::vector<std::u16string> nearest;  // the lexicon's nearest verbs, named as asked
   };
   std::vector<Unknown> unknown;  // the words that are no verb of the lexicon
-  bool truncated = false;        // more than MaxOwnVerbs verbs were given; the first are kept
+  struct Corrected {
+    std::u16string word;  // as typed: "vetir", "s'aller"
+    std::u16string verb;  // as kept: "vêtir", "s'en aller"
+  };
+  // The words read as a verb they differ from by their accents ("resoudre" → résoudre), or by
+  // the "en" a pronominal verb takes ("s'aller" → s'en aller); a learner is told.
+  std::vector<Corrected> corrected;
+  bool truncated = false;  // more than MaxOwnVerbs verbs were given; the first are kept
 };
 
 inline constexpr std::size_t MaxOwnVerbs = 300;
 
-// The infinitives of `text`, one a line or separated by commas, semicolons or tabs; a line of
-// several words without a pronoun ("aimer finir") is read word by word. Capitals, blanks and a
-// reflexive pronoun ("se souvenir", "s'enfuir") are forgiven; a verb in its 1990 spelling is
-// read as the lexicon writes it ("connaitre" → "connaître"). The nearest verbs of an unknown word
-// are the costly part (a search over the whole lexicon): `Later` leaves them empty, for a window
-// that looks them up once the learner pauses.
+// The verbs of `text`, one a line or separated by commas, semicolons or tabs; a line of several
+// words without a pronoun ("aimer finir") is read word by word. Capitals, blanks and accents are
+// forgiven as the look-up forgives them ("Vetir" → "vêtir", said in `corrected`); a verb in its
+// 1990 spelling is read as the lexicon writes it ("connaitre" → "connaître"). A
+// verb with its reflexive pronoun is kept as a dictionary names it ("se taire", "s'en aller"),
+// except one that exists only as a pronominal verb, kept as the pool has it ("souvenir"). The
+// nearest verbs of an unknown word are the costly part (a search over the whole lexicon): `Later`
+// leaves them empty, for a window that looks them up once the learner pauses.
 enum class NearestVerbs { Search, Later };
 OwnList ReadOwnList(std::u16string_view text, NearestVerbs nearest = NearestVerbs::Search);
+
+// The verbs nearest to a word of such a list that is no verb, named as it was asked ("alé" →
+// aller), as ReadOwnList finds them.
+std::vector<std::u16string> NearestOwnListVerbs(std::u16string_view word);
 
 }  // namespace verbatelle

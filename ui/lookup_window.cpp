@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "conjugator/conjugation_table.h"
+#include "conjugator/entry.h"
 #include "conjugator/identify.h"
 #include "conjugator/lexicon.h"
 #include "conjugator/suggest.h"
@@ -53,20 +54,41 @@ QString MoodOf(int tense) {
   return QStringLiteral("Gérondif");
 }
 
-// What the window makes of the search box's text.
-struct Reading {
-  std::u16string typed;                    // blanks around it removed, capitals made small
-  std::u16string_view verb;                // the lexicon's infinitive it names; empty when none
-  std::vector<std::u16string_view> alike;  // the verbs it could be, accents aside, when several
-  std::vector<FormMatch> formOf;           // where it is found as a conjugated form
-  std::vector<std::u16string_view> choices;
+// A verb the list offers: as the list shows it ("se souvenir", "se taire") and as the search box
+// takes it back when chosen.
+struct Choice {
+  std::u16string shown;
+  std::u16string typed;
 };
 
-void AddChoice(std::vector<std::u16string_view>& choices, std::u16string_view verb) {
-  if (choices.size() >= kShownSuggestions) return;
-  for (std::u16string_view chosen : choices)
-    if (chosen == verb) return;
-  choices.push_back(verb);
+// What the window makes of the search box's text.
+struct Reading {
+  std::u16string typed;  // blanks around it removed, capitals made small, ’ written '
+  VerbLookUp found;      // the entry it names, read as a dictionary writes it ("se taire")
+  bool names = false;    // it names an entry whose table is shown
+  std::u16string word;   // the word as typed, its pronoun apart
+  std::vector<std::u16string_view> alike;  // the verbs it could be, accents aside, when several
+  std::vector<FormMatch> formOf;           // where it is found as a conjugated form
+  std::vector<Choice> choices;
+};
+
+// The offered verbs: named with the pronoun the word was typed with ("se l" → "se lever"), a verb
+// that takes no such pronoun left out; each once, at most kShownSuggestions.
+void AddChoice(Reading& reading, std::u16string_view infinitive, bool withPronoun) {
+  if (reading.choices.size() >= kShownSuggestions) return;
+  const VerbEntry& asked = reading.found.entry;
+  Choice choice;
+  if (withPronoun) {
+    if (!TakesReflexivePronoun(infinitive, asked.withEn)) return;
+    choice.shown = EntryName({std::u16string(infinitive), true, asked.withEn});
+    choice.typed = choice.shown;
+  } else {
+    choice.shown = TableHeading(infinitive);
+    choice.typed = std::u16string(infinitive);
+  }
+  for (const Choice& chosen : reading.choices)
+    if (chosen.shown == choice.shown) return;
+  reading.choices.push_back(std::move(choice));
 }
 
 // The lexicon's infinitives without their accents, in its order: folded once, not at each key.
@@ -79,37 +101,52 @@ const std::vector<std::u16string>& FoldedInfinitives() {
   return folded;
 }
 
-// The verb named, or the verbs of which it is a form ("reçois" → recevoir), then the nearest
-// verbs, then those that start with what was typed ("recev" → recevoir), each once.
+// The entry named ("se taire", "s'en aller", "etre" for être), or the verbs of which it is a form
+// ("reçois" → recevoir), then the nearest verbs, then those that start with what was typed
+// ("recev" → recevoir), each once.
 Reading Read(std::u16string_view text) {
   Reading reading;
   reading.typed = NormaliseVerbInput(text);
+  for (char16_t& letter : reading.typed)
+    if (letter == u'\u2019' || letter == u'\u02BC') letter = u'\'';
   if (reading.typed.empty()) return reading;
-  const std::vector<std::u16string_view> nearest = SuggestVerbs(reading.typed, kShownSuggestions);
-  const std::u16string folded = FoldAccents(reading.typed);
-  if (const LexiconVerb* verb = FindLexiconVerb(reading.typed)) {
-    reading.verb = verb->infinitive;
+  reading.found = LookUpVerb(reading.typed);
+  VerbEntry& entry = reading.found.entry;
+  reading.word = entry.infinitive;
+  switch (reading.found.result) {
+    case LookUpResult::Found:
+    case LookUpResult::FoundByAccents: reading.names = true; break;
+    // "s'aller": the pronominal verb is « s'en aller ».
+    case LookUpResult::OnlyWithEn:
+      reading.names = true;
+      entry.withEn = true;
+      break;
+    case LookUpResult::NotPronominal:
+    case LookUpResult::Unknown: break;
+  }
+  // The lexicon's own spelling: "connaitre" is shown as « connaître », "assoir" as « asseoir ».
+  if (const LexiconVerb* verb = FindLexiconVerb(entry.infinitive))
+    entry.infinitive = std::u16string(verb->infinitive);
+  // A verb that takes no reflexive pronoun is offered without it: « s'être » → être.
+  const bool withPronoun = entry.pronominal && reading.found.result != LookUpResult::NotPronominal;
+  const std::vector<std::u16string_view> nearest = SuggestVerbs(reading.word, kShownSuggestions);
+  const std::u16string folded = FoldAccents(reading.word);
+  if (reading.names || reading.found.result == LookUpResult::NotPronominal) {
+    AddChoice(reading, entry.infinitive, withPronoun);
   } else {
-    // A word that differs from one verb only by its accents or capitals is that verb.
     for (std::u16string_view near : nearest)
       if (FoldAccents(near) == folded) reading.alike.push_back(near);
-    if (reading.alike.size() == 1) {
-      reading.verb = reading.alike.front();
-      reading.alike.clear();
+    if (reading.alike.empty() && !entry.pronominal) {
+      reading.formOf = IdentifyForm(reading.typed);
+      for (const FormMatch& match : reading.formOf) AddChoice(reading, match.infinitive, false);
     }
   }
-  if (!reading.verb.empty()) {
-    AddChoice(reading.choices, reading.verb);
-  } else if (reading.alike.empty()) {
-    reading.formOf = IdentifyForm(reading.typed);
-    for (const FormMatch& match : reading.formOf) AddChoice(reading.choices, match.infinitive);
-  }
-  for (std::u16string_view near : nearest) AddChoice(reading.choices, near);
+  for (std::u16string_view near : nearest) AddChoice(reading, near, withPronoun);
   const std::span<const LexiconVerb> verbs = LexiconVerbs();
   const std::vector<std::u16string>& foldedVerbs = FoldedInfinitives();
   for (std::size_t at = 0; at < verbs.size(); ++at) {
     if (reading.choices.size() >= kShownSuggestions) break;
-    if (foldedVerbs[at].starts_with(folded)) AddChoice(reading.choices, verbs[at].infinitive);
+    if (foldedVerbs[at].starts_with(folded)) AddChoice(reading, verbs[at].infinitive, withPronoun);
   }
   return reading;
 }
@@ -117,10 +154,12 @@ Reading Read(std::u16string_view text) {
 // What the table's note says when the verb was read another way than typed: in the spelling of
 // 1990, or without its accents.
 QString ReadingNote(const Reading& reading) {
-  if (reading.verb == std::u16string_view(reading.typed)) return {};
+  const VerbEntry& entry = reading.found.entry;
+  const std::u16string name = EntryName(entry);
+  if (name == reading.typed) return {};
   const QString typed = Quoted(Text(reading.typed));
-  const QString verb = Quoted(Text(TableHeading(reading.verb)));
-  if (IsReformedSpelling(reading.verb, reading.typed))
+  const QString verb = Quoted(Text(name));
+  if (IsReformedSpelling(entry.infinitive, reading.word))
     return QStringLiteral(
                "%1 est l'orthographe rectifiée de %2 : ses formes sont signalées dans "
                "le tableau.")
@@ -157,9 +196,9 @@ QString TenseCell(const TenseRows& tense) {
 
 // The whole table: the verb, then each mood under its name, its tenses two by two in the
 // table's order (each simple tense beside its compound tense).
-QString TableHtml(std::u16string_view infinitive, const QString& note) {
+QString TableHtml(const VerbEntry& entry, const QString& note) {
   QString html = QStringLiteral("<h2 style=\"margin-top:0\">%1</h2>")
-                     .arg(Text(TableHeading(infinitive)).toHtmlEscaped());
+                     .arg(Text(EntryName(entry)).toHtmlEscaped());
   if (!note.isEmpty()) html += QStringLiteral("<p><i>%1</i></p>").arg(note.toHtmlEscaped());
   html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"5\">");
   QString mood;
@@ -169,7 +208,7 @@ QString TableHtml(std::u16string_view infinitive, const QString& note) {
     rightCell = false;
   };
   for (int tense : ConjugationTableTenses()) {
-    const TenseRows rows = ConjugationRows(infinitive, tense, true);
+    const TenseRows rows = ConjugationRows(entry.infinitive, tense, true, ReflexiveOf(entry));
     if (MoodOf(tense) != mood) {
       closeRow();
       mood = MoodOf(tense);
@@ -185,12 +224,23 @@ QString TableHtml(std::u16string_view infinitive, const QString& note) {
   return html + QStringLiteral("</table>");
 }
 
-QString VerbList(const std::vector<std::u16string_view>& verbs, const QString& last) {
-  QStringList names;
-  for (std::u16string_view verb : verbs) names << Text(TableHeading(verb));
+// The names joined by commas, the last one by `last`: "pécher ou pêcher".
+QString JoinedNames(QStringList names, const QString& last) {
   if (names.size() < 2) return names.join(QString());
   const QString final = names.takeLast();
   return names.join(QStringLiteral(", ")) + last + final;
+}
+
+QString VerbList(const std::vector<std::u16string_view>& verbs, const QString& last) {
+  QStringList names;
+  for (std::u16string_view verb : verbs) names << Text(TableHeading(verb));
+  return JoinedNames(names, last);
+}
+
+QString ChoiceList(const std::vector<Choice>& choices, const QString& last) {
+  QStringList names;
+  for (const Choice& choice : choices) names << Text(choice.shown);
+  return JoinedNames(names, last);
 }
 
 // Enter without Ctrl, Alt or Shift, from the main keyboard or the keypad.
@@ -366,9 +416,9 @@ void LookupWindow::MoveInSuggestions(int steps) {
 void LookupWindow::Search(const QString& text) {
   const Reading reading = Read(text.toStdU16String());
   SuggestionList->clear();
-  for (std::u16string_view verb : reading.choices) {
-    auto* item = new QListWidgetItem(Text(TableHeading(verb)), SuggestionList);
-    item->setData(Qt::UserRole, Text(verb));
+  for (const Choice& choice : reading.choices) {
+    auto* item = new QListWidgetItem(Text(choice.shown), SuggestionList);
+    item->setData(Qt::UserRole, Text(choice.typed));
   }
   if (SuggestionList->count() > 0) SuggestionList->setCurrentRow(0);
 
@@ -378,8 +428,12 @@ void LookupWindow::Search(const QString& text) {
                                          "son tableau s'affiche ici, à tous les temps.")) +
                     Hint(QStringLiteral("Les accents et les majuscules ne comptent pas.")),
                 QStringLiteral("Écris un verbe à l'infinitif."));
-  } else if (!reading.verb.empty()) {
-    ShowTable(Text(reading.verb), ReadingNote(reading));
+  } else if (reading.names) {
+    ShowTable(reading.found.entry, ReadingNote(reading));
+  } else if (reading.found.result == LookUpResult::NotPronominal) {
+    const QString line = QStringLiteral("%1 n'existe pas : %2 n'a pas d'emploi pronominal.")
+                             .arg(typed, Quoted(Text(reading.found.entry.infinitive)));
+    ShowMessage(Paragraph(line.toHtmlEscaped()) + Hint(kChooseHint), line);
   } else if (!reading.alike.empty()) {
     const QString line = QStringLiteral("%1 peut s'écrire %2, selon les accents.")
                              .arg(typed, VerbList(reading.alike, QStringLiteral(" ou ")));
@@ -407,7 +461,7 @@ void LookupWindow::Search(const QString& text) {
             : QStringLiteral("%1 : %2.")
                   .arg(reading.choices.size() == 1 ? QStringLiteral("Verbe proche")
                                                    : QStringLiteral("Verbes proches"),
-                       VerbList(reading.choices, QStringLiteral(", ")));
+                       ChoiceList(reading.choices, QStringLiteral(", ")));
     QString html = Paragraph(unknown.toHtmlEscaped()) + Paragraph(near.toHtmlEscaped());
     if (!reading.choices.empty()) html += Hint(kChooseHint);
     ShowMessage(html, unknown + u' ' + near);
@@ -422,11 +476,10 @@ void LookupWindow::ChooseCurrent() {
   SearchBox->selectAll();
 }
 
-void LookupWindow::ShowTable(const QString& infinitive, const QString& note) {
-  const std::u16string verb = infinitive.toStdU16String();
-  shownVerb_ = infinitive;
-  shownHeading_ = Text(TableHeading(verb));
-  Table->setHtml(TableHtml(verb, note));
+void LookupWindow::ShowTable(const VerbEntry& entry, const QString& note) {
+  shownVerb_ = Text(entry.infinitive);
+  shownHeading_ = Text(EntryName(entry));
+  Table->setHtml(TableHtml(entry, note));
   Table->setAccessibleDescription(QStringLiteral("Conjugaison de %1").arg(Quoted(shownHeading_)));
 }
 

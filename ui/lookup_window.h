@@ -16,6 +16,8 @@ class QTextBrowser;
 
 namespace verbatelle {
 
+struct VerbEntry;
+
 class LookupWindow : public QDialog {
   Q_OBJECT
 
@@ -27,10 +29,10 @@ class LookupWindow : public QDialog {
   // search box, its text selected so that typing replaces it.
   static LookupWindow* Open(QWidget* parent);
 
-  // The verb whose table is shown, as the table names it ("se souvenir"); empty when the window
-  // shows a message instead.
+  // The verb whose table is shown, as a dictionary names it ("se souvenir", "se taire"); empty
+  // when the window shows a message instead.
   QString ShownHeading() const;
-  // The infinitive behind that table ("souvenir"); empty likewise.
+  // The infinitive behind that table ("souvenir", "taire"); empty likewise.
   QString ShownVerb() const;
   // The suggestions in their order, as the list shows them.
   QStringList Suggestions() const;
@@ -54,7 +56,7 @@ class LookupWindow : public QDialog {
   void Search(const QString& text);
   // The table of the current suggestion; the search box then names that verb.
   void ChooseCurrent();
-  void ShowTable(const QString& infinitive, const QString& note);
+  void ShowTable(const VerbEntry& entry, const QString& note);
   void ShowMessage(const QString& html, const QString& plain);
   void MoveInSuggestions(int steps);
 

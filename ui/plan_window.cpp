@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "conjugator/suggest.h"
 #include "engine/conjugate.h"
 #include "ui/fonts.h"
 
@@ -109,6 +108,16 @@ PlanWindow::PlanWindow(const LearnerPlanChoice& current, QWidget* parent) : QDia
   }
   VerbSetBox->setCurrentIndex(selected);
   verbColumn->addWidget(VerbSetBox);
+  WholeLexiconBox =
+      new QCheckBox(QStringLiteral("Aussi les verbes rares (tout le lexique)"), verbGroup);
+  WholeLexiconBox->setObjectName(QStringLiteral("WholeLexiconBox"));
+  // Never narrower than its caption: the window grows instead.
+  WholeLexiconBox->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+  WholeLexiconBox->setToolTip(
+      QStringLiteral("Sans cette case, seulement les verbes usuels conjugués comme le modèle"));
+  WholeLexiconBox->setChecked(current.wholeLexicon);
+  connect(WholeLexiconBox, &QCheckBox::toggled, this, &PlanWindow::Update);
+  verbColumn->addWidget(WholeLexiconBox);
   OwnListBox = new QPlainTextEdit(verbGroup);
   OwnListBox->setObjectName(QStringLiteral("OwnListBox"));
   OwnListBox->setAccessibleName(QStringLiteral("Ma liste : un infinitif par ligne"));
@@ -208,6 +217,7 @@ LearnerPlanChoice PlanWindow::Choice() const {
   choice.group = VerbSetBox->itemData(index, Qt::UserRole + 1).toInt();
   choice.model = VerbSetBox->itemData(index, Qt::UserRole + 2).toString().toStdU16String();
   if (choice.verbs == VerbSetKind::Own) choice.ownVerbs = ownList_.set.verbs;
+  choice.wholeLexicon = choice.verbs == VerbSetKind::Model && WholeLexiconBox->isChecked();
   for (std::size_t at = 0; at < CountButtons.size(); ++at)
     if (CountButtons[at]->isChecked()) choice.questionCount = PlanQuestionCounts[at];
   choice.choosing = RevisionButton->isChecked()    ? PlanChoosing::Revision
@@ -226,6 +236,7 @@ void PlanWindow::ReadOwnListBox() {
   ownList_ = ReadOwnList(OwnListBox->toPlainText().toStdU16String(), NearestVerbs::Later);
   bool searchLater = false;
   for (OwnList::Unknown& unknown : ownList_.unknown) {
+    if (!unknown.nearest.empty()) continue;  // named already ("s'être": être)
     const auto found = nearestFound_.find(unknown.word);
     if (found != nearestFound_.end())
       unknown.nearest = found->second;
@@ -238,9 +249,10 @@ void PlanWindow::ReadOwnListBox() {
 void PlanWindow::FindNearestVerbs() {
   nearestTimer_->stop();
   for (OwnList::Unknown& unknown : ownList_.unknown) {
+    if (!unknown.nearest.empty()) continue;
     auto found = nearestFound_.find(unknown.word);
     if (found == nearestFound_.end())
-      found = nearestFound_.emplace(unknown.word, SuggestVerbs(unknown.word)).first;
+      found = nearestFound_.emplace(unknown.word, NearestOwnListVerbs(unknown.word)).first;
     unknown.nearest = found->second;
   }
   Update();
@@ -250,17 +262,24 @@ void PlanWindow::Update() {
   const bool own =
       static_cast<VerbSetKind>(VerbSetBox->currentData(Qt::UserRole).toInt()) == VerbSetKind::Own;
   OwnListBox->setVisible(own);
+  WholeLexiconBox->setEnabled(
+      static_cast<VerbSetKind>(VerbSetBox->currentData(Qt::UserRole).toInt()) ==
+      VerbSetKind::Model);
   OwnListReport->setVisible(own);
   if (own) {
     const OwnList& list = ownList_;
-    QString report = list.set.verbs.size() == 1
-                         ? QStringLiteral("1 verbe reconnu.")
+    // Zero, like one, takes the singular in French: « 0 verbe reconnu ».
+    QString report = list.set.verbs.size() < 2
+                         ? QStringLiteral("%1 verbe reconnu.").arg(list.set.verbs.size())
                          : QStringLiteral("%1 verbes reconnus.").arg(list.set.verbs.size());
+    for (const OwnList::Corrected& corrected : list.corrected)
+      report +=
+          QStringLiteral(" « %1 » est lu « %2 ».").arg(Text(corrected.word), Text(corrected.verb));
     for (const OwnList::Unknown& unknown : list.unknown) {
       report += QStringLiteral(" « %1 » n'est pas un verbe connu").arg(Text(unknown.word));
       if (!unknown.nearest.empty()) {
         QStringList nearest;
-        for (std::u16string_view verb : unknown.nearest) nearest << Text(verb);
+        for (const std::u16string& verb : unknown.nearest) nearest << Text(verb);
         report += QStringLiteral(" ; peut-être : %1").arg(nearest.join(QStringLiteral(", ")));
       }
       report += u'.';

@@ -38,6 +38,9 @@ class PlanWindow : public QDialog {
 
   std::vector<QCheckBox*> TenseBoxes;  // in PlanMoods' order
   QComboBox* VerbSetBox;
+  // For a model set (enabled then only): its rare verbs too, the whole lexicon's, not only the
+  // usual ones.
+  QCheckBox* WholeLexiconBox;
   QPlainTextEdit* OwnListBox;
   QLabel* OwnListReport;
   std::vector<QRadioButton*> CountButtons;  // 10, 20, 40
@@ -59,7 +62,7 @@ class PlanWindow : public QDialog {
 
   std::vector<int> tenses_;  // the tense of each box
   OwnList ownList_;
-  std::map<std::u16string, std::vector<std::u16string_view>> nearestFound_;
+  std::map<std::u16string, std::vector<std::u16string>> nearestFound_;
   QTimer* nearestTimer_;
   bool startRequested_ = false;
 };

@@ -19,6 +19,53 @@ using Forms = std::vector<std::u16string>;
 constexpr int Je = Person::Je, Tu = Person::Tu, Il = Person::Il, Nous = Person::Nous,
               Vous = Person::Vous, Ils = Person::Ils;
 
+// A verb a learner chose as a dictionary writes it, with its pronoun ("se taire" beside
+// "taire"), is asked as a pronominal verb: named so, answered with its pronoun and with "être".
+TEST(QuestionFormsTest, AnEntryNamedWithItsPronounIsAskedAsAPronominalVerb) {
+  const struct {
+    std::u16string_view verb;
+    int tense, person;
+    Forms shown;
+  } rows[] = {
+      // "taire" alone: « il avait tu ».
+      {u"se taire", Tense::Pluperfect, Il, {u"s'était tu"}},
+      {u"se taire", Tense::Present, Je, {u"me tais"}},
+      {u"s'asseoir", Tense::PresentPerfect, Je, {u"me suis assis", u"me suis assise"}},
+      {u"s’asseoir", Tense::Present, Nous, {u"nous asseyons", u"nous assoyons"}},
+      // "en" follows the pronoun, which elides before it.
+      {u"s'en aller", Tense::Present, Je, {u"m'en vais"}},
+      {u"s'en aller",
+       Tense::PresentPerfect,
+       Nous,
+       {u"nous en sommes allés", u"nous en sommes allées"}},
+      {u"s'en aller", Tense::Imperative, 0, {u"va-t'en"}},
+      {u"taire", Tense::Pluperfect, Il, {u"avait tu"}},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(QuestionForms(row.verb, row.tense, row.person).shown, row.shown)
+        << ToUtf8(row.verb) << ", " << row.tense << ", " << row.person;
+
+  const struct {
+    std::u16string_view verb;
+    std::u16string_view name;
+    VerbEntry entry;
+  } names[] = {
+      {u"se taire", u"se taire", {u"taire", true, false}},
+      {u"s'en aller", u"s'en aller", {u"aller", true, true}},
+      {u"souvenir", u"se souvenir", {u"souvenir", true, false}},
+      {u"se souvenir", u"se souvenir", {u"souvenir", true, false}},
+      {u"taire", u"taire", {u"taire", false, false}},
+  };
+  for (const auto& row : names) {
+    EXPECT_EQ(QuestionVerbName(row.verb, PronominalAsking::WithPronoun), row.name)
+        << ToUtf8(row.verb);
+    EXPECT_EQ(QuestionEntry(row.verb), row.entry) << ToUtf8(row.verb);
+  }
+  EXPECT_EQ(JudgeQuestion(u"se taire", Tense::Pluperfect, Je, u"m'étais tue").verdict,
+            Verdict::Right);
+  EXPECT_EQ(JudgeQuestion(u"se taire", Tense::Pluperfect, Je, u"avais tu").verdict, Verdict::Wrong);
+}
+
 TEST(AgreedParticipleTest, GenderAndNumber) {
   const struct {
     std::u16string_view participle;

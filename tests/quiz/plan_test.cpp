@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/conjugate.h"
+#include "quiz/learner_plan.h"
 #include "quiz/quiz.h"
 #include "quiz/review.h"
 #include "quiz/round_plan.h"
@@ -37,7 +38,7 @@ TEST(PlanTextTest, TheWrittenQuizInOneLine) {
   EXPECT_EQ(Utf8(PlanText(replay)),
             "v=1;kind=revision;tenses=;verbs=;questions=2;draw=written;repeat=yes;"
             "ask=finir:14:2,être:3:0;end=Révision terminée : {score}/{count};right=beside;"
-            "leave=Abandonner cette révision ?");
+            "leave=Abandonner cette révision ?;blanks=kept");
 }
 
 TEST(PlanTextTest, EveryPlanReadsBackAsItWas) {
@@ -137,6 +138,61 @@ TEST(PlanTextTest, TextThatIsNoPlanIsRefused) {
   for (const auto& row : rows) EXPECT_FALSE(ParsePlanText(row.text)) << row.what;
 }
 
+// The learner's plan as the store keeps it: a list with pronominal verbs reads back whole, and
+// a plan saved before they were kept (« taire ») still reads.
+TEST(LearnerPlanTextTest, PronominalVerbsOfAnOwnListReadBack) {
+  LearnerPlanChoice choice = DefaultPlanChoice();
+  choice.verbs = VerbSetKind::Own;
+  choice.ownVerbs = {u"se taire", u"s'asseoir", u"s'en aller", u"aimer"};
+  const std::u16string text = PlanChoiceText(choice);
+  EXPECT_NE(text.find(u"own:se taire,s'asseoir,s'en aller,aimer;"), std::u16string::npos)
+      << Utf8(text);
+  EXPECT_EQ(ParsePlanChoiceText(text), choice);
+  EXPECT_EQ(ChosenVerbs(choice).verbs, choice.ownVerbs);
+
+  // A model set drawn from the whole lexicon says so; no other set may.
+  LearnerPlanChoice model = DefaultPlanChoice();
+  model.verbs = VerbSetKind::Model;
+  model.model = u"venir";
+  model.wholeLexicon = true;
+  EXPECT_TRUE(PlanChoiceText(model).ends_with(u";how=random;lexicon=whole"));
+  EXPECT_EQ(ParsePlanChoiceText(PlanChoiceText(model)), model);
+  EXPECT_FALSE(
+      ParsePlanChoiceText(u"v=1;tenses=1;verbs=pool;questions=20;how=random;lexicon=whole"));
+  EXPECT_FALSE(ParsePlanChoiceText(u"v=1;tenses=1;verbs=model:venir;questions=20;how=random;x=1"));
+
+  const std::optional<LearnerPlanChoice> old =
+      ParsePlanChoiceText(u"v=1;tenses=1,2;verbs=own:taire,asseoir;questions=20;how=random");
+  ASSERT_TRUE(old.has_value());
+  EXPECT_EQ(old->ownVerbs, (std::vector<std::u16string>{u"taire", u"asseoir"}));
+}
+
+// « Comme « venir » » draws from the usual verbs unless the learner asks for the whole lexicon,
+// where disconvenir and obvenir are; the 2nd group, which holds « haïr », is told apart from
+// « Comme « finir » ».
+TEST(LearnerPlanTest, AModelSetDrawsFromTheUsualVerbsUnlessAskedForTheWholeLexicon) {
+  LearnerPlanChoice choice = DefaultPlanChoice();
+  choice.verbs = VerbSetKind::Model;
+  choice.model = u"venir";
+  const VerbSet usual = ChosenVerbs(choice);
+  const std::vector<std::u16string>& pool = PoolSet().verbs;
+  ASSERT_FALSE(usual.verbs.empty());
+  for (const std::u16string& verb : usual.verbs)
+    EXPECT_NE(std::find(pool.begin(), pool.end(), verb), pool.end()) << Utf8(verb);
+  choice.wholeLexicon = true;
+  const VerbSet whole = ChosenVerbs(choice);
+  for (std::u16string_view rare : {u"disconvenir", u"obvenir"})
+    EXPECT_NE(std::find(whole.verbs.begin(), whole.verbs.end(), rare), whole.verbs.end())
+        << Utf8(rare);
+  EXPECT_GT(whole.verbs.size(), usual.verbs.size());
+  EXPECT_EQ(Utf8(PlanChoiceName(choice)), "8 temps · comme « venir », tout le lexique");
+
+  EXPECT_EQ(Utf8(GroupSet(2).name), "Le 2e groupe, « haïr » compris");
+  choice.model = u"finir";
+  choice.wholeLexicon = false;
+  EXPECT_EQ(Utf8(ChosenVerbs(choice).name), "Comme « finir »");
+}
+
 class PlanRoundTest : public testing::Test {
  protected:
   void Submit(std::u16string_view typed) {
@@ -194,6 +250,65 @@ TEST_F(PlanRoundTest, SeveralTensesDrawATenseForEachQuestion) {
   ASSERT_EQ(view.ends.size(), 1u);
   EXPECT_EQ(view.ends[0].kind, RoundKind::Plan);
   EXPECT_EQ(view.infos.back(), "Fini !\nScore final : 3/3");
+}
+
+// A verb chosen as « se taire » is asked as that pronominal verb: named with its pronoun,
+// judged with "être", corrected with its reflexive table, recorded under its name.
+TEST_F(PlanRoundTest, AVerbChosenWithItsPronounIsAskedAsAPronominalVerb) {
+  LearnerPlanChoice choice;
+  choice.tenses = {Tense::Pluperfect};
+  choice.verbs = VerbSetKind::Own;
+  choice.ownVerbs = {u"se taire"};
+  choice.questionCount = 2;
+  random.draws = {Person::Il, 0, Person::Je, 0};
+  ASSERT_TRUE(quiz.Start(RandomPlan(choice)));
+  EXPECT_EQ(
+      view.question,
+      "Conjugue-moi le verbe \" se taire \" à la\ntroisième personne du singulier (il) STP !");
+  Submit(u"s'était tu");
+  EXPECT_EQ(quiz.State().Score, 1);
+  Submit(u"avais tu");
+  ASSERT_EQ(view.corrections.size(), 1u);
+  EXPECT_EQ(Utf8(view.corrections[0].table.heading), "se taire — Plus-que-parfait de l'indicatif");
+  EXPECT_EQ(Utf8(view.corrections[0].table.lines[0].text), "je m'étais tu");
+  ASSERT_EQ(test.log.records.size(), 2u);
+  for (const AnswerRecord& record : test.log.records) EXPECT_EQ(Utf8(record.verb), "se taire");
+  EXPECT_EQ(Utf8(test.log.records[1].typed), "avais tu");
+}
+
+// In the learner's rounds the answer box keeps the blanks typed in every tense, so a passé
+// composé typed for an imparfait stays as typed: diagnosed as a slip of tense, recorded as typed.
+// The written quiz keeps its one-word box.
+TEST_F(PlanRoundTest, TheLearnersRoundsKeepBlanksInEveryTense) {
+  random.draws = {Person::Tu, 0};
+  ASSERT_TRUE(quiz.Start(LearnerPlan(u"Imparfait", {Tense::Imperfect}, {u"retenir"}, 1)));
+  EXPECT_EQ(view.blanks, AnswerBlanks::BetweenWords);
+  Submit(u"as retenu");
+  ASSERT_EQ(view.corrections.size(), 1u);
+  EXPECT_NE(Utf8(view.corrections[0].diagnosis)
+                .find("est au passé composé ; à l'imparfait de l'indicatif : « retenais »"),
+            std::string::npos)
+      << Utf8(view.corrections[0].diagnosis);
+  ASSERT_EQ(test.log.records.size(), 1u);
+  EXPECT_EQ(Utf8(test.log.records[0].typed), "as retenu");
+  EXPECT_EQ(test.log.records[0].diagnosis, DiagnosisKind::OtherTense);
+
+  const struct {
+    const char* what;
+    RoundPlan plan;
+    AnswerBlanks blanks;
+  } rows[] = {
+      {"the written quiz", WrittenQuiz(Tense::Imperfect), AnswerBlanks::None},
+      {"« Ma révision »", RevisionPlan({{u"retenir", Tense::Imperfect, Person::Tu}}),
+       AnswerBlanks::BetweenWords},
+      {"a replay", ReplayPlan({MissOf(u"retenir", Tense::Imperfect, Person::Tu, u"")}, random),
+       AnswerBlanks::BetweenWords},
+  };
+  random.Ask(u"retenir", Person::Tu);  // for the written quiz
+  for (const auto& row : rows) {
+    ASSERT_TRUE(quiz.Start(row.plan)) << row.what;
+    EXPECT_EQ(view.blanks, row.blanks) << row.what;
+  }
 }
 
 // « Ma révision »: the questions chosen elsewhere, asked in their order, nothing drawn; the

@@ -61,6 +61,12 @@ TEST(CorrectionTableTest, MarksTheAskedRowAndPlacesTheTypedForm) {
        u"aimerais",
        {"▶ j'aimerai", "tu aimeras", "il aimera", "nous aimerons", "vous aimerez", "ils aimeront"},
        "aimer — Futur simple"},
+      {"souvenir, je, passé composé: the heading keeps the reflexive pronoun",
+       Asked(u"souvenir", Tense::PresentPerfect, Person::Je),
+       u"",
+       {"▶ je me suis souvenu", "tu t'es souvenu", "il s'est souvenu", "nous nous sommes souvenus",
+        "vous vous êtes souvenus", "ils se sont souvenus"},
+       "se souvenir — Passé composé"},
   };
   for (const Row& row : rows) {
     const CorrectionTable table = CorrectionTableFor(row.question, row.typed);

@@ -103,5 +103,50 @@ TEST(VerbSetsTest, AnOwnListIsCheckedAgainstTheLexicon) {
   EXPECT_TRUE(ReadOwnList(u" ,;\n").unknown.empty());
 }
 
+// A verb typed with its pronoun is kept as the dictionary entry it is: « se taire » is not
+// « taire », « s'en aller » is a verb. A verb that exists only as a pronominal verb keeps the
+// pool's infinitive, which a round names with its pronoun anyway.
+TEST(VerbSetsTest, AnOwnListKeepsTheReflexivePronoun) {
+  const OwnList list =
+      ReadOwnList(u"se taire\ns'asseoir\nS’en aller\ntaire\nse souvenir\nse  Taire\ns'être");
+  EXPECT_EQ(list.set.verbs, (std::vector<std::u16string>{u"se taire", u"s'asseoir", u"s'en aller",
+                                                         u"taire", u"souvenir"}));
+  EXPECT_EQ(list.set.poolCount, 2u);  // "taire", "souvenir"
+  ASSERT_EQ(list.unknown.size(), 1u);
+  EXPECT_EQ(list.unknown[0].word, u"s'être");
+  EXPECT_EQ(list.unknown[0].nearest, (std::vector<std::u16string>{u"être"}));
+}
+
+// Accents and capitals are forgiven as the look-up forgives them, and the learner is told how a
+// word was read; every word that is no verb gets its nearest verbs, a short one too.
+TEST(VerbSetsTest, AnOwnListForgivesAccentsAndOffersTheNearestVerbs) {
+  const OwnList list = ReadOwnList(u"vetir\nRESOUDRE\ns'aller\nconnaitre\nalé\npecher\nse lveer");
+  EXPECT_EQ(list.set.verbs,
+            (std::vector<std::u16string>{u"vêtir", u"résoudre", u"s'en aller", u"connaître"}));
+  const struct {
+    std::u16string_view word, verb;
+  } corrected[] = {{u"vetir", u"vêtir"}, {u"resoudre", u"résoudre"}, {u"s'aller", u"s'en aller"}};
+  ASSERT_EQ(list.corrected.size(), std::size(corrected));
+  for (std::size_t at = 0; at < std::size(corrected); ++at) {
+    EXPECT_EQ(list.corrected[at].word, corrected[at].word);
+    EXPECT_EQ(list.corrected[at].verb, corrected[at].verb);
+  }
+  const struct {
+    std::u16string_view word, nearest;
+  } unknown[] = {
+      {u"alé", u"aller"},         // farther than a slip, nearest all the same
+      {u"pecher", u"pécher"},     // two verbs by their accents: both offered
+      {u"se lveer", u"se lever"}  // with the pronoun typed
+  };
+  ASSERT_EQ(list.unknown.size(), std::size(unknown));
+  for (std::size_t at = 0; at < std::size(unknown); ++at) {
+    EXPECT_EQ(list.unknown[at].word, unknown[at].word);
+    ASSERT_FALSE(list.unknown[at].nearest.empty()) << ToUtf8(unknown[at].word);
+    EXPECT_EQ(list.unknown[at].nearest[0], unknown[at].nearest);
+  }
+  EXPECT_NE(std::find(list.unknown[1].nearest.begin(), list.unknown[1].nearest.end(), u"pêcher"),
+            list.unknown[1].nearest.end());
+}
+
 }  // namespace
 }  // namespace verbatelle

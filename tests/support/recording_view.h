@@ -30,12 +30,15 @@ class RecordingView : public QuizView {
   int closes = 0;
   // The longest line the quiz set on the screen.
   std::size_t longestLine = 0;
+  // How the answer box keeps blanks for the question asked.
+  AnswerBlanks blanks = AnswerBlanks::None;
 
   void SetQuestionNumberText(const std::u16string& text) override { number = Line("number", text); }
   void SetScoreText(const std::u16string& text) override { score = Line("score", text); }
   void SetTenseText(const std::u16string& text) override { tense = Line("tense", text); }
   void SetQuestionText(const std::u16string& text) override { question = Line("question", text); }
   std::u16string AnswerText() override { return answer; }
+  void SetAnswerBlanks(AnswerBlanks kept) override { blanks = kept; }
   void ResetAnswer() override { events.push_back("reset"); }
   void ShowInfo(const std::u16string& text) override {
     events.push_back("info:" + ToUtf8(text));

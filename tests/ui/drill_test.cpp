@@ -1,7 +1,7 @@
 // Rounds from plans on the real quiz screen, by keys alone: a mixed round of the passé composé
-// and the imparfait (blanks kept between words, agreement, the tense line changing, one miss
-// corrected with its table), « Juste ! » beside the answer against the written quiz's message,
-// and the question each round asks before it is left.
+// and the imparfait (blanks kept between words in every tense, agreement, the tense line changing,
+// one miss corrected with its table), « Juste ! » beside the answer against the written quiz's
+// message, and the question each round asks before it is left.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +33,7 @@ class DrillTest : public QObject, public ScreenFixture {
       bool right;
     } questions[] = {
         {"Passé composé", "sommes  allées", "sommes allées", true},
-        {"Imparfait de l'indicatif", "finis sais", "finissais", true},
+        {"Imparfait de l'indicatif", "finissais", "finissais", true},
         {"Passé composé", " me suis souvenue", "me suis souvenue", true},
         {"Passé composé", "avez prit", "avez prit", false},
     };
@@ -62,6 +62,24 @@ class DrillTest : public QObject, public ScreenFixture {
     QCOMPARE(correction.tableHeading, QStringLiteral("prendre — Passé composé"));
     QVERIFY(correction.table.contains(QStringLiteral("▶ vous avez pris")));
     QCOMPARE(boxes_->seen[1].text, QStringLiteral("Fini !\nScore final : 3/4"));
+  }
+
+  // A plan round keeps the blank typed in a simple tense too: a passé composé typed for an
+  // imparfait stays as typed and is corrected as a slip of tense.
+  void aTenseSlipKeepsItsBlank() {
+    const RoundPlan plan = LearnerPlan(u"Imparfait", {Tense::Imperfect}, {u"retenir"}, 1);
+    random_->draws = {Person::Tu, 0};
+    const bool ran = WithQuizScreen([&] { form2_->Run(plan); },
+                                    [&] {
+                                      Type(QStringLiteral("as  retenu"));
+                                      QCOMPARE(form2_->Edit1->text(), QStringLiteral("as retenu"));
+                                      Key(Qt::Key_Return);
+                                      QTRY_VERIFY(!form2_->isVisible());
+                                    });
+    QVERIFY(ran);
+    QVERIFY(!boxes_->seen.isEmpty());
+    QVERIFY2(boxes_->seen[0].diagnosis.contains(QStringLiteral("est au passé composé")),
+             qPrintable(boxes_->seen[0].diagnosis));
   }
 
   // With VERBATELLE_SCREENSHOTS=DIR: a compound-tense question and its correction as pictures.

@@ -87,6 +87,10 @@ class LookupTest : public QObject {
     QTest::newRow("capitals, blanks")  << " AIMER "  << "aimer"       << "que j'aime";
     QTest::newRow("impératif, person") << "recevoir" << "recevoir"    << "reçois (tu)";
     QTest::newRow("participe présent") << "recevoir" << "recevoir"    << "recevant";
+    // A verb asked with its pronoun is that pronominal verb (« taire » alone: « j'ai tu »).
+    QTest::newRow("se taire")          << "se taire"   << "se taire"   << "je me suis tu";
+    QTest::newRow("s'asseoir, ’")      << "S’asseoir"  << "s'asseoir"  << "il s'est assis";
+    QTest::newRow("s'en aller")        << "s'en aller" << "s'en aller" << "je m'en vais";
     // clang-format on
   }
   void typedVerbShowsItsTable() {
@@ -147,6 +151,35 @@ class LookupTest : public QObject {
     QCOMPARE(Lines(*window_).value(0),
              QStringLiteral("« pecher » peut s'écrire pécher ou pêcher, selon les accents."));
     QCOMPARE(window_->Suggestions().mid(0, 2), QStringList({"pécher", "pêcher"}));
+  }
+
+  // Typed with a pronoun, the verbs offered carry it; a verb that takes none says so.
+  void pronounKeptInTheOffer() {
+    Type(QStringLiteral("se tair"));
+    const QStringList offered = window_->Suggestions();
+    QVERIFY2(offered.contains(QStringLiteral("se taire")), qPrintable(offered.join(u',')));
+    for (const QString& verb : offered)
+      QVERIFY2(verb.startsWith(QStringLiteral("se ")) || verb.startsWith(QStringLiteral("s'")),
+               qPrintable(verb));
+    window_->SuggestionList->setCurrentRow(offered.indexOf(QStringLiteral("se taire")));
+    Key(Qt::Key_Return);
+    QCOMPARE(window_->SearchBox->text(), QStringLiteral("se taire"));
+    QCOMPARE(window_->ShownHeading(), QStringLiteral("se taire"));
+    QCOMPARE(window_->ShownVerb(), QStringLiteral("taire"));
+    QVERIFY(!Lines(*window_).contains(QStringLiteral("j'ai tu")));
+
+    window_->SearchBox->clear();
+    Type(QStringLiteral("s'aller"));
+    QCOMPARE(window_->ShownHeading(), QStringLiteral("s'en aller"));
+    QVERIFY(Lines(*window_).contains(
+        QStringLiteral("Tu as écrit « s'aller » : voici « s'en aller ».")));
+
+    window_->SearchBox->clear();
+    Type(QStringLiteral("s'être"));
+    QVERIFY(window_->ShownVerb().isEmpty());
+    QCOMPARE(Lines(*window_).value(0),
+             QStringLiteral("« s'être » n'existe pas : « être » n'a pas d'emploi pronominal."));
+    QCOMPARE(window_->Suggestions().value(0), QStringLiteral("être"));
   }
 
   // A conjugated form names the verbs it belongs to and offers them first.

@@ -99,6 +99,52 @@ class PlanWindowTest : public QObject {
     QCOMPARE(window.Choice().ownVerbs.size(), std::size_t{3});
   }
 
+  // A verb typed with its pronoun is kept whole, as the drill will ask it.
+  void anOwnListKeepsTheReflexivePronoun() {
+    LearnerPlanChoice start = DefaultPlanChoice();
+    start.verbs = VerbSetKind::Own;
+    PlanWindow window(start);
+    window.OwnListBox->setPlainText(QStringLiteral("se taire\ns’asseoir\ns'en aller"));
+    QVERIFY(window.OwnListReport->text().startsWith(QStringLiteral("3 verbes reconnus.")));
+    QCOMPARE(window.Choice().ownVerbs,
+             (std::vector<std::u16string>{u"se taire", u"s'asseoir", u"s'en aller"}));
+    // Opened again on the saved plan, the list shows them as they were kept.
+    PlanWindow again(window.Choice());
+    QCOMPARE(again.OwnListBox->toPlainText(), QStringLiteral("se taire\ns'asseoir\ns'en aller"));
+    QCOMPARE(again.Choice(), window.Choice());
+  }
+
+  // The report says how a word was read and what is near an unknown one; zero takes the singular.
+  void theReportSaysHowEachWordWasRead() {
+    LearnerPlanChoice start = DefaultPlanChoice();
+    start.verbs = VerbSetKind::Own;
+    PlanWindow window(start);
+    window.OwnListBox->setPlainText(QStringLiteral("Vetir\nalé"));
+    QCOMPARE(window.OwnListReport->text(),
+             QStringLiteral("1 verbe reconnu. « vetir » est lu « vêtir ». « alé » n'est pas un "
+                            "verbe connu ; peut-être : aller."));
+    window.OwnListBox->setPlainText(QStringLiteral("zzqxw"));
+    QVERIFY2(window.OwnListReport->text().startsWith(QStringLiteral("0 verbe reconnu.")),
+             qPrintable(window.OwnListReport->text()));
+  }
+
+  // For a model set only, a box adds the rare verbs of the whole lexicon.
+  void theWholeLexiconIsTheLearnersChoice() {
+    LearnerPlanChoice start = DefaultPlanChoice();
+    start.verbs = VerbSetKind::Model;
+    start.model = u"venir";
+    PlanWindow window(start);
+    QVERIFY(window.WholeLexiconBox->isEnabled());
+    QVERIFY(!window.Choice().wholeLexicon);
+    window.WholeLexiconBox->setChecked(true);
+    QVERIFY(window.Choice().wholeLexicon);
+    QVERIFY(window.Summary->text().contains(QStringLiteral("tout le lexique")));
+    QCOMPARE(PlanWindow(window.Choice()).Choice(), window.Choice());
+    window.VerbSetBox->setCurrentIndex(0);  // the usual verbs
+    QVERIFY(!window.WholeLexiconBox->isEnabled());
+    QVERIFY(!window.Choice().wholeLexicon);
+  }
+
   void saveKeepsTheChoiceWithoutStarting() {
     PlanWindow window(DefaultPlanChoice());
     window.show();
