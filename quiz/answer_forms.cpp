@@ -52,8 +52,8 @@ Forms CompoundForms(std::u16string_view answer, int tense, int person, bool agre
 
 // A form with the reflexive pronoun of its person: "me souviens", "t'es enfui", "souviens-toi",
 // "se souvenant", "m'en vais", "va-t'en"; the participe passé stays as it is.
-std::u16string FormWithReflexivePronoun(const VerbEntry& entry, std::u16string_view form,
-                                        int tense, int person) {
+std::u16string FormWithReflexivePronoun(const VerbEntry& entry, std::u16string_view form, int tense,
+                                        int person) {
   if (tense == Tense::PastParticiple) return std::u16string(form);
   if (IsImperative(tense))
     return std::u16string(form) + std::u16string(ImperativeReflexivePronoun(person, entry.withEn));

@@ -313,7 +313,7 @@ std::vector<std::u16string> NearestOwnListVerbs(std::u16string_view word) {
   return NearestEntries(NormaliseVerbInput(word));
 }
 
-OwnList ReadOwnList(std::u16string_view text, NearestVerbs nearest) {
+OwnList ReadOwnList(std::u16string_view text, NearestSearch nearest) {
   OwnList list;
   list.set.kind = VerbSetKind::Own;
   list.set.name = u"Ma liste";
@@ -330,7 +330,7 @@ OwnList ReadOwnList(std::u16string_view text, NearestVerbs nearest) {
         list.unknown.push_back({typed, {found.entry.infinitive}});
         return;
       case LookUpResult::Unknown:
-        list.unknown.push_back({typed, nearest == NearestVerbs::Search
+        list.unknown.push_back({typed, nearest == NearestSearch::Now
                                            ? NearestEntries(typed)
                                            : std::vector<std::u16string>{}});
         return;

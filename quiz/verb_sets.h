@@ -86,8 +86,8 @@ inline constexpr std::size_t MaxOwnVerbs = 300;
 // except one that exists only as a pronominal verb, kept as the pool has it ("souvenir"). The
 // nearest verbs of an unknown word are the costly part (a search over the whole lexicon): `Later`
 // leaves them empty, for a window that looks them up once the learner pauses.
-enum class NearestVerbs { Search, Later };
-OwnList ReadOwnList(std::u16string_view text, NearestVerbs nearest = NearestVerbs::Search);
+enum class NearestSearch { Now, Later };
+OwnList ReadOwnList(std::u16string_view text, NearestSearch nearest = NearestSearch::Now);
 
 // The verbs nearest to a word of such a list that is no verb, named as it was asked ("alé" →
 // aller), as ReadOwnList finds them.

@@ -233,7 +233,7 @@ bool PlanWindow::IsComplete() const {
 }
 
 void PlanWindow::ReadOwnListBox() {
-  ownList_ = ReadOwnList(OwnListBox->toPlainText().toStdU16String(), NearestVerbs::Later);
+  ownList_ = ReadOwnList(OwnListBox->toPlainText().toStdU16String(), NearestSearch::Later);
   bool searchLater = false;
   for (OwnList::Unknown& unknown : ownList_.unknown) {
     if (!unknown.nearest.empty()) continue;  // named already ("s'être": être)

@@ -120,9 +120,10 @@ class PlanWindowTest : public QObject {
     start.verbs = VerbSetKind::Own;
     PlanWindow window(start);
     window.OwnListBox->setPlainText(QStringLiteral("Vetir\nalé"));
-    QCOMPARE(window.OwnListReport->text(),
-             QStringLiteral("1 verbe reconnu. « vetir » est lu « vêtir ». « alé » n'est pas un "
-                            "verbe connu ; peut-être : aller."));
+    // The nearest verbs come once the learner pauses.
+    QTRY_COMPARE(window.OwnListReport->text(),
+                 QStringLiteral("1 verbe reconnu. « vetir » est lu « vêtir ». « alé » n'est pas un "
+                                "verbe connu ; peut-être : aller."));
     window.OwnListBox->setPlainText(QStringLiteral("zzqxw"));
     QVERIFY2(window.OwnListReport->text().startsWith(QStringLiteral("0 verbe reconnu.")),
              qPrintable(window.OwnListReport->text()));
