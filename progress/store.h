@@ -29,6 +29,9 @@ struct StoreOptions {
   bool readOnly = false;
   // As when the disk holds only this many pages of the store (tests use it); 0 for no limit.
   int maxPageCount = 0;
+  // Where a recovery file goes when the store's folder cannot take it; the user's data and
+  // temporary folders when empty.
+  std::filesystem::path fallbackDirectory;
 };
 
 enum class StoreStatus {
@@ -96,6 +99,12 @@ class ProgressStore final : public AnswerLog {
   // Writes what is held in memory, if the store can take it now; true when nothing is held.
   bool WriteHeld();
 
+  // The session's end: writes what is held, and what the store still cannot take goes to a
+  // recovery file (beside the store, or in a fallback folder) that the next start writes into
+  // the store, each answer once. The recovery file's path, empty when nothing was left over; the
+  // learner is told either way when something was. The destructor does the same, silently.
+  std::filesystem::path Finish();
+
   // The sentences for the learner not yet taken, each said once a session.
   std::vector<std::u16string> TakeMessages();
   // Called whenever a sentence is added (the app shows it once the current event is done).
@@ -128,8 +137,10 @@ class ProgressStore final : public AnswerLog {
   // the copy of the program that holds the store may erase it.
   bool EraseEverything();
 
-  // Tests: a disk that fills up or is freed while the session runs.
+  // Tests: a disk that fills up or is freed while the session runs; a file that becomes
+  // writable (root ignores permissions).
   void SetMaxPageCountForTesting(int pages);
+  void SetReadOnlyForTesting(bool readOnly);
 
   struct Impl;
 

@@ -7,6 +7,7 @@
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -65,6 +66,21 @@ QString SetAside(const QString& path, const QDateTime& when) {
     if (QFileInfo::exists(path + suffix)) QFile::rename(path + suffix, target + suffix);
   }
   return target;
+}
+
+std::optional<FileIdentity> IdentityOf(const QString& path) {
+#ifdef _WIN32
+  // Windows does not let an open file be deleted or replaced; its birth time tells copies apart.
+  const QFileInfo info(path);
+  if (!info.exists()) return std::nullopt;
+  return FileIdentity{
+      0, static_cast<std::uint64_t>(info.fileTime(QFileDevice::FileBirthTime).toMSecsSinceEpoch())};
+#else
+  struct stat status {};
+  if (::stat(QFile::encodeName(path).constData(), &status) != 0) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(status.st_dev),
+                      static_cast<std::uint64_t>(status.st_ino)};
+#endif
 }
 
 bool SyncFile(const QString& path) {

@@ -34,10 +34,10 @@ bool WriteFile(const std::filesystem::path& file, const std::string& bytes) {
 std::vector<KeptAttempt> ProgressStore::Impl::HeldAttempts() const {
   std::vector<KeptAttempt> attempts;
   for (const Held& entry : held) {
-    if (const auto* record = std::get_if<AnswerRecord>(&entry)) {
-      KeptAttempt attempt{0, *record};
-      if (attempt.record.round < 0 && roundOnDisk.count(attempt.record.round))
-        attempt.record.round = roundOnDisk.at(attempt.record.round);
+    if (const auto* answer = std::get_if<HeldAnswer>(&entry)) {
+      KeptAttempt attempt{0, answer->record};
+      const auto onDisk = diskRounds.find(answer->roundKey);
+      if (onDisk != diskRounds.end()) attempt.record.round = onDisk->second;
       attempts.push_back(std::move(attempt));
     }
   }
@@ -128,10 +128,10 @@ std::vector<RoundRecord> ProgressStore::Rounds() const {
       round.startedAt = start->start.startedAt;
       rounds.push_back(std::move(round));
     } else if (const auto* end = std::get_if<Impl::HeldEnd>(&entry)) {
-      const std::int64_t id =
-          impl_->DiskRound(end->round) > 0 ? impl_->DiskRound(end->round) : end->round;
+      const auto onDisk = impl_->diskRounds.find(end->roundKey);
+      const std::int64_t id = onDisk != impl_->diskRounds.end() ? onDisk->second : end->roundId;
       for (RoundRecord& round : rounds) {
-        if (round.id != id && round.id != end->round) continue;
+        if (round.id != id && round.id != end->roundId) continue;
         round.endedAt = end->endedAt;
         round.score = end->score;
         round.finished = end->finished;

@@ -83,7 +83,7 @@ TEST_F(StoreTest, NoBackupOfAnEmptyStoreNorWhileTheStoreCannotBeWritten) {
   EXPECT_TRUE(FilesMatching(QStringLiteral("progress-backup-*")).isEmpty());
 }
 
-TEST_F(StoreTest, ADamagedStoreFoundByTheDailyCheckIsSetAsideAndTheCopiesKept) {
+TEST_F(StoreTest, APageDamagedSinceTheLastCheckIsFoundAtOpeningAndTheBackupRestored) {
   MakeLargeStore(2000);
   {
     clock.now = Day(-1);
@@ -108,13 +108,16 @@ TEST_F(StoreTest, ADamagedStoreFoundByTheDailyCheckIsSetAsideAndTheCopiesKept) {
   clock.now = Day(0);
   ProgressStore store(Options());
   store.Open();
-  EXPECT_EQ(store.BackUpIfDue(), BackupResult::Failed);
-  EXPECT_EQ(store.TakeMessages().size(), 1u);
+  const std::vector<std::u16string> messages = store.TakeMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find(u"du 16 décembre 2026 a été reprise (2000 réponses)"),
+            std::u16string::npos);
+  EXPECT_EQ(store.Attempts().size(), 2000u);
   const QStringList aside = FilesMatching(QStringLiteral("progress-unreadable-*.sqlite"));
   ASSERT_EQ(aside.size(), 1);
   EXPECT_EQ(FileBytes(QDir(Folder()).filePath(aside[0])), bytes);
   EXPECT_EQ(FilesMatching(QStringLiteral("progress-backup-*")),
-            QStringList{QStringLiteral("progress-backup-2026-12-16.sqlite")});
+            QStringList{QStringLiteral("progress-backup-2026-12-16-kept.sqlite")});
   store.RecordAnswer(Answer(u"venir"));
   EXPECT_EQ(store.Status(), StoreStatus::Recording);
 }
