@@ -7,7 +7,15 @@ std::u16string AnswerCountText(long long count) {
   return std::u16string(digits.begin(), digits.end()) + (count > 1 ? u" réponses" : u" réponse");
 }
 
-std::u16string StoreMessageText(StoreMessage message, const std::u16string& path) {
+namespace {
+
+// A path's direction isolated (U+2068 … U+2069): a right-to-left name never turns the sentence.
+std::u16string Isolated(const std::u16string& path) { return u"\u2068" + path + u"\u2069"; }
+
+}  // namespace
+
+std::u16string StoreMessageText(StoreMessage message, const std::u16string& plainPath) {
+  const std::u16string path = Isolated(plainPath);
   switch (message) {
     case StoreMessage::SetAside:
       return u"Votre fichier de progrès était illisible. Il n'a pas été effacé : il a été mis de "
@@ -42,7 +50,7 @@ std::u16string StoreMessageText(StoreMessage message, const std::u16string& path
       return u"Votre fichier de progrès « " + path +
              u" » a été supprimé, déplacé ou remplacé pendant la séance. Les réponses de cette "
              u"séance y ont été enregistrées de nouveau.";
-    case StoreMessage::Restored: return path;
+    case StoreMessage::Restored: return plainPath;
     case StoreMessage::RecoverySaved:
       return u"Vos dernières réponses n'ont pas pu être enregistrées dans votre fichier de "
              u"progrès. Elles sont gardées dans « " +

@@ -140,10 +140,8 @@ QString RecoveryFileName(const QDateTime& when) {
 QStringList RecoveryFolders(const QString& storeDirectory, const QString& fallbackRoot) {
   // A folder of its own for each store folder, so that two stores never mix their answers.
   const QString absolute = QFileInfo(storeDirectory).absoluteFilePath();
-  const QString tag =
-      QString::fromLatin1(QCryptographicHash::hash(absolute.toUtf8(), QCryptographicHash::Sha1)
-                              .toHex()
-                              .left(12));
+  const QString tag = QString::fromLatin1(
+      QCryptographicHash::hash(absolute.toUtf8(), QCryptographicHash::Sha1).toHex().left(12));
   const QString name = QStringLiteral("verbatelle-recovery-") + tag;
   QStringList folders{storeDirectory};
   const QStringList roots =

@@ -59,7 +59,8 @@ bool KnownCode(std::u16string_view code, std::initializer_list<std::u16string_vi
 QStringList BackupFiles(const QString& directory) {
   const QDir dir(directory);
   QStringList names;
-  for (const QString& name : dir.entryList({QStringLiteral("progress-backup-*.sqlite")}, QDir::Files))
+  for (const QString& name :
+       dir.entryList({QStringLiteral("progress-backup-*.sqlite")}, QDir::Files))
     if (DayOf(name).isValid()) names << name;
   std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
     return DayOf(a) != DayOf(b) ? DayOf(a) > DayOf(b) : a < b;
@@ -144,11 +145,10 @@ qint64 SalvageAnswers(QSqlDatabase& into, const QString& damaged, qint64 afterAn
       const int person = read.value(5).toInt();
       const std::u16string kind = read.value(2).toString().toStdU16String();
       const std::u16string verdict = read.value(7).toString().toStdU16String();
-      const bool sound = at && !verb.isEmpty() && verb.size() <= 64 && tense >= 0 &&
-                         tense < 64 && person >= 0 && person <= 5 &&
-                         KnownCode(kind, {u"quiz", u"replay", u"revision", u"plan"}) &&
-                         KnownCode(verdict, {u"right", u"wrong", u"passed"}) &&
-                         read.value(9).toLongLong() >= 0;
+      const bool sound =
+          at && !verb.isEmpty() && verb.size() <= 64 && tense >= 0 && tense < 64 && person >= 0 &&
+          person <= 5 && KnownCode(kind, {u"quiz", u"replay", u"revision", u"plan"}) &&
+          KnownCode(verdict, {u"right", u"wrong", u"passed"}) && read.value(9).toLongLong() >= 0;
       if (!sound) continue;
       const qint64 round = read.value(1).toLongLong();
       const QVariantList values = {read.value(0),

@@ -31,7 +31,7 @@ struct StoreOptions {
   int maxPageCount = 0;
   // Where a recovery file goes when the store's folder cannot take it; the user's data and
   // temporary folders when empty.
-  std::filesystem::path fallbackDirectory;
+  std::filesystem::path fallbackDirectory{};
 };
 
 enum class StoreStatus {
@@ -118,6 +118,9 @@ class ProgressStore final : public AnswerLog {
   std::vector<KeptAttempt> Attempts() const;
   std::vector<KeptAttempt> Attempts(const std::vector<FormOfVerb>& forms) const;
   std::vector<FormState> FormStates() const;
+  // Of each verb, tense and person, the latest answer when it was a miss (wrong or passed): the
+  // last `limit` of them, in the order given.
+  std::vector<KeptAttempt> LatestMisses(std::size_t limit) const;
   std::vector<RoundRecord> Rounds() const;
 
   // The learner's saved plan (as text the quiz reads) and own verb lists.
@@ -130,8 +133,9 @@ class ProgressStore final : public AnswerLog {
   // Recomputes every form's state from the log with the store's model.
   bool RebuildFormStates();
 
-  // The whole log as CSV (UTF-8, RFC 4180), answers held in memory included.
-  bool ExportCsv(const std::filesystem::path& file) const;
+  // The whole log as CSV (UTF-8, RFC 4180), answers held in memory included. Never onto the
+  // store, its backups or its helper files: refused, with a sentence in `error`.
+  bool ExportCsv(const std::filesystem::path& file, std::u16string* error = nullptr) const;
 
   // Removes the store, its backups and any set-aside copies, then starts an empty store. Only
   // the copy of the program that holds the store may erase it.
@@ -148,9 +152,10 @@ class ProgressStore final : public AnswerLog {
   std::unique_ptr<Impl> impl_;
 };
 
-// `verbatelle --export-progress`: the log of the store in `directory` as CSV, read without
-// changing anything on disk. False, with a sentence in `error`, when it cannot be done; a
-// folder with no store gives the heading line only.
+// `verbatelle --export-progress`: the log of the store in `directory` as CSV, read from a copy so
+// that every file stays byte for byte as it was. False, with a sentence in `error`, when it
+// cannot be done (or would write onto the store's own files); a folder with no store gives the
+// heading line only.
 bool ExportProgressCsv(const std::filesystem::path& directory, const std::filesystem::path& file,
                        std::u16string* error);
 

@@ -83,6 +83,24 @@ std::optional<FileIdentity> IdentityOf(const QString& path) {
 #endif
 }
 
+bool BelongsToStore(const QString& storeDirectory, const QString& file) {
+  static const QStringList kOurs = {
+      QStringLiteral("progress.sqlite*"), QStringLiteral("progress.lock*"),
+      QStringLiteral("progress-backup-*"), QStringLiteral("progress-unreadable-*"),
+      QStringLiteral("progress-recovery-*")};
+  const QDir store(QFileInfo(storeDirectory).canonicalFilePath());
+  const QFileInfo target(file);
+  const QString folder = QFileInfo(target.absolutePath()).canonicalFilePath();
+  if (!store.path().isEmpty() && folder == store.path() && QDir::match(kOurs, target.fileName()))
+    return true;
+  const std::optional<FileIdentity> identity = IdentityOf(file);
+  if (!identity || store.path().isEmpty()) return false;
+  for (const QString& name : store.entryList(kOurs, QDir::Files | QDir::Hidden)) {
+    if (IdentityOf(store.filePath(name)) == identity) return true;
+  }
+  return false;
+}
+
 bool SyncFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadWrite)) return false;

@@ -37,6 +37,10 @@ struct FileIdentity {
 // Nothing when no file is at the path.
 std::optional<FileIdentity> IdentityOf(const QString& path);
 
+// Whether `file` is the store in `storeDirectory`, its write-ahead log or shared memory, its lock,
+// a backup, a set-aside copy or a recovery file, by name or by identity (a link to one of them).
+bool BelongsToStore(const QString& storeDirectory, const QString& file);
+
 // Flushes a file's bytes to the disk.
 bool SyncFile(const QString& path);
 

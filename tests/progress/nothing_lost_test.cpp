@@ -115,8 +115,9 @@ TEST_F(NothingLost, DiskFullToTheEndGoesToARecoveryFileMergedOnceAtTheNextStart)
   // Every answer of the round is in that round, which is marked finished.
   WithDatabase(StorePath(), [](QSqlDatabase& db) {
     QSqlQuery query(db);
-    query.exec(QStringLiteral("SELECT count(*) FROM attempts JOIN rounds ON rounds.id = round_id "
-                              "WHERE rounds.finished = 1"));
+    query.exec(
+        QStringLiteral("SELECT count(*) FROM attempts JOIN rounds ON rounds.id = round_id "
+                       "WHERE rounds.finished = 1"));
     query.next();
     EXPECT_EQ(query.value(0).toInt(), 20);
   });
@@ -179,7 +180,8 @@ TEST_F(VanishedStore, DeletedMidRoundWithABackupBeside) {
   store.Open();
   AnswerRound(store, 12, [&](int i) {
     if (i == 6) {
-      for (const QString& suffix : {"", "-wal", "-shm"}) QFile::remove(StorePath() + suffix);
+      for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::remove(StorePath() + QLatin1String(suffix));
     }
   });
   const std::vector<std::u16string> messages = store.TakeMessages();
@@ -282,8 +284,9 @@ TEST_P(DamagedWithABackup, TheBackupIsRestoredAndTheReadableRowsAfterItAdded) {
   int oldPage = 0;
   WithDatabase(StorePath(), [&](QSqlDatabase& db) {
     QSqlQuery query(db);
-    query.exec(QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'attempts' AND "
-                              "pagetype = 'leaf' ORDER BY pageno LIMIT 1 OFFSET 1"));
+    query.exec(
+        QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'attempts' AND "
+                       "pagetype = 'leaf' ORDER BY pageno LIMIT 1 OFFSET 1"));
     if (query.next()) oldPage = query.value(0).toInt();
   });
   if (oldPage == 0) oldPage = 3;  // SQLite without the dbstat table: the tables' first pages
