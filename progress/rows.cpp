@@ -115,9 +115,12 @@ namespace {
 
 void AddRow(std::string& csv, const std::vector<std::string>& fields) {
   bool first = true;
-  for (const std::string& field : fields) {
+  for (std::string field : fields) {
     if (!first) csv += ',';
     first = false;
+    // A spreadsheet reads a field that starts so as a formula: an apostrophe keeps it text.
+    if (!field.empty() && std::string_view("=+-@\t\r").find(field[0]) != std::string_view::npos)
+      field.insert(0, 1, '\'');
     if (field.find_first_of(",\"\r\n") == std::string::npos) {
       csv += field;
       continue;
@@ -135,7 +138,8 @@ void AddRow(std::string& csv, const std::vector<std::string>& fields) {
 }  // namespace
 
 std::string AttemptsCsv(const std::vector<KeptAttempt>& attempts) {
-  std::string csv;
+  // A byte-order mark: spreadsheets that guess the encoding otherwise read UTF-8 as Latin-1.
+  std::string csv = "\xEF\xBB\xBF";
   AddRow(csv, {"answered_at", "round", "round_kind", "verb", "tense", "tense_name", "person",
                "typed", "verdict", "diagnosis", "ms_to_answer"});
   for (const KeptAttempt& attempt : attempts) {

@@ -27,7 +27,9 @@ bool ReadAttempts(QSqlDatabase& db, const QString& where, const QVariantList& va
                   std::vector<KeptAttempt>& out);
 
 // The heading line and one line per attempt, RFC 4180: CRLF line ends, fields with a comma, a
-// quote or a line break quoted, quotes doubled. UTF-8.
+// quote or a line break quoted, quotes doubled. UTF-8 with a byte-order mark; a field a
+// spreadsheet would take for a formula (starting with =, +, -, @, a tab or a carriage return)
+// starts with an apostrophe.
 std::string AttemptsCsv(const std::vector<KeptAttempt>& attempts);
 
 }  // namespace verbatelle::progress

@@ -58,9 +58,19 @@ const std::vector<const char*> kVersion2 = {
     "ALTER TABLE attempts ADD COLUMN sentence_id INTEGER",
 };
 
+// Version 3: every answer and every round carries its own key, given when it is made, so an
+// answer written twice (from a recovery file, or again after the file vanished) is kept once.
+const std::vector<const char*> kVersion3 = {
+    "ALTER TABLE rounds ADD COLUMN round_key TEXT",
+    "ALTER TABLE attempts ADD COLUMN answer_key TEXT",
+    "CREATE UNIQUE INDEX rounds_by_key ON rounds (round_key)",
+    "CREATE UNIQUE INDEX attempts_by_key ON attempts (answer_key)",
+};
+
 // Step n brings a store of version n to version n + 1.
-const std::vector<const std::vector<const char*>*> kSteps = {&kVersion1, &kVersion2};
-static_assert(kSchemaVersion == 2, "one step a version");
+const std::vector<const std::vector<const char*>*> kSteps = {&kVersion1, &kVersion2,
+                                                            &kVersion3};
+static_assert(kSchemaVersion == 3, "one step a version");
 
 bool Run(QSqlDatabase& db, const QString& statement, QString* error) {
   QSqlQuery query(db);

@@ -8,7 +8,7 @@
 namespace verbatelle::progress {
 
 // The version this program writes. A store of a higher version came from a newer program.
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
 
 // The version of the store open on `db`; -1 when it cannot be read.
 int SchemaVersion(QSqlDatabase& db);

@@ -29,6 +29,9 @@ struct StoreOptions {
   bool readOnly = false;
   // As when the disk holds only this many pages of the store (tests use it); 0 for no limit.
   int maxPageCount = 0;
+  // Where a recovery file goes when the store's folder cannot take it; the user's data and
+  // temporary folders when empty.
+  std::filesystem::path fallbackDirectory{};
 };
 
 enum class StoreStatus {
@@ -96,6 +99,12 @@ class ProgressStore final : public AnswerLog {
   // Writes what is held in memory, if the store can take it now; true when nothing is held.
   bool WriteHeld();
 
+  // The session's end: writes what is held, and what the store still cannot take goes to a
+  // recovery file (beside the store, or in a fallback folder) that the next start writes into
+  // the store, each answer once. The recovery file's path, empty when nothing was left over; the
+  // learner is told either way when something was. The destructor does the same, silently.
+  std::filesystem::path Finish();
+
   // The sentences for the learner not yet taken, each said once a session.
   std::vector<std::u16string> TakeMessages();
   // Called whenever a sentence is added (the app shows it once the current event is done).
@@ -109,6 +118,9 @@ class ProgressStore final : public AnswerLog {
   std::vector<KeptAttempt> Attempts() const;
   std::vector<KeptAttempt> Attempts(const std::vector<FormOfVerb>& forms) const;
   std::vector<FormState> FormStates() const;
+  // Of each verb, tense and person, the latest answer when it was a miss (wrong or passed): the
+  // last `limit` of them, in the order given.
+  std::vector<KeptAttempt> LatestMisses(std::size_t limit) const;
   std::vector<RoundRecord> Rounds() const;
 
   // The learner's saved plan (as text the quiz reads) and own verb lists.
@@ -121,15 +133,18 @@ class ProgressStore final : public AnswerLog {
   // Recomputes every form's state from the log with the store's model.
   bool RebuildFormStates();
 
-  // The whole log as CSV (UTF-8, RFC 4180), answers held in memory included.
-  bool ExportCsv(const std::filesystem::path& file) const;
+  // The whole log as CSV (UTF-8, RFC 4180), answers held in memory included. Never onto the
+  // store, its backups or its helper files: refused, with a sentence in `error`.
+  bool ExportCsv(const std::filesystem::path& file, std::u16string* error = nullptr) const;
 
   // Removes the store, its backups and any set-aside copies, then starts an empty store. Only
   // the copy of the program that holds the store may erase it.
   bool EraseEverything();
 
-  // Tests: a disk that fills up or is freed while the session runs.
+  // Tests: a disk that fills up or is freed while the session runs; a file that becomes
+  // writable (root ignores permissions).
   void SetMaxPageCountForTesting(int pages);
+  void SetReadOnlyForTesting(bool readOnly);
 
   struct Impl;
 
@@ -137,9 +152,10 @@ class ProgressStore final : public AnswerLog {
   std::unique_ptr<Impl> impl_;
 };
 
-// `verbatelle --export-progress`: the log of the store in `directory` as CSV, read without
-// changing anything on disk. False, with a sentence in `error`, when it cannot be done; a
-// folder with no store gives the heading line only.
+// `verbatelle --export-progress`: the log of the store in `directory` as CSV, read from a copy so
+// that every file stays byte for byte as it was. False, with a sentence in `error`, when it
+// cannot be done (or would write onto the store's own files); a folder with no store gives the
+// heading line only.
 bool ExportProgressCsv(const std::filesystem::path& directory, const std::filesystem::path& file,
                        std::u16string* error);
 

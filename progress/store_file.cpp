@@ -7,6 +7,7 @@
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -65,6 +66,39 @@ QString SetAside(const QString& path, const QDateTime& when) {
     if (QFileInfo::exists(path + suffix)) QFile::rename(path + suffix, target + suffix);
   }
   return target;
+}
+
+std::optional<FileIdentity> IdentityOf(const QString& path) {
+#ifdef _WIN32
+  // Windows does not let an open file be deleted or replaced; its birth time tells copies apart.
+  const QFileInfo info(path);
+  if (!info.exists()) return std::nullopt;
+  return FileIdentity{
+      0, static_cast<std::uint64_t>(info.fileTime(QFileDevice::FileBirthTime).toMSecsSinceEpoch())};
+#else
+  struct stat status {};
+  if (::stat(QFile::encodeName(path).constData(), &status) != 0) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(status.st_dev),
+                      static_cast<std::uint64_t>(status.st_ino)};
+#endif
+}
+
+bool BelongsToStore(const QString& storeDirectory, const QString& file) {
+  static const QStringList kOurs = {
+      QStringLiteral("progress.sqlite*"), QStringLiteral("progress.lock*"),
+      QStringLiteral("progress-backup-*"), QStringLiteral("progress-unreadable-*"),
+      QStringLiteral("progress-recovery-*")};
+  const QDir store(QFileInfo(storeDirectory).canonicalFilePath());
+  const QFileInfo target(file);
+  const QString folder = QFileInfo(target.absolutePath()).canonicalFilePath();
+  if (!store.path().isEmpty() && folder == store.path() && QDir::match(kOurs, target.fileName()))
+    return true;
+  const std::optional<FileIdentity> identity = IdentityOf(file);
+  if (!identity || store.path().isEmpty()) return false;
+  for (const QString& name : store.entryList(kOurs, QDir::Files | QDir::Hidden)) {
+    if (IdentityOf(store.filePath(name)) == identity) return true;
+  }
+  return false;
 }
 
 bool SyncFile(const QString& path) {

@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 #include <QString>
+#include <cstdint>
+#include <optional>
 
 namespace verbatelle::progress {
 
@@ -24,6 +26,20 @@ FileCondition InspectStoreFile(const QString& path, int schemaVersion);
 // when it was set aside: progress-unreadable-2026-12-17-085715.sqlite. Returns the new path, or
 // an empty string when it could not be moved (the file is then left exactly as it was).
 QString SetAside(const QString& path, const QDateTime& when);
+
+// Which file a path names (device and inode): another file moved or copied to the path has
+// another identity.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+// Nothing when no file is at the path.
+std::optional<FileIdentity> IdentityOf(const QString& path);
+
+// Whether `file` is the store in `storeDirectory`, its write-ahead log or shared memory, its lock,
+// a backup, a set-aside copy or a recovery file, by name or by identity (a link to one of them).
+bool BelongsToStore(const QString& storeDirectory, const QString& file);
 
 // Flushes a file's bytes to the disk.
 bool SyncFile(const QString& path);

@@ -1,8 +1,10 @@
 // The reading side of the store, the learner's settings, export and erasing.
 #include <QDir>
-#include <QLockFile>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <QVariant>
 #include <algorithm>
@@ -34,10 +36,10 @@ bool WriteFile(const std::filesystem::path& file, const std::string& bytes) {
 std::vector<KeptAttempt> ProgressStore::Impl::HeldAttempts() const {
   std::vector<KeptAttempt> attempts;
   for (const Held& entry : held) {
-    if (const auto* record = std::get_if<AnswerRecord>(&entry)) {
-      KeptAttempt attempt{0, *record};
-      if (attempt.record.round < 0 && roundOnDisk.count(attempt.record.round))
-        attempt.record.round = roundOnDisk.at(attempt.record.round);
+    if (const auto* answer = std::get_if<HeldAnswer>(&entry)) {
+      KeptAttempt attempt{0, answer->record};
+      const auto onDisk = diskRounds.find(answer->roundKey);
+      if (onDisk != diskRounds.end()) attempt.record.round = onDisk->second;
       attempts.push_back(std::move(attempt));
     }
   }
@@ -73,6 +75,29 @@ std::vector<KeptAttempt> ProgressStore::Attempts(const std::vector<FormOfVerb>& 
         }))
       attempts.push_back(std::move(attempt));
   }
+  return attempts;
+}
+
+std::vector<KeptAttempt> ProgressStore::LatestMisses(std::size_t limit) const {
+  std::vector<KeptAttempt> attempts;
+  if (impl_->connected) {
+    QSqlDatabase db = impl_->Database();
+    progress::ReadAttempts(db,
+                           QStringLiteral("id IN (SELECT max(id) FROM attempts GROUP BY verb, "
+                                          "tense, person) AND verdict <> 'right'"),
+                           {}, attempts);
+  }
+  // Answers still held come after: a form answered again in memory takes its latest answer.
+  for (KeptAttempt& held : impl_->HeldAttempts()) {
+    const AnswerRecord& record = held.record;
+    std::erase_if(attempts, [&](const KeptAttempt& kept) {
+      return kept.record.verb == record.verb && kept.record.tense == record.tense &&
+             kept.record.person == record.person;
+    });
+    if (record.verdict != AnswerVerdict::Right) attempts.push_back(std::move(held));
+  }
+  if (attempts.size() > limit)
+    attempts.erase(attempts.begin(), attempts.end() - static_cast<std::ptrdiff_t>(limit));
   return attempts;
 }
 
@@ -128,10 +153,10 @@ std::vector<RoundRecord> ProgressStore::Rounds() const {
       round.startedAt = start->start.startedAt;
       rounds.push_back(std::move(round));
     } else if (const auto* end = std::get_if<Impl::HeldEnd>(&entry)) {
-      const std::int64_t id =
-          impl_->DiskRound(end->round) > 0 ? impl_->DiskRound(end->round) : end->round;
+      const auto onDisk = impl_->diskRounds.find(end->roundKey);
+      const std::int64_t id = onDisk != impl_->diskRounds.end() ? onDisk->second : end->roundId;
       for (RoundRecord& round : rounds) {
-        if (round.id != id && round.id != end->round) continue;
+        if (round.id != id && round.id != end->roundId) continue;
         round.endedAt = end->endedAt;
         round.score = end->score;
         round.finished = end->finished;
@@ -200,8 +225,36 @@ bool ProgressStore::RemoveVerbList(const std::u16string& name) {
 
 bool ProgressStore::RebuildFormStates() { return impl_->connected && impl_->Rebuild(); }
 
-bool ProgressStore::ExportCsv(const std::filesystem::path& file) const {
-  return WriteFile(file, progress::AttemptsCsv(Attempts()));
+namespace {
+
+std::u16string NativePath(const std::filesystem::path& file) {
+  return QDir::toNativeSeparators(QString::fromStdU16String(file.u16string())).toStdU16String();
+}
+
+// The export's target when it is one of the store's own files: the sentence that refuses it.
+std::optional<std::u16string> RefusedTarget(const QString& directory,
+                                            const std::filesystem::path& file) {
+  if (!progress::BelongsToStore(directory, QString::fromStdU16String(file.u16string())))
+    return std::nullopt;
+  return u"« " + NativePath(file) +
+         u" » est votre fichier de progrès ou l'une de ses copies : l'export ne l'écrase pas. "
+         u"Choisissez un autre nom de fichier.";
+}
+
+std::u16string CannotWrite(const std::filesystem::path& file) {
+  return u"Le fichier « " + NativePath(file) + u" » ne peut pas être écrit.";
+}
+
+}  // namespace
+
+bool ProgressStore::ExportCsv(const std::filesystem::path& file, std::u16string* error) const {
+  if (const std::optional<std::u16string> refused = RefusedTarget(impl_->directory, file)) {
+    if (error) *error = *refused;
+    return false;
+  }
+  if (WriteFile(file, progress::AttemptsCsv(Attempts()))) return true;
+  if (error) *error = CannotWrite(file);
+  return false;
 }
 
 bool ExportProgressCsv(const std::filesystem::path& directory, const std::filesystem::path& file,
@@ -212,6 +265,9 @@ bool ExportProgressCsv(const std::filesystem::path& directory, const std::filesy
     if (error) *error = std::move(sentence);
     return false;
   };
+  if (const std::optional<std::u16string> refused =
+          RefusedTarget(QString::fromStdU16String(directory.u16string()), file))
+    return fail(*refused);
   std::vector<KeptAttempt> attempts;
   switch (progress::InspectStoreFile(path, progress::kSchemaVersion)) {
     case progress::FileCondition::Missing:
@@ -221,43 +277,38 @@ bool ExportProgressCsv(const std::filesystem::path& directory, const std::filesy
     case progress::FileCondition::NotSqlite:
     case progress::FileCondition::Truncated: return fail(u"Le fichier de progrès est illisible.");
     case progress::FileCondition::Readable: {
-      const QString name =
-          QStringLiteral("verbatelle-export-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+      // A copy of the store and its log, read there: nothing beside the store is touched, not
+      // even by SQLite's own files, whether or not a Verbatelle is writing it.
+      QTemporaryDir copy;
+      const QString copied = copy.filePath(QString::fromLatin1(kStoreFileName));
       bool read = false;
       bool newer = false;
-      // With no Verbatelle open, the export opens the store as its only user, so SQLite leaves
-      // no file of its own behind; beside a running Verbatelle it only reads.
-      QLockFile lock(QDir(QString::fromStdU16String(directory.u16string()))
-                         .filePath(QStringLiteral("progress.lock")));
-      lock.setStaleLockTime(0);
-      const bool alone = lock.tryLock(0);
-      {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        db.setConnectOptions(
-            alone ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000")
-                  : QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
-        if (db.open()) {
-          const int version = progress::SchemaVersion(db);
-          newer = version > progress::kSchemaVersion;
-          read = version == 0 ||
-                 (version > 0 && !newer && progress::ReadAttempts(db, {}, {}, attempts));
-          if (version == 0) attempts.clear();  // a file no program has written to yet
-          db.close();
+      if (copy.isValid() && QFile::copy(path, copied) &&
+          (!QFileInfo::exists(path + QStringLiteral("-wal")) ||
+           QFile::copy(path + QStringLiteral("-wal"), copied + QStringLiteral("-wal")))) {
+        const QString name = QStringLiteral("verbatelle-export-") +
+                             QUuid::createUuid().toString(QUuid::WithoutBraces);
+        {
+          QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+          db.setDatabaseName(copied);
+          if (db.open()) {
+            const int version = progress::SchemaVersion(db);
+            newer = version > progress::kSchemaVersion;
+            read = version == 0 ||
+                   (version > 0 && !newer && progress::ReadAttempts(db, {}, {}, attempts));
+            if (version == 0) attempts.clear();  // a file no program has written to yet
+            db.close();
+          }
         }
+        QSqlDatabase::removeDatabase(name);
       }
-      QSqlDatabase::removeDatabase(name);
       if (newer)
         return fail(u"Le fichier de progrès vient d'une version plus récente de Verbatelle.");
       if (!read) return fail(u"Le fichier de progrès est illisible.");
       break;
     }
   }
-  if (!WriteFile(file, progress::AttemptsCsv(attempts)))
-    return fail(
-        u"Le fichier « " +
-        QDir::toNativeSeparators(QString::fromStdU16String(file.u16string())).toStdU16String() +
-        u" » ne peut pas être écrit.");
+  if (!WriteFile(file, progress::AttemptsCsv(attempts))) return fail(CannotWrite(file));
   return true;
 }
 

@@ -49,28 +49,45 @@ bool SaveSetting(QSqlDatabase& db, const QString& key, const QString& value, QSq
 
 }  // namespace
 
-std::int64_t ProgressStore::Impl::DiskRound(std::int64_t round) const {
-  if (round >= 0) return round;
-  const auto found = roundOnDisk.find(round);
-  return found != roundOnDisk.end() ? found->second : 0;
+QString ProgressStore::Impl::RoundKeyOf(std::int64_t round) const {
+  const auto found = roundKeys.find(round);
+  return found != roundKeys.end() ? found->second : QString();
+}
+
+std::int64_t ProgressStore::Impl::DiskRound(const QString& key, std::int64_t given) const {
+  if (key.isEmpty()) return given > 0 ? given : 0;
+  const auto found = diskRounds.find(key);
+  if (found != diskRounds.end()) return found->second;
+  // A round from a recovery file: looked up by its key.
+  QSqlDatabase db = Database();
+  QSqlQuery query(db);
+  QSqlError error;
+  if (Exec(query, QStringLiteral("SELECT id FROM rounds WHERE round_key = ?"), {key}, error) &&
+      query.next())
+    return query.value(0).toLongLong();
+  return 0;
 }
 
 bool ProgressStore::Impl::WriteRound(const HeldRound& round, QSqlError& error) {
   QSqlDatabase db = Database();
   QSqlQuery query(db);
   if (!Exec(query,
-            QStringLiteral("INSERT INTO rounds (kind, plan, question_count, started_at) "
-                           "VALUES (?, ?, ?, ?)"),
+            QStringLiteral("INSERT OR IGNORE INTO rounds (kind, plan, question_count, started_at, "
+                           "round_key) VALUES (?, ?, ?, ?, ?)"),
             {Text(RoundKindCode(round.start.kind)), Text(round.start.plan),
-             round.start.questionCount, TimeText(round.start.startedAt)},
+             round.start.questionCount, TimeText(round.start.startedAt), round.key},
             error))
     return false;
-  roundOnDisk[round.localId] = query.lastInsertId().toLongLong();
+  QSqlQuery id(db);
+  if (!Exec(id, QStringLiteral("SELECT id FROM rounds WHERE round_key = ?"), {round.key}, error) ||
+      !id.next())
+    return false;
+  diskRounds[round.key] = id.value(0).toLongLong();
   return true;
 }
 
 bool ProgressStore::Impl::WriteEnd(const HeldEnd& end, QSqlError& error) {
-  const std::int64_t round = DiskRound(end.round);
+  const std::int64_t round = DiskRound(end.roundKey, end.roundId);
   if (round <= 0) return true;  // a round the store never kept
   QSqlDatabase db = Database();
   QSqlQuery query(db);
@@ -79,21 +96,23 @@ bool ProgressStore::Impl::WriteEnd(const HeldEnd& end, QSqlError& error) {
       {TimeText(end.endedAt), end.score, end.finished ? 1 : 0, qint64(round)}, error);
 }
 
-bool ProgressStore::Impl::WriteAnswer(const AnswerRecord& record, QSqlError& error) {
+bool ProgressStore::Impl::WriteAnswer(const HeldAnswer& answer, QSqlError& error) {
+  const AnswerRecord& record = answer.record;
   QSqlDatabase db = Database();
   QSqlQuery insert(db);
-  const std::int64_t round = DiskRound(record.round);
+  const std::int64_t round = DiskRound(answer.roundKey, answer.roundId);
   if (!Exec(insert,
-            QStringLiteral("INSERT INTO attempts (answered_at, round_id, round_kind, verb, tense, "
-                           "person, typed, verdict, diagnosis, ms_to_answer, sentence_id) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            QStringLiteral("INSERT OR IGNORE INTO attempts (answered_at, round_id, round_kind, "
+                           "verb, tense, person, typed, verdict, diagnosis, ms_to_answer, "
+                           "sentence_id, answer_key) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {TimeText(record.answeredAt), round > 0 ? QVariant(qint64(round)) : QVariant(),
              Text(RoundKindCode(record.roundKind)), Text(record.verb), record.tense, record.person,
              Text(record.typed), Text(progress::VerdictCode(record.verdict)),
              Text(DiagnosisKindCode(record.diagnosis)), qint64(record.millisecondsToAnswer),
-             record.sentence > 0 ? QVariant(record.sentence) : QVariant()},
+             record.sentence > 0 ? QVariant(record.sentence) : QVariant(), answer.key},
             error))
     return false;
+  if (insert.numRowsAffected() == 0) return true;  // kept already: written once before
   const qint64 id = insert.lastInsertId().toLongLong();
   QSqlQuery read(db);
   if (!Exec(read,

@@ -3,7 +3,8 @@
 # Usage: scripts/install-deps.sh [extra packages...]   (as root)
 set -euo pipefail
 packages=(build-essential cmake ninja-build libgtest-dev libbenchmark-dev
-          qt6-base-dev qt6-base-private-dev libqt6sql6-sqlite fonts-liberation2 fonts-dejavu-core
+          qt6-base-dev qt6-base-private-dev libqt6sql6-sqlite qt6-translations-l10n
+          fonts-liberation2 fonts-dejavu-core
           clang libclang-rt-14-dev clang-format "$@")
 missing=()
 for p in "${packages[@]}"; do

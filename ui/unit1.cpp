@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <chrono>
 
 #include "quiz/review.h"
 #include "quiz/sentences.h"
@@ -147,6 +148,22 @@ void TForm1::AttachLearner(Learner* learner) {
   learner_->Store().SetMessageListener(
       [this] { QTimer::singleShot(0, this, &TForm1::ShowStoreMessages); });
   QTimer::singleShot(0, this, &TForm1::ShowStoreMessages);
+  // Held answers are tried again on each new answer and every few seconds.
+  retryStore_ = new QTimer(this);
+  retryStore_->setInterval(std::chrono::seconds(10));
+  connect(retryStore_, &QTimer::timeout, this, [this] {
+    if (learner_ && learner_->Store().Status() == StoreStatus::Holding)
+      learner_->Store().WriteHeld();
+  });
+  retryStore_->start();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (learner_) {
+    learner_->Store().Finish();
+    ShowStoreMessages();
+  }
+  QWidget::closeEvent(event);
 }
 
 int TForm1::ItemIndex() const { return radioItems_->checkedId(); }
@@ -251,7 +268,13 @@ void TForm1::UpdateRevisionButton() {
 }
 
 void TForm1::ShowStoreMessages() {
-  if (!learner_ || !isVisible() || QApplication::activeModalWidget()) return;
+  if (!learner_) return;
+  // During a round the quiz screen says it at once, in its free space, without a box.
+  if (quizScreen_ && quizScreen_->isVisible()) {
+    quizScreen_->ShowStoreNotice(learner_->TakeMessages());
+    return;
+  }
+  if (!isVisible() || QApplication::activeModalWidget()) return;
   const QString text = learner_->TakeMessages();
   if (text.isEmpty()) return;
   QMessageBox box(QMessageBox::Information, QApplication::applicationName(), text, QMessageBox::Ok,

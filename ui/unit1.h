@@ -7,6 +7,7 @@
 #include "quiz/session.h"
 
 class QButtonGroup;
+class QTimer;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -70,6 +71,11 @@ class TForm1 : public QWidget {
   QPushButton* ProgressButton;
   QPushButton* LookupButton;
 
+ protected:
+  // The program ends: what the store still holds is written, or kept for the next start, and
+  // the learner told.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void UpdateReviewButton();
   void UpdateRevisionButton();
@@ -78,6 +84,7 @@ class TForm1 : public QWidget {
   QButtonGroup* radioItems_;
   TForm2* quizScreen_ = nullptr;
   Learner* learner_ = nullptr;
+  QTimer* retryStore_ = nullptr;  // writes held answers again while the store cannot take them
   bool placed_ = false;
 };
 

@@ -172,6 +172,20 @@ TForm2::TForm2(Session& session, QWidget* parent) : QDialog(parent), quiz_(*this
   PassKeyLabel->setFixedWidth(PassButton->width());
   PassKeyLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
+  // The store's sentences, in the free band between the question and the answer.
+  StoreNotice = new QLabel(this);
+  StoreNotice->setObjectName(QStringLiteral("StoreNotice"));
+  StoreNotice->setGeometry(24, 376, 783, 64);
+  StoreNotice->setFont(ScreenFont(11));
+  StoreNotice->setWordWrap(true);
+  StoreNotice->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  StoreNotice->setTextFormat(Qt::PlainText);
+  QPalette brown = StoreNotice->palette();
+  brown.setColor(QPalette::WindowText, QColor(0x7A, 0x2E, 0x00));
+  StoreNotice->setPalette(brown);
+  StoreNotice->setAccessibleName(QStringLiteral("Enregistrement des réponses"));
+  StoreNotice->setVisible(false);
+
   setTabOrder(Edit1, Button1);
   setTabOrder(Button1, Memo1);
   setTabOrder(Memo1, PassButton);
@@ -188,7 +202,14 @@ void TForm2::Run(const RoundPlan& plan) {
 void TForm2::FormShow() {
   rightShown_->stop();
   RightLabel->hide();
+  StoreNotice->hide();
   if (!quiz_.StartQuiz()) CloseQuiz();
+}
+
+void TForm2::ShowStoreNotice(const QString& text) {
+  if (text.isEmpty()) return;
+  StoreNotice->setText(text);
+  StoreNotice->setVisible(true);
 }
 
 void TForm2::Button1Click() { quiz_.SubmitAnswer(); }

@@ -71,6 +71,10 @@ class TForm2 : public QDialog, public QuizView {
   QLabel* RightLabel;
   // « Ctrl+Entrée » under « Je ne sais pas ».
   QLabel* PassKeyLabel;
+  // What the learner's store says during a round (its answers cannot be written, or are written
+  // again), in the free band above the answer; hidden until it says something.
+  QLabel* StoreNotice;
+  void ShowStoreNotice(const QString& text);
   // How long RightLabel stays.
   static constexpr int RightShownMilliseconds = 1200;
 

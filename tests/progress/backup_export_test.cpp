@@ -1,4 +1,6 @@
 // The daily copies beside the store, and the log as CSV.
+#include <map>
+
 #include "progress/backup.h"
 #include "progress/rows.h"
 #include "tests/progress/store_fixture.h"
@@ -83,7 +85,7 @@ TEST_F(StoreTest, NoBackupOfAnEmptyStoreNorWhileTheStoreCannotBeWritten) {
   EXPECT_TRUE(FilesMatching(QStringLiteral("progress-backup-*")).isEmpty());
 }
 
-TEST_F(StoreTest, ADamagedStoreFoundByTheDailyCheckIsSetAsideAndTheCopiesKept) {
+TEST_F(StoreTest, APageDamagedSinceTheLastCheckIsFoundAtOpeningAndTheBackupRestored) {
   MakeLargeStore(2000);
   {
     clock.now = Day(-1);
@@ -108,13 +110,16 @@ TEST_F(StoreTest, ADamagedStoreFoundByTheDailyCheckIsSetAsideAndTheCopiesKept) {
   clock.now = Day(0);
   ProgressStore store(Options());
   store.Open();
-  EXPECT_EQ(store.BackUpIfDue(), BackupResult::Failed);
-  EXPECT_EQ(store.TakeMessages().size(), 1u);
+  const std::vector<std::u16string> messages = store.TakeMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find(u"du 16 décembre 2026 a été reprise (2000 réponses)"),
+            std::u16string::npos);
+  EXPECT_EQ(store.Attempts().size(), 2000u);
   const QStringList aside = FilesMatching(QStringLiteral("progress-unreadable-*.sqlite"));
   ASSERT_EQ(aside.size(), 1);
   EXPECT_EQ(FileBytes(QDir(Folder()).filePath(aside[0])), bytes);
   EXPECT_EQ(FilesMatching(QStringLiteral("progress-backup-*")),
-            QStringList{QStringLiteral("progress-backup-2026-12-16.sqlite")});
+            QStringList{QStringLiteral("progress-backup-2026-12-16-kept.sqlite")});
   store.RecordAnswer(Answer(u"venir"));
   EXPECT_EQ(store.Status(), StoreStatus::Recording);
 }
@@ -142,10 +147,59 @@ TEST(AttemptsCsv, QuotesOnlyWhatNeedsItAndEndsLinesWithCrLf) {
   record.millisecondsToAnswer = 4200;
   const std::string csv = progress::AttemptsCsv({{7, record}});
   EXPECT_EQ(csv,
+            "\xEF\xBB\xBF"
             "answered_at,round,round_kind,verb,tense,tense_name,person,typed,verdict,diagnosis,"
             "ms_to_answer\r\n"
             "2026-12-17T09:00:00.123Z,3,quiz,être,2,Imparfait de l'indicatif,1,"
             "\"fus, \"\"fut\"\"\nou ?\",wrong,other-person,4200\r\n");
+}
+
+TEST(AttemptsCsv, AFieldASpreadsheetWouldTakeForAFormulaStaysText) {
+  for (const auto& [typed, field] : std::vector<std::pair<std::u16string, std::string>>{
+           {u"=1+1", "'=1+1"},
+           {u"+aime", "'+aime"},
+           {u"-aime", "'-aime"},
+           {u"@SUM(A1)", "'@SUM(A1)"},
+           {u"\taime", "'\taime"},
+           {u"\raime", "\"'\raime\""},
+           {u"aime=", "aime="},
+           {u"a-t-il", "a-t-il"},
+       }) {
+    AnswerRecord record;
+    record.verb = u"aimer";
+    record.typed = typed;
+    const std::string csv = progress::AttemptsCsv({{1, record}});
+    EXPECT_NE(csv.find(",aimer,0,Présent de l'indicatif,0," + field + ","), std::string::npos)
+        << field;
+  }
+}
+
+TEST_F(StoreTest, ExportNeverWritesOntoTheStoreItsBackupsOrItsHelperFiles) {
+  MakeStore({u"aimer"});
+  clock.now = Day(0);
+  ProgressStore store(Options());
+  store.Open();
+  ASSERT_EQ(store.BackUpIfDue(), BackupResult::Made);
+  store.RecordAnswer(Answer(u"finir"));
+  const QString link = QDir(Folder()).filePath(QStringLiteral("elsewhere/link.csv"));
+  QDir().mkpath(QFileInfo(link).absolutePath());
+  ASSERT_TRUE(QFile::link(StorePath(), link));
+  for (const QString& target :
+       {StorePath(), StorePath() + QStringLiteral("-wal"), StorePath() + QStringLiteral("-shm"),
+        QDir(Folder()).filePath(QStringLiteral("progress.lock")),
+        QDir(Folder()).filePath(QStringLiteral("progress-backup-2026-12-17.sqlite")),
+        QDir(Folder() + QStringLiteral("/./")).filePath(QStringLiteral("progress.sqlite")), link}) {
+    SCOPED_TRACE(target.toStdString());
+    const QByteArray before = FileBytes(target);
+    std::u16string error;
+    EXPECT_FALSE(store.ExportCsv(target.toStdU16String(), &error));
+    EXPECT_NE(error.find(u"l'export ne l'écrase pas"), std::u16string::npos);
+    EXPECT_FALSE(ExportProgressCsv(Folder().toStdU16String(), target.toStdU16String(), &error));
+    EXPECT_EQ(FileBytes(target), before);
+  }
+  store.RecordAnswer(Answer(u"venir"));
+  EXPECT_EQ(store.Status(), StoreStatus::Recording);
+  EXPECT_EQ(store.Attempts().size(), 3u);
 }
 
 TEST_F(StoreTest, ExportWritesTheWholeLogIncludingAnswersNotYetOnDisk) {
@@ -183,13 +237,33 @@ TEST_F(ExportFromTheCommandLine, ReadsTheStoreWithoutChangingIt) {
   EXPECT_EQ(FilesMatching(QStringLiteral("*")), files);
 }
 
-TEST_F(ExportFromTheCommandLine, WorksWhileTheAppRecords) {
+// Every file of the folder, name and bytes.
+std::map<QString, QByteArray> Snapshot(const QString& folder) {
+  std::map<QString, QByteArray> files;
+  for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+    files[name] = FileBytes(QDir(folder).filePath(name));
+  return files;
+}
+
+TEST_F(ExportFromTheCommandLine, LeavesEveryFileByteIdenticalWhileTheAppRecordsOrAfterItDied) {
   ProgressStore store(Options());
   store.Open();
   store.RecordAnswer(Answer(u"aimer"));
+  store.RecordAnswer(Answer(u"finir"));
+  ASSERT_TRUE(QFile::exists(StorePath() + QStringLiteral("-wal")));
+  const auto running = Snapshot(Folder());
   std::u16string error;
   ASSERT_TRUE(Export(&error));
-  EXPECT_TRUE(FileBytes(Csv()).contains(",aimer,"));
+  EXPECT_TRUE(FileBytes(Csv()).contains(",finir,"));
+  EXPECT_EQ(Snapshot(Folder()), running);
+
+  // What a killed program leaves: the store, its log and shared memory, its lock.
+  QTemporaryDir died;
+  for (const auto& [name, bytes] : running) WriteFileBytes(QDir(died.path()).filePath(name), bytes);
+  const auto left = Snapshot(died.path());
+  ASSERT_TRUE(ExportProgressCsv(died.path().toStdU16String(), Csv().toStdU16String(), &error));
+  EXPECT_TRUE(FileBytes(Csv()).contains(",finir,"));
+  EXPECT_EQ(Snapshot(died.path()), left);
 }
 
 TEST_F(ExportFromTheCommandLine, NoStoreGivesTheHeadingOnly) {

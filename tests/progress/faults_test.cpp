@@ -245,7 +245,9 @@ TEST_F(FaultTest, HeldAnswersAreWrittenOnceTheDiskHasRoomAgain) {
   store.SetMaxPageCountForTesting(0);
   store.RecordAnswer(Answer(u"partir", 0, AnswerVerdict::Right, heldRound));
   EXPECT_EQ(store.Status(), StoreStatus::Recording);
-  EXPECT_TRUE(store.TakeMessages().empty());
+  EXPECT_EQ(store.TakeMessages(), std::vector<std::u16string>{StoreMessageText(
+                                      StoreMessage::HeldWritten,
+                                      QDir::toNativeSeparators(StorePath()).toStdU16String())});
 
   const auto attempts = store.Attempts();
   ASSERT_GE(attempts.size(), 3u);

@@ -199,5 +199,21 @@ TEST_F(StoreTest, TheDefaultFolderIsTheApplicationsDataFolder) {
   EXPECT_TRUE(folder.endsWith(QStringLiteral("verbatelle-progress-tests")));
 }
 
+// « Revoir mes erreurs » after a restart: each form's latest answer when it was a miss, so a
+// miss replayed right since is gone and a form missed twice comes once.
+TEST_F(StoreTest, LatestMissesAreThoseNotAnsweredRightSince) {
+  ProgressStore store(Options());
+  store.Open();
+  for (const AnswerRecord& record :
+       {Answer(u"aimer", 0, AnswerVerdict::Wrong), Answer(u"aimer", 0, AnswerVerdict::Right),
+        Answer(u"finir", 1, AnswerVerdict::Passed), Answer(u"venir", 2, AnswerVerdict::Wrong),
+        Answer(u"venir", 2, AnswerVerdict::Wrong), Answer(u"partir", 3, AnswerVerdict::Right)})
+    store.RecordAnswer(record);
+  EXPECT_EQ(Verbs(store.LatestMisses(10)), (std::vector<std::u16string>{u"finir", u"venir"}));
+  EXPECT_EQ(Verbs(store.LatestMisses(1)), std::vector<std::u16string>{u"venir"});
+  store.RecordAnswer(Answer(u"venir", 2, AnswerVerdict::Right));
+  EXPECT_EQ(Verbs(store.LatestMisses(10)), std::vector<std::u16string>{u"finir"});
+}
+
 }  // namespace
 }  // namespace verbatelle

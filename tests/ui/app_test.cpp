@@ -185,6 +185,40 @@ class AppTest : public QObject {
     QCOMPARE(app_->Store()->Attempts().size(), std::size_t{20});
   }
 
+  // The disk fills during a round: told at that answer on the quiz screen, in its free band,
+  // with no box and no written control moved; the answers the store could not take are kept
+  // for the next start, which has all twenty.
+  void aWriteFailureIsToldOnTheQuizScreenAndNothingIsLost() {
+    QVERIFY(Start(Options()));
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    const int boxesBefore = static_cast<int>(boxes_->seen.size());
+    TForm2& quiz = app_->QuizScreen();
+    const QRect edit = quiz.Edit1->geometry();
+    QString toldAtAnswer4;
+    QVERIFY(PlayRound([&] { app_->StartScreen().Button1->click(); },
+                      [&](int question) {
+                        if (question == 3) app_->Store()->SetMaxPageCountForTesting(1);
+                        if (question == 19) {
+                          QCoreApplication::processEvents();
+                          toldAtAnswer4 =
+                              quiz.StoreNotice->isVisible() ? quiz.StoreNotice->text() : QString();
+                        }
+                        return QString(400, u'a');  // a long answer: the disk is full at once
+                      }));
+    QVERIFY2(toldAtAnswer4.contains(QStringLiteral("ne peuvent pas être enregistrées")),
+             qPrintable(toldAtAnswer4));
+    QCOMPARE(quiz.Edit1->geometry(), edit);
+    QVERIFY(!quiz.StoreNotice->geometry().intersects(quiz.Label6->geometry()));
+    // No box about it, mid-round or after.
+    for (const SeenBox& box : boxes_->seen.mid(boxesBefore))
+      QVERIFY2(!box.text.contains(QStringLiteral("enregistrées")), qPrintable(box.text));
+    QCOMPARE(app_->Store()->Status(), StoreStatus::Holding);
+    Stop();
+    QVERIFY(Start(Options()));
+    QCOMPARE(app_->Store()->Attempts().size(), std::size_t{20});
+    QCOMPARE(app_->Store()->Status(), StoreStatus::Recording);
+  }
+
   // A store with known answers: the form missed after a right answer (lowest R) comes first,
   // then the one answered right ten days ago; the one answered an hour ago is not due. A miss
   // in the round comes back in « Rejouer mes erreurs ».
