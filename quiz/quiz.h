@@ -32,13 +32,13 @@ struct Correction {
   std::vector<std::u16string> accepted;     // the forms a learner may type, marks removed
   // "Faux !\nLa réponse était : \" naît ou nait \" !"
   std::u16string text;
-  // For a question asked in a sentence, the sentence completed with the right form.
-  std::u16string sentence;
   // What went wrong, in one French sentence; empty when nothing particular was found.
   std::u16string diagnosis;
   DiagnosisKind diagnosisKind = DiagnosisKind::None;
   // The verb's table in the question's tense, the asked row marked and the typed form placed.
   CorrectionTable table;
+  // For a question asked in a sentence, the sentence completed with the right form.
+  std::u16string sentence;
 };
 
 // The end of a round.

@@ -174,7 +174,8 @@ class MissesTest : public QObject, public ScreenFixture {
                           {},
                           u"« paies » est la forme de « tu ».",
                           DiagnosisKind::OtherPerson,
-                          CorrectionTableFor(question, u"paies")};
+                          CorrectionTableFor(question, u"paies"),
+                          u""};
     CorrectionDialog dialog(correction);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
