@@ -52,8 +52,8 @@ Quiz::Quiz(QuizView& view, Session& session, ConjugateFunction conjugate, Diagno
 }
 
 Diagnosis Quiz::DefaultDiagnosis(std::u16string_view infinitive, int tense, int person,
-                                 std::u16string_view typed) {
-  return Diagnose(infinitive, tense, person, typed);
+                                 std::u16string_view typed, PronominalAsking asking) {
+  return Diagnose(infinitive, tense, person, typed, true, asking);
 }
 
 bool Quiz::Start(RoundPlan plan) {
@@ -197,16 +197,17 @@ void Quiz::AskQuestion(const Question& question) {
   round_.Accepted2 = StripMarks(forms[1]);
   round_.Accepted3 = StripMarks(forms[2]);
 
-  // A verb that exists only as a pronominal verb is named with its pronoun: « se souvenir ».
-  const std::u16string verbName = QuestionVerbName(question.verb, PronominalAsking::WithPronoun);
+  // A pronominal verb is named with its pronoun: « se souvenir ».
+  const PronominalAsking asking = round_.Plan.reflexivePronoun;
+  const std::u16string verbName = QuestionVerbName(question.verb, asking);
   view_.SetQuestionText(u"Conjugue-moi le verbe \" " + verbName + u" \" à la\n" +
                         InSentence(PersonName(question.person, question.tense)) + u" (" +
                         std::u16string(PersonPronoun(question.person, question.tense)) +
                         u") STP !");
   // Several words to a right form (« suis allé », « me souviens »): the box keeps one blank
   // between them.
-  view_.SetAnswerBlanks(
-      AnswerBlanksFor(QuestionForms(question.verb, question.tense, question.person).All()));
+  view_.SetAnswerBlanks(AnswerBlanksFor(
+      QuestionForms(question.verb, question.tense, question.person, true, asking).All()));
   view_.ResetAnswer();
   round_.QuestionShownAt = session_.clock.Now();
 }
@@ -231,8 +232,8 @@ void Quiz::Record(AnswerVerdict verdict, const std::u16string& typed, DiagnosisK
 void Quiz::SubmitAnswer() {
   if (!round_.InProgress) return;
   const Question& question = round_.CurrentQuestion;
-  Judgement judgement =
-      JudgeQuestion(question.verb, question.tense, question.person, view_.AnswerText());
+  Judgement judgement = JudgeQuestion(question.verb, question.tense, question.person,
+                                      view_.AnswerText(), true, round_.Plan.reflexivePronoun);
   switch (judgement.verdict) {
     case Verdict::Empty: view_.ShowError(u"Tu dois saisir une réponse !", false, true); return;
     case Verdict::Right:
@@ -253,7 +254,10 @@ void Quiz::SubmitAnswer() {
 void Quiz::Pass() {
   if (!round_.InProgress) return;
   const Question& question = round_.CurrentQuestion;
-  CorrectMiss({}, true, QuestionForms(question.verb, question.tense, question.person).shown);
+  CorrectMiss({}, true,
+              QuestionForms(question.verb, question.tense, question.person, true,
+                            round_.Plan.reflexivePronoun)
+                  .shown);
   NextQuestion();
 }
 
@@ -264,8 +268,8 @@ void Quiz::CorrectMiss(std::u16string typed, bool passed, std::vector<std::u16st
   correction.typed = std::move(typed);
   correction.passed = passed;
   if (!passed && diagnose_ != nullptr) {
-    Diagnosis diagnosis =
-        diagnose_(question.verb, question.tense, question.person, correction.typed);
+    Diagnosis diagnosis = diagnose_(question.verb, question.tense, question.person,
+                                    correction.typed, round_.Plan.reflexivePronoun);
     correction.diagnosis = std::move(diagnosis.Text);
     correction.diagnosisKind = diagnosis.Kind;
   }

@@ -165,6 +165,7 @@ RoundPlan ReplayPlan(const std::vector<Miss>& misses, RandomSource& random) {
   plan.verbsMayRepeat = true;
   plan.endText = RevisionEnd;
   plan.rightAnswer = RightAnswerShown::BesideAnswer;
+  plan.reflexivePronoun = PronominalAsking::PronounRequired;
   plan.leaveQuestion = LeavingRevision;
   return plan;
 }
@@ -177,6 +178,7 @@ RoundPlan RevisionPlan(std::vector<PlannedQuestion> questions) {
   plan.verbsMayRepeat = true;
   plan.endText = RevisionEnd;
   plan.rightAnswer = RightAnswerShown::BesideAnswer;
+  plan.reflexivePronoun = PronominalAsking::PronounRequired;
   plan.leaveQuestion = LeavingRevision;
   return plan;
 }
@@ -192,6 +194,7 @@ RoundPlan LearnerPlan(std::u16string name, std::vector<int> tenses,
   plan.drawing = DrawingRule::Even;
   plan.verbsMayRepeat = static_cast<int>(plan.verbs.size()) < questionCount;
   plan.rightAnswer = RightAnswerShown::BesideAnswer;
+  plan.reflexivePronoun = PronominalAsking::PronounRequired;
   plan.leaveQuestion = LeavingPractice;
   return plan;
 }
@@ -225,6 +228,7 @@ std::u16string PlanText(const RoundPlan& plan) {
   if (plan.rightAnswer != written.rightAnswer)
     text += u";right=" + std::u16string(RightAnswerCode(plan.rightAnswer));
   if (plan.leaveQuestion != written.leaveQuestion) text += u";leave=" + Escaped(plan.leaveQuestion);
+  if (plan.reflexivePronoun == PronominalAsking::PronounRequired) text += u";pronoun=required";
   return text;
 }
 
@@ -234,7 +238,7 @@ std::optional<RoundPlan> ParsePlanText(std::u16string_view text) {
     std::u16string_view name;
     bool optional;
   };
-  static constexpr std::array<Key, 12> keys = {{
+  static constexpr std::array<Key, 13> keys = {{
       {u"v", false},
       {u"kind", false},
       {u"name", true},
@@ -247,6 +251,7 @@ std::optional<RoundPlan> ParsePlanText(std::u16string_view text) {
       {u"end", false},
       {u"right", true},
       {u"leave", true},
+      {u"pronoun", true},
   }};
   std::array<std::optional<std::u16string_view>, keys.size()> values;
   std::size_t next = 0;
@@ -338,6 +343,10 @@ std::optional<RoundPlan> ParsePlanText(std::u16string_view text) {
     const auto unescaped = Unescaped(*leave);
     if (!unescaped || unescaped->empty()) return std::nullopt;
     plan.leaveQuestion = *unescaped;
+  }
+  if (const auto pronoun = value(u"pronoun")) {
+    if (*pronoun != u"required") return std::nullopt;
+    plan.reflexivePronoun = PronominalAsking::PronounRequired;
   }
   if (!plan.IsPlayable()) return std::nullopt;
   return plan;
