@@ -54,8 +54,8 @@ Quiz::Quiz(QuizView& view, Session& session, ConjugateFunction conjugate, Diagno
 }
 
 Diagnosis Quiz::DefaultDiagnosis(std::u16string_view infinitive, int tense, int person,
-                                 std::u16string_view typed) {
-  return Diagnose(infinitive, tense, person, typed);
+                                 std::u16string_view typed, PronominalAsking asking) {
+  return Diagnose(infinitive, tense, person, typed, true, asking);
 }
 
 bool Quiz::Start(RoundPlan plan) {
@@ -209,7 +209,8 @@ void Quiz::AskQuestion(const Question& question) {
   round_.Accepted3 = StripMarks(forms[2]);
 
   // A pronominal verb is named with its pronoun: « se souvenir », « se taire ».
-  const std::u16string verbName = QuestionVerbName(question.verb, PronominalAsking::WithPronoun);
+  const PronominalAsking asking = round_.Plan.reflexivePronoun;
+  const std::u16string verbName = QuestionVerbName(question.verb, asking);
   view_.SetQuestionText(AskedText(
       question, u"Conjugue-moi le verbe \" " + verbName + u" \" à la\n" +
                     InSentence(PersonName(question.person, question.tense)) + u" (" +
@@ -218,7 +219,7 @@ void Quiz::AskQuestion(const Question& question) {
   // every tense: the box keeps one blank between them.
   view_.SetAnswerBlanks(round_.Plan.blanks == BlanksKept::BetweenWords
                             ? AnswerBlanks::BetweenWords
-                            : AnswerBlanksFor(AskedForms(question).All()));
+                            : AnswerBlanksFor(AskedForms(question, asking).All()));
   view_.ResetAnswer();
   round_.QuestionShownAt = session_.clock.Now();
 }
@@ -244,7 +245,7 @@ void Quiz::Record(AnswerVerdict verdict, const std::u16string& typed, DiagnosisK
 void Quiz::SubmitAnswer() {
   if (!round_.InProgress) return;
   const Question& question = round_.CurrentQuestion;
-  Judgement judgement = JudgeAsked(question, view_.AnswerText());
+  Judgement judgement = JudgeAsked(question, view_.AnswerText(), round_.Plan.reflexivePronoun);
   switch (judgement.verdict) {
     case Verdict::Empty: view_.ShowError(u"Tu dois saisir une réponse !", false, true); return;
     case Verdict::Right:
@@ -265,7 +266,7 @@ void Quiz::SubmitAnswer() {
 void Quiz::Pass() {
   if (!round_.InProgress) return;
   const Question& question = round_.CurrentQuestion;
-  CorrectMiss({}, true, AskedForms(question).shown);
+  CorrectMiss({}, true, AskedForms(question, round_.Plan.reflexivePronoun).shown);
   NextQuestion();
 }
 
@@ -276,7 +277,8 @@ void Quiz::CorrectMiss(std::u16string typed, bool passed, std::vector<std::u16st
   correction.typed = std::move(typed);
   correction.passed = passed;
   if (!passed) {
-    Diagnosis diagnosis = DiagnoseAsked(question, correction.typed, diagnose_);
+    Diagnosis diagnosis =
+        DiagnoseAsked(question, correction.typed, round_.Plan.reflexivePronoun, diagnose_);
     correction.diagnosis = std::move(diagnosis.Text);
     correction.diagnosisKind = diagnosis.Kind;
   }

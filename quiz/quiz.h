@@ -131,14 +131,14 @@ class Quiz {
                                                int person, bool sense);
   // What went wrong in a wrong answer (None and no text when nothing applies).
   using DiagnoseFunction = Diagnosis (*)(std::u16string_view infinitive, int tense, int person,
-                                         std::u16string_view typed);
+                                         std::u16string_view typed, PronominalAsking asking);
 
   Quiz(QuizView& view, Session& session, ConjugateFunction conjugate = &Conjugate,
        DiagnoseFunction diagnose = &DefaultDiagnosis);
 
   // The diagnosis the quiz gives by default: Diagnose in the usual sense.
   static Diagnosis DefaultDiagnosis(std::u16string_view infinitive, int tense, int person,
-                                    std::u16string_view typed);
+                                    std::u16string_view typed, PronominalAsking asking);
 
   // The round being asked, or the last one.
   const Round& State() const { return round_; }

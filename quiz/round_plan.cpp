@@ -165,6 +165,7 @@ RoundPlan ReplayPlan(const std::vector<Miss>& misses, RandomSource& random) {
   plan.verbsMayRepeat = true;
   plan.endText = RevisionEnd;
   plan.rightAnswer = RightAnswerShown::BesideAnswer;
+  plan.reflexivePronoun = PronominalAsking::PronounRequired;
   plan.leaveQuestion = LeavingRevision;
   plan.blanks = BlanksKept::BetweenWords;
   return plan;
@@ -178,6 +179,7 @@ RoundPlan RevisionPlan(std::vector<PlannedQuestion> questions) {
   plan.verbsMayRepeat = true;
   plan.endText = RevisionEnd;
   plan.rightAnswer = RightAnswerShown::BesideAnswer;
+  plan.reflexivePronoun = PronominalAsking::PronounRequired;
   plan.leaveQuestion = LeavingRevision;
   plan.blanks = BlanksKept::BetweenWords;
   return plan;
@@ -194,6 +196,7 @@ RoundPlan LearnerPlan(std::u16string name, std::vector<int> tenses,
   plan.drawing = DrawingRule::Even;
   plan.verbsMayRepeat = static_cast<int>(plan.verbs.size()) < questionCount;
   plan.rightAnswer = RightAnswerShown::BesideAnswer;
+  plan.reflexivePronoun = PronominalAsking::PronounRequired;
   plan.leaveQuestion = LeavingPractice;
   plan.blanks = BlanksKept::BetweenWords;
   return plan;
@@ -231,6 +234,7 @@ std::u16string PlanText(const RoundPlan& plan) {
   if (plan.leaveQuestion != written.leaveQuestion) text += u";leave=" + Escaped(plan.leaveQuestion);
   if (!plan.namesTense) text += u";tense=hidden";
   if (plan.blanks != written.blanks) text += u";blanks=kept";
+  if (plan.reflexivePronoun == PronominalAsking::PronounRequired) text += u";pronoun=required";
   return text;
 }
 
@@ -240,7 +244,7 @@ std::optional<RoundPlan> ParsePlanText(std::u16string_view text) {
     std::u16string_view name;
     bool optional;
   };
-  static constexpr std::array<Key, 14> keys = {{
+  static constexpr std::array<Key, 15> keys = {{
       {u"v", false},
       {u"kind", false},
       {u"name", true},
@@ -255,6 +259,7 @@ std::optional<RoundPlan> ParsePlanText(std::u16string_view text) {
       {u"leave", true},
       {u"tense", true},
       {u"blanks", true},
+      {u"pronoun", true},
   }};
   std::array<std::optional<std::u16string_view>, keys.size()> values;
   std::size_t next = 0;
@@ -356,6 +361,10 @@ std::optional<RoundPlan> ParsePlanText(std::u16string_view text) {
   if (const auto blanks = value(u"blanks")) {
     if (*blanks != u"kept") return std::nullopt;
     plan.blanks = BlanksKept::BetweenWords;
+  }
+  if (const auto pronoun = value(u"pronoun")) {
+    if (*pronoun != u"required") return std::nullopt;
+    plan.reflexivePronoun = PronominalAsking::PronounRequired;
   }
   if (!plan.IsPlayable()) return std::nullopt;
   return plan;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "quiz/answer_forms.h"
 #include "quiz/answer_log.h"
 #include "quiz/question.h"
 #include "quiz/random.h"
@@ -69,6 +70,9 @@ struct RoundPlan {
   // The end of the round: {score} and {count} stand for the numbers.
   std::u16string endText = u"Fini !\nScore final : {score}/{count}";
   RightAnswerShown rightAnswer = RightAnswerShown::InMessage;
+  // How a pronominal verb is asked: the written quiz names it with its pronoun and takes its
+  // form with or without it; the learner's own rounds want the pronoun in every tense.
+  PronominalAsking reflexivePronoun = PronominalAsking::WithPronoun;
   // The question put to a learner who leaves before the end of the round.
   std::u16string leaveQuestion = u"Abandonner ce quiz ?";
   // Whether the screen names the tense asked; a round of sentences does not, as finding the
@@ -94,8 +98,9 @@ RoundPlan WrittenQuiz(int tense);
 
 // « Rejouer mes erreurs »: the misses' questions again, in a new order drawn from `random` (each
 // place in turn takes one of the misses not yet placed); ends on "Révision terminée : 2/3". Like
-// every plan below, it says « Juste ! » beside the answer, asks its own leaving question
-// (« Abandonner cette révision ? ») and keeps the blanks typed between words in every tense.
+// every plan below, it says « Juste ! » beside the answer, wants a pronominal verb's reflexive
+// pronoun in every tense, asks its own leaving question (« Abandonner cette révision ? ») and
+// keeps the blanks typed between words in every tense.
 RoundPlan ReplayPlan(const std::vector<Miss>& misses, RandomSource& random);
 
 // « Ma révision »: questions chosen elsewhere, asked in the order given.
@@ -111,8 +116,8 @@ RoundPlan LearnerPlan(std::u16string name, std::vector<int> tenses,
 //   v=1;kind=quiz;tenses=0;verbs=pool;questions=20;draw=written;repeat=no;end=Fini !%0AScore…
 // Keys come in this order; "name" (after kind) and "ask" (a fixed list, "verb:tense:person"
 // joined by ",", with ":SENTENCE" after a question asked in a sentence) only when set, and after
-// "end" "right=beside", "leave", "tense=hidden" and "blanks=kept" only when they are not the
-// written quiz's. The verbs are "pool" when they are the verb pool. In values,
+// "end" "right=beside", "leave", "tense=hidden", "blanks=kept" and "pronoun=required" only when
+// they are not the written quiz's. The verbs are "pool" when they are the verb pool. In values,
 // "%", ";", "=", "," and line breaks are written %25, %3B, %3D, %2C, %0A, and ":" in the fixed
 // list's verbs %3A.
 std::u16string PlanText(const RoundPlan& plan);

@@ -359,27 +359,30 @@ RoundPlan SentenceRound(const std::vector<int>& tenses, int count, RandomSource&
   return plan;
 }
 
-AnswerForms AskedForms(const Question& question) {
+AnswerForms AskedForms(const Question& question, PronominalAsking asking) {
   const Sentence* sentence = FindSentence(question.sentence);
-  if (sentence == nullptr) return QuestionForms(question.verb, question.tense, question.person);
+  if (sentence == nullptr)
+    return QuestionForms(question.verb, question.tense, question.person, true, asking);
   AnswerForms forms;
   forms.shown = SentenceForms(*sentence);
   return forms;
 }
 
-Judgement JudgeAsked(const Question& question, std::u16string_view typed) {
+Judgement JudgeAsked(const Question& question, std::u16string_view typed,
+                     PronominalAsking asking) {
   const Sentence* sentence = FindSentence(question.sentence);
   if (sentence == nullptr)
-    return JudgeQuestion(question.verb, question.tense, question.person, typed);
+    return JudgeQuestion(question.verb, question.tense, question.person, typed, true, asking);
   return JudgeSentence(*sentence, typed).judgement;
 }
 
 Diagnosis DiagnoseAsked(const Question& question, std::u16string_view typed,
+                        PronominalAsking asking,
                         Diagnosis (*alone)(std::u16string_view infinitive, int tense, int person,
-                                           std::u16string_view typed)) {
+                                           std::u16string_view typed, PronominalAsking asking)) {
   const Sentence* sentence = FindSentence(question.sentence);
   if (sentence != nullptr) return JudgeSentence(*sentence, typed).diagnosis;
-  return alone != nullptr ? alone(question.verb, question.tense, question.person, typed)
+  return alone != nullptr ? alone(question.verb, question.tense, question.person, typed, asking)
                           : Diagnosis{};
 }
 

@@ -87,13 +87,16 @@ SentenceJudgement JudgeSentence(const Sentence& sentence, std::u16string_view ty
 RoundPlan SentenceRound(const std::vector<int>& tenses, int count, RandomSource& random);
 
 // A question asked in a sentence or alone, as a round asks it: the forms it accepts, its
-// judging and what went wrong.
-AnswerForms AskedForms(const Question& question);
-Judgement JudgeAsked(const Question& question, std::u16string_view typed);
+// judging and what went wrong; `asking` says how a question alone wants a pronominal verb.
+AnswerForms AskedForms(const Question& question,
+                       PronominalAsking asking = PronominalAsking::WithPronoun);
+Judgement JudgeAsked(const Question& question, std::u16string_view typed,
+                     PronominalAsking asking = PronominalAsking::WithPronoun);
 // The sentence's diagnosis for a question asked in a sentence; `alone` otherwise.
 Diagnosis DiagnoseAsked(const Question& question, std::u16string_view typed,
+                        PronominalAsking asking,
                         Diagnosis (*alone)(std::u16string_view infinitive, int tense, int person,
-                                           std::u16string_view typed));
+                                           std::u16string_view typed, PronominalAsking asking));
 // The question as the screen asks it: the sentence with its blank, or the written question.
 std::u16string AskedText(const Question& question, std::u16string_view written);
 // How the correction's table writes the verb: as a pronominal verb when the sentence asks it so.

@@ -56,6 +56,22 @@ check "judge compound" $'juste\nsuis monté ou suis montée ou ai monté' \
 check "judge agreed after être" "juste" "$("$cli" --judge aller 1 3 "sommes allées" | head -1)"
 check "judge reflexive pronoun" "juste" "$("$cli" --judge souvenir 0 1 "te souviens" | head -1)"
 check "judge capitals" "juste" "$("$cli" --judge aimer 0 0 AIME | head -1)"
+# A pronominal verb named with its pronoun is judged as such, its pronoun required in every tense;
+# its participle agrees after « se » as a direct object only.
+out=$("$cli" --judge "se taire" 3 2 "s'était tu"); status=$?
+check "judge se taire, plus-que-parfait" $'juste\ns\'était tu' "$out"; check "judge se taire exit" "0" "$status"
+out=$("$cli" --judge "se ressouvenir" 1 5 "sont ressouvenus"); status=$?
+check "judge a missing reflexive pronoun" \
+  $'faux\nse sont ressouvenus\nil manque le pronom réfléchi « se » → « se sont ressouvenus ».' "$out"
+check "judge a missing reflexive pronoun exit" "1" "$status"
+check "judge bruire" $'juste\na brui' "$("$cli" --judge bruire 1 2 "a brui")"
+check "judge se plaire, invariable" $'juste\nse sont plu' "$("$cli" --judge "se plaire" 1 5 "se sont plu")"
+check "judge se plaire, agreed" "faux" "$("$cli" --judge "se plaire" 1 5 "se sont plus" | head -1)"
+check "judge s'arroger, no agreement diagnosed" $'juste\nse sont arrogé' \
+  "$("$cli" --judge "s'arroger" 1 5 "se sont arrogé")"
+check "judge choir with être" "juste" "$("$cli" --judge choir 1 2 "est chu" | head -1)"
+check "judge faillir never with être" "faux" "$("$cli" --judge faillir 1 0 "suis failli" | head -1)"
+check "table bienvenir has no form" "0" "$("$cli" bienvenir | grep -c -v -e '^$' -e '^bienvenir$' -e '^[A-Z]' -e '(aucune forme)')"
 check "judge no form" $'faux\n\nend' "$("$cli" --judge falloir 0 0 faut; echo end)"
 "$cli" --judge aimer 0 0 >/dev/null 2>&1; check "judge missing typed" "2" "$?"
 "$cli" --judge aimer 16 0 aimer >/dev/null 2>&1; check "judge tense without forms" "2" "$?"

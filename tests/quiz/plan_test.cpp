@@ -38,7 +38,7 @@ TEST(PlanTextTest, TheWrittenQuizInOneLine) {
   EXPECT_EQ(Utf8(PlanText(replay)),
             "v=1;kind=revision;tenses=;verbs=;questions=2;draw=written;repeat=yes;"
             "ask=finir:14:2,être:3:0;end=Révision terminée : {score}/{count};right=beside;"
-            "leave=Abandonner cette révision ?;blanks=kept");
+            "leave=Abandonner cette révision ?;blanks=kept;pronoun=required");
 }
 
 TEST(PlanTextTest, EveryPlanReadsBackAsItWas) {
@@ -130,6 +130,8 @@ TEST(PlanTextTest, TextThatIsNoPlanIsRefused) {
        u"v=1;kind=revision;tenses=;verbs=;questions=1;draw=written;repeat=yes;ask=finir:14;end=F"},
       {"an unknown way to tell a right answer",
        u"v=1;kind=plan;tenses=0;verbs=lire;questions=5;draw=even;repeat=no;end=F;right=aloud"},
+      {"a reflexive pronoun neither required nor left out",
+       u"v=1;kind=plan;tenses=0;verbs=lire;questions=5;draw=even;repeat=no;end=F;pronoun=maybe"},
       {"an empty leaving question",
        u"v=1;kind=plan;tenses=0;verbs=lire;questions=5;draw=even;repeat=no;end=F;leave="},
       {"fewer questions asked than counted",
@@ -329,6 +331,31 @@ TEST_F(PlanRoundTest, AFixedListIsAskedInItsOrder) {
   EXPECT_EQ(view.ends[0].kind, RoundKind::Revision);
   EXPECT_EQ(view.infos.back(), "Révision terminée : 2/2");
   EXPECT_EQ(view.closes, 1);
+}
+
+// A pronominal verb: the written quiz takes its form with or without the reflexive pronoun; the
+// learner's own rounds want the pronoun, and say so when it is missing.
+TEST_F(PlanRoundTest, TheLearnersRoundsWantTheReflexivePronoun) {
+  ASSERT_TRUE(quiz.Start(RevisionPlan({{u"se ressouvenir", Tense::PresentPerfect, Person::Ils},
+                                       {u"se taire", Tense::Pluperfect, Person::Il}})));
+  EXPECT_EQ(view.question,
+            "Conjugue-moi le verbe \" se ressouvenir \" à la\n"
+            "troisième personne du pluriel (ils) STP !");
+  Submit(u"sont ressouvenus");
+  ASSERT_EQ(view.corrections.size(), 1u);
+  EXPECT_EQ(Utf8(view.corrections[0].diagnosis),
+            "il manque le pronom réfléchi « se » → « se sont ressouvenus ».");
+  EXPECT_EQ(view.corrections[0].diagnosisKind, DiagnosisKind::ReflexivePronoun);
+  Submit(u"s'était tu");
+  EXPECT_EQ(view.corrections.size(), 1u) << "« s'était tu » is right";
+  EXPECT_EQ(view.infos.back(), "Révision terminée : 1/2");
+
+  random.Ask(u"souvenir", Person::Tu);
+  RoundPlan written = WrittenQuiz(Tense::Present);
+  written.questionCount = 1;
+  ASSERT_TRUE(quiz.Start(written));
+  Submit(u"souviens");
+  EXPECT_EQ(view.corrections.size(), 1u) << "the written quiz takes the bare form";
 }
 
 TEST_F(PlanRoundTest, APlanWithNothingToAskStartsNothing) {

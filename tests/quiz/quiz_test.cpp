@@ -267,7 +267,8 @@ TEST_F(QuizTest, ACompoundAnswerIsJudgedWithItsAgreement) {
       {u"monter", Person::Je, u"ai monté", ""},
       {u"prendre", Person::Vous, u"avez prises", "avez pris"},
       {u"souvenir", Person::Je, u"me suis souvenue", ""},
-      {u"souvenir", Person::Je, u"suis souvenu", ""},
+      // A revision wants the reflexive pronoun (the written quiz takes the bare form).
+      {u"souvenir", Person::Je, u"suis souvenu", "me suis souvenu ou me suis souvenue"},
   };
   for (const auto& row : rows) {
     view.Clear();

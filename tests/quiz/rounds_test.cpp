@@ -22,7 +22,8 @@ namespace {
 std::string Utf8(std::u16string_view text) { return ToUtf8(text); }
 
 // A stand-in diagnosis that names what it was given, so a test sees it was asked.
-Diagnosis NamingDiagnosis(std::u16string_view verb, int, int person, std::u16string_view typed) {
+Diagnosis NamingDiagnosis(std::u16string_view verb, int, int person, std::u16string_view typed,
+                          PronominalAsking) {
   Diagnosis diagnosis;
   diagnosis.Kind = DiagnosisKind::OneLetter;
   diagnosis.Text = u"«" + std::u16string(typed) + u"» pour " + std::u16string(verb) + u"/" +

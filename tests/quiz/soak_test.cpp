@@ -225,10 +225,13 @@ class Soak {
           EXPECT_EQ(test_.log.records.size(), records) << "an empty answer is no record";
           continue;
         }
+        // A replay wants a pronominal verb's reflexive pronoun; the written quiz does not.
+        const PronominalAsking asking = state.Plan.reflexivePronoun;
         const std::vector<std::u16string> accepted =
-            QuestionForms(question.verb, question.tense, question.person).shown;
-        if (JudgeQuestion(question.verb, question.tense, question.person, view_.answer).verdict ==
-            Verdict::Right) {
+            QuestionForms(question.verb, question.tense, question.person, true, asking).shown;
+        if (JudgeQuestion(question.verb, question.tense, question.person, view_.answer, true,
+                          asking)
+                .verdict == Verdict::Right) {
           ++figures.rights;
           ++score;
           // The written quiz says « Juste ! » in a message; a replay beside the answer.
