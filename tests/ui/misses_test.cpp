@@ -171,7 +171,6 @@ class MissesTest : public QObject, public ScreenFixture {
                           {u"paie", u"paye"},
                           {u"paie", u"paye"},
                           u"Faux !\nLa réponse était : \" paie ou paye \" !",
-                          {},
                           u"« paies » est la forme de « tu ».",
                           DiagnosisKind::OtherPerson,
                           CorrectionTableFor(question, u"paies"),
