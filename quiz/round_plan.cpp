@@ -167,6 +167,7 @@ RoundPlan ReplayPlan(const std::vector<Miss>& misses, RandomSource& random) {
   plan.rightAnswer = RightAnswerShown::BesideAnswer;
   plan.leaveQuestion = LeavingRevision;
   plan.blanks = BlanksKept::BetweenWords;
+  plan.hint = HintTense::Question;
   return plan;
 }
 
@@ -180,6 +181,7 @@ RoundPlan RevisionPlan(std::vector<PlannedQuestion> questions) {
   plan.rightAnswer = RightAnswerShown::BesideAnswer;
   plan.leaveQuestion = LeavingRevision;
   plan.blanks = BlanksKept::BetweenWords;
+  plan.hint = HintTense::Question;
   return plan;
 }
 
@@ -196,6 +198,7 @@ RoundPlan LearnerPlan(std::u16string name, std::vector<int> tenses,
   plan.rightAnswer = RightAnswerShown::BesideAnswer;
   plan.leaveQuestion = LeavingPractice;
   plan.blanks = BlanksKept::BetweenWords;
+  plan.hint = HintTense::Question;
   return plan;
 }
 
@@ -229,6 +232,7 @@ std::u16string PlanText(const RoundPlan& plan) {
     text += u";right=" + std::u16string(RightAnswerCode(plan.rightAnswer));
   if (plan.leaveQuestion != written.leaveQuestion) text += u";leave=" + Escaped(plan.leaveQuestion);
   if (plan.blanks != written.blanks) text += u";blanks=kept";
+  if (plan.hint != written.hint) text += u";hint=question";
   return text;
 }
 
@@ -238,7 +242,7 @@ std::optional<RoundPlan> ParsePlanText(std::u16string_view text) {
     std::u16string_view name;
     bool optional;
   };
-  static constexpr std::array<Key, 13> keys = {{
+  static constexpr std::array<Key, 14> keys = {{
       {u"v", false},
       {u"kind", false},
       {u"name", true},
@@ -252,6 +256,7 @@ std::optional<RoundPlan> ParsePlanText(std::u16string_view text) {
       {u"right", true},
       {u"leave", true},
       {u"blanks", true},
+      {u"hint", true},
   }};
   std::array<std::optional<std::u16string_view>, keys.size()> values;
   std::size_t next = 0;
@@ -347,6 +352,10 @@ std::optional<RoundPlan> ParsePlanText(std::u16string_view text) {
   if (const auto blanks = value(u"blanks")) {
     if (*blanks != u"kept") return std::nullopt;
     plan.blanks = BlanksKept::BetweenWords;
+  }
+  if (const auto hint = value(u"hint")) {
+    if (*hint != u"question") return std::nullopt;
+    plan.hint = HintTense::Question;
   }
   if (!plan.IsPlayable()) return std::nullopt;
   return plan;
