@@ -68,8 +68,7 @@ const std::vector<const char*> kVersion3 = {
 };
 
 // Step n brings a store of version n to version n + 1.
-const std::vector<const std::vector<const char*>*> kSteps = {&kVersion1, &kVersion2,
-                                                            &kVersion3};
+const std::vector<const std::vector<const char*>*> kSteps = {&kVersion1, &kVersion2, &kVersion3};
 static_assert(kSchemaVersion == 3, "one step a version");
 
 bool Run(QSqlDatabase& db, const QString& statement, QString* error) {

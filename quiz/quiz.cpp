@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "conjugator/conjugation_table.h"
 #include "conjugator/reflexive.h"
 #include "engine/answer.h"
 #include "engine/conjugate.h"
@@ -43,6 +44,13 @@ std::array<std::u16string, 3> SplitAnswer(std::u16string_view answer) {
 }
 
 std::u16string StripMarks(std::u16string_view form) { return RemoveMarks(form); }
+
+AnswerExample AnswerExampleIn(int tense) {
+  if (PersonCount(tense) != 6) tense = Tense::Present;
+  const TenseRows rows = ConjugationRows(u"contenir", tense, true);
+  if (rows.rows.empty() || rows.rows.front().forms.empty()) return {u"je contiens", u"contiens"};
+  return {rows.rows.front().line, rows.rows.front().forms.front().text};
+}
 
 Quiz::Quiz(QuizView& view, Session& session, ConjugateFunction conjugate, DiagnoseFunction diagnose)
     : view_(view),
@@ -220,6 +228,8 @@ void Quiz::AskQuestion(const Question& question) {
   view_.SetAnswerBlanks(round_.Plan.blanks == BlanksKept::BetweenWords
                             ? AnswerBlanks::BetweenWords
                             : AnswerBlanksFor(AskedForms(question, asking).All()));
+  view_.SetAnswerExample(
+      AnswerExampleIn(round_.Plan.hint == HintTense::Question ? question.tense : Tense::Present));
   view_.ResetAnswer();
   round_.QuestionShownAt = session_.clock.Now();
 }

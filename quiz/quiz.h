@@ -51,6 +51,19 @@ struct RoundEnd {
   std::u16string text;
 };
 
+// The example under the answer box: a form written with its pronoun, then as the learner types
+// it: « je contiens », « contiens ».
+struct AnswerExample {
+  std::u16string withPronoun;
+  std::u16string typed;
+  bool operator==(const AnswerExample&) const = default;
+};
+
+// « contenir » in `tense`, person je: « j'ai contenu », « ai contenu » in the passé composé,
+// « que je contienne », « contienne » in the subjonctif; the présent's in a tense without « je »
+// (the impératif, the participles).
+AnswerExample AnswerExampleIn(int tense);
+
 // What the quiz needs from its screen. Texts are UTF-16, as the engine's and Qt's are.
 class QuizView {
  public:
@@ -64,6 +77,8 @@ class QuizView {
   // How the answer box keeps blanks for the question being asked, set before ResetAnswer:
   // none in a one-word answer, one between words in « suis allé » or « me souviens ».
   virtual void SetAnswerBlanks(AnswerBlanks blanks) { (void)blanks; }
+  // The example under the answer box, set before ResetAnswer. Nothing by default.
+  virtual void SetAnswerExample(const AnswerExample& example) { (void)example; }
   // Modal: returns when the learner has dismissed the message.
   virtual void ShowInfo(const std::u16string& text) = 0;
   // A right answer told beside it while the next question is asked, not modal: the plans

@@ -64,11 +64,13 @@ std::vector<ReviewEntry> ReviewEntries(const std::vector<Miss>& misses) {
 
 std::u16string WithNoBreakSpaces(std::u16string_view text) {
   std::u16string joined(text);
+  int quotes = 0;  // how many « are open
   for (std::size_t at = 0; at < joined.size(); ++at) {
+    if (joined[at] == u'«') ++quotes;
+    if (joined[at] == u'»' && quotes > 0) --quotes;
     if (joined[at] != u' ') continue;
-    const bool afterOpening = at > 0 && joined[at - 1] == u'«';
     const char16_t next = at + 1 < joined.size() ? joined[at + 1] : u'\0';
-    if (afterOpening || next == u'»' || next == u':' || next == u';') joined[at] = u'\u00A0';
+    if (quotes > 0 || next == u'»' || next == u':' || next == u';') joined[at] = u'\u00A0';
   }
   return joined;
 }

@@ -45,8 +45,9 @@ struct ReviewEntry {
 // One entry for each miss, in their order.
 std::vector<ReviewEntry> ReviewEntries(const std::vector<Miss>& misses);
 
-// The text with a no-break space inside French quotes and before the colon and semicolon, so
-// a wrapped line never leaves « or » alone: "« faites » : …" → "«\u00A0faites\u00A0»\u00A0: …".
+// The text with no-break spaces inside French quotes and before the colon and semicolon, so a
+// wrapped line never leaves « or » alone nor breaks a quoted form: "« a tenu » : …" →
+// "«\u00A0a\u00A0tenu\u00A0»\u00A0: …".
 std::u16string WithNoBreakSpaces(std::u16string_view text);
 
 // The review's first line: "Une erreur à revoir :", "3 erreurs à revoir :".

@@ -168,6 +168,7 @@ RoundPlan ReplayPlan(const std::vector<Miss>& misses, RandomSource& random) {
   plan.reflexivePronoun = PronominalAsking::PronounRequired;
   plan.leaveQuestion = LeavingRevision;
   plan.blanks = BlanksKept::BetweenWords;
+  plan.hint = HintTense::Question;
   return plan;
 }
 
@@ -182,6 +183,7 @@ RoundPlan RevisionPlan(std::vector<PlannedQuestion> questions) {
   plan.reflexivePronoun = PronominalAsking::PronounRequired;
   plan.leaveQuestion = LeavingRevision;
   plan.blanks = BlanksKept::BetweenWords;
+  plan.hint = HintTense::Question;
   return plan;
 }
 
@@ -199,6 +201,7 @@ RoundPlan LearnerPlan(std::u16string name, std::vector<int> tenses,
   plan.reflexivePronoun = PronominalAsking::PronounRequired;
   plan.leaveQuestion = LeavingPractice;
   plan.blanks = BlanksKept::BetweenWords;
+  plan.hint = HintTense::Question;
   return plan;
 }
 
@@ -235,6 +238,7 @@ std::u16string PlanText(const RoundPlan& plan) {
   if (!plan.namesTense) text += u";tense=hidden";
   if (plan.blanks != written.blanks) text += u";blanks=kept";
   if (plan.reflexivePronoun == PronominalAsking::PronounRequired) text += u";pronoun=required";
+  if (plan.hint != written.hint) text += u";hint=question";
   return text;
 }
 
@@ -244,7 +248,7 @@ std::optional<RoundPlan> ParsePlanText(std::u16string_view text) {
     std::u16string_view name;
     bool optional;
   };
-  static constexpr std::array<Key, 15> keys = {{
+  static constexpr std::array<Key, 16> keys = {{
       {u"v", false},
       {u"kind", false},
       {u"name", true},
@@ -260,6 +264,7 @@ std::optional<RoundPlan> ParsePlanText(std::u16string_view text) {
       {u"tense", true},
       {u"blanks", true},
       {u"pronoun", true},
+      {u"hint", true},
   }};
   std::array<std::optional<std::u16string_view>, keys.size()> values;
   std::size_t next = 0;
@@ -365,6 +370,10 @@ std::optional<RoundPlan> ParsePlanText(std::u16string_view text) {
   if (const auto pronoun = value(u"pronoun")) {
     if (*pronoun != u"required") return std::nullopt;
     plan.reflexivePronoun = PronominalAsking::PronounRequired;
+  }
+  if (const auto hint = value(u"hint")) {
+    if (*hint != u"question") return std::nullopt;
+    plan.hint = HintTense::Question;
   }
   if (!plan.IsPlayable()) return std::nullopt;
   return plan;

@@ -44,6 +44,13 @@ enum class BlanksKept {
   BetweenWords,
 };
 
+// The tense of the example under the answer box (« n'écris pas " je contiens" mais
+// "contiens" »).
+enum class HintTense {
+  Present,   // the présent whatever the question's tense, as the written quiz has it
+  Question,  // the question's own tense: « j'ai contenu », « ai contenu » in the passé composé
+};
+
 // How a right answer is told to the learner.
 enum class RightAnswerShown {
   // The written « Juste ! » message, closed before the next question comes.
@@ -79,6 +86,7 @@ struct RoundPlan {
   // tense is the learner's task.
   bool namesTense = true;
   BlanksKept blanks = BlanksKept::AsTheAnswerNeeds;
+  HintTense hint = HintTense::Present;
 
   // How many questions the round asks: the fixed list's size, or questionCount.
   int Length() const;
@@ -99,8 +107,9 @@ RoundPlan WrittenQuiz(int tense);
 // « Rejouer mes erreurs »: the misses' questions again, in a new order drawn from `random` (each
 // place in turn takes one of the misses not yet placed); ends on "Révision terminée : 2/3". Like
 // every plan below, it says « Juste ! » beside the answer, wants a pronominal verb's reflexive
-// pronoun in every tense, asks its own leaving question (« Abandonner cette révision ? ») and
-// keeps the blanks typed between words in every tense.
+// pronoun in every tense, asks its own leaving question (« Abandonner cette révision ? »), keeps
+// the blanks typed between words in every tense and gives the answer box's example in the
+// question's tense.
 RoundPlan ReplayPlan(const std::vector<Miss>& misses, RandomSource& random);
 
 // « Ma révision »: questions chosen elsewhere, asked in the order given.
@@ -116,8 +125,9 @@ RoundPlan LearnerPlan(std::u16string name, std::vector<int> tenses,
 //   v=1;kind=quiz;tenses=0;verbs=pool;questions=20;draw=written;repeat=no;end=Fini !%0AScore…
 // Keys come in this order; "name" (after kind) and "ask" (a fixed list, "verb:tense:person"
 // joined by ",", with ":SENTENCE" after a question asked in a sentence) only when set, and after
-// "end" "right=beside", "leave", "tense=hidden", "blanks=kept" and "pronoun=required" only when
-// they are not the written quiz's. The verbs are "pool" when they are the verb pool. In values,
+// "end" "right=beside", "leave", "tense=hidden", "blanks=kept", "pronoun=required" and
+// "hint=question" only when they are not the written quiz's. The verbs are "pool" when they are
+// the verb pool. In values,
 // "%", ";", "=", "," and line breaks are written %25, %3B, %3D, %2C, %0A, and ":" in the fixed
 // list's verbs %3A.
 std::u16string PlanText(const RoundPlan& plan);

@@ -368,8 +368,7 @@ AnswerForms AskedForms(const Question& question, PronominalAsking asking) {
   return forms;
 }
 
-Judgement JudgeAsked(const Question& question, std::u16string_view typed,
-                     PronominalAsking asking) {
+Judgement JudgeAsked(const Question& question, std::u16string_view typed, PronominalAsking asking) {
   const Sentence* sentence = FindSentence(question.sentence);
   if (sentence == nullptr)
     return JudgeQuestion(question.verb, question.tense, question.person, typed, true, asking);

@@ -41,7 +41,10 @@ QString Text(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString Quoted(const QString& word) { return QStringLiteral("« %1 »").arg(word); }
+// A word in French quotes that a wrapped line never breaks: « se taire » stays whole.
+QString Quoted(const QString& word) {
+  return QStringLiteral("«\u00A0%1\u00A0»").arg(QString(word).replace(u' ', QChar(0x00A0)));
+}
 
 // The mood a tense belongs to, as grammars head their tables.
 QString MoodOf(int tense) {

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "engine/conjugate.h"
+#include "quiz/review.h"
 #include "ui/fonts.h"
 
 namespace verbatelle {
@@ -286,7 +287,7 @@ void PlanWindow::Update() {
     }
     if (list.truncated)
       report += QStringLiteral(" Seuls les %1 premiers verbes sont gardés.").arg(MaxOwnVerbs);
-    OwnListReport->setText(report);
+    OwnListReport->setText(QString::fromStdU16String(WithNoBreakSpaces(report.toStdU16String())));
   }
   const LearnerPlanChoice choice = Choice();
   if (choice.tenses.empty())

@@ -251,6 +251,11 @@ std::u16string TForm2::AnswerText() { return Edit1->text().toStdU16String(); }
 
 void TForm2::SetAnswerBlanks(AnswerBlanks blanks) { answerBlanks_ = blanks; }
 
+void TForm2::SetAnswerExample(const AnswerExample& example) {
+  SetCaption(Label7, u"Indication : n'écris pas les pronoms ! Exemple : n'écris pas \" " +
+                         example.withPronoun + u"\" mais \"" + example.typed + u"\"");
+}
+
 void TForm2::ResetAnswer() {
   Edit1->clear();
   Edit1->setFocus(Qt::OtherFocusReason);

@@ -44,6 +44,7 @@ class TForm2 : public QDialog, public QuizView {
   void SetQuestionText(const std::u16string& text) override;
   std::u16string AnswerText() override;
   void SetAnswerBlanks(AnswerBlanks blanks) override;
+  void SetAnswerExample(const AnswerExample& example) override;
   void ResetAnswer() override;
   void ShowInfo(const std::u16string& text) override;
   void ShowRightAnswer(const Judgement& judgement) override;

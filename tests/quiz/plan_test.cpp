@@ -38,7 +38,7 @@ TEST(PlanTextTest, TheWrittenQuizInOneLine) {
   EXPECT_EQ(Utf8(PlanText(replay)),
             "v=1;kind=revision;tenses=;verbs=;questions=2;draw=written;repeat=yes;"
             "ask=finir:14:2,être:3:0;end=Révision terminée : {score}/{count};right=beside;"
-            "leave=Abandonner cette révision ?;blanks=kept;pronoun=required");
+            "leave=Abandonner cette révision ?;blanks=kept;pronoun=required;hint=question");
 }
 
 TEST(PlanTextTest, EveryPlanReadsBackAsItWas) {
@@ -311,6 +311,35 @@ TEST_F(PlanRoundTest, TheLearnersRoundsKeepBlanksInEveryTense) {
     ASSERT_TRUE(quiz.Start(row.plan)) << row.what;
     EXPECT_EQ(view.blanks, row.blanks) << row.what;
   }
+}
+
+// The example under the answer box is in the question's tense in the learner's rounds (« j'ai
+// contenu » in the passé composé, not the présent's « je contiens »); the written quiz keeps its
+// présent example.
+TEST_F(PlanRoundTest, TheExampleUnderTheBoxIsInTheQuestionsTense) {
+  const struct {
+    int tense;
+    const char* withPronoun;
+    const char* typed;
+  } examples[] = {
+      {Tense::Present, "je contiens", "contiens"},
+      {Tense::PresentPerfect, "j'ai contenu", "ai contenu"},
+      {Tense::Subjunctive, "que je contienne", "contienne"},
+      {Tense::PluperfectSubjunctive, "que j'eusse contenu", "eusse contenu"},
+      {Tense::Imperative, "je contiens", "contiens"},  // no « je »: the présent's
+  };
+  for (const auto& row : examples) {
+    const AnswerExample example = AnswerExampleIn(row.tense);
+    EXPECT_EQ(Utf8(example.withPronoun), row.withPronoun) << row.tense;
+    EXPECT_EQ(Utf8(example.typed), row.typed) << row.tense;
+  }
+
+  random.draws = {Person::Nous, 0};
+  ASSERT_TRUE(quiz.Start(LearnerPlan(u"Passé", {Tense::PresentPerfect}, {u"finir"}, 1)));
+  EXPECT_EQ(Utf8(view.example.withPronoun), "j'ai contenu");
+  random.Ask(u"finir", Person::Nous);
+  ASSERT_TRUE(quiz.Start(WrittenQuiz(Tense::Imperfect)));
+  EXPECT_EQ(Utf8(view.example.withPronoun), "je contiens");
 }
 
 // « Ma révision »: the questions chosen elsewhere, asked in their order, nothing drawn; the

@@ -114,6 +114,9 @@ TEST(NoBreakSpacesTest, QuotesAndColonsKeepTheirWord) {
        u"«\u00A0faites\u00A0» est la forme de «\u00A0vous\u00A0»."},
       {u"« preferons » : attention aux accents ; é",
        u"«\u00A0preferons\u00A0»\u00A0: attention aux accents\u00A0; é"},
+      // A quoted form of several words never breaks either, nor a quote inside a quote.
+      {u"« a tenu » est au passé composé", u"«\u00A0a\u00A0tenu\u00A0» est au passé composé"},
+      {u"la réponse « « a tenu » » ici", u"la réponse «\u00A0«\u00A0a\u00A0tenu\u00A0»\u00A0» ici"},
       {u"sans guillemets", u"sans guillemets"},
       {u"« ", u"«\u00A0"},
       {u" »", u"\u00A0»"},

@@ -32,6 +32,8 @@ class RecordingView : public QuizView {
   std::size_t longestLine = 0;
   // How the answer box keeps blanks for the question asked.
   AnswerBlanks blanks = AnswerBlanks::None;
+  // The example under the answer box for the question asked.
+  AnswerExample example;
 
   void SetQuestionNumberText(const std::u16string& text) override { number = Line("number", text); }
   void SetScoreText(const std::u16string& text) override { score = Line("score", text); }
@@ -39,6 +41,7 @@ class RecordingView : public QuizView {
   void SetQuestionText(const std::u16string& text) override { question = Line("question", text); }
   std::u16string AnswerText() override { return answer; }
   void SetAnswerBlanks(AnswerBlanks kept) override { blanks = kept; }
+  void SetAnswerExample(const AnswerExample& shown) override { example = shown; }
   void ResetAnswer() override { events.push_back("reset"); }
   void ShowInfo(const std::u16string& text) override {
     events.push_back("info:" + ToUtf8(text));

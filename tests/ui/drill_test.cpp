@@ -71,6 +71,10 @@ class DrillTest : public QObject, public ScreenFixture {
     random_->draws = {Person::Tu, 0};
     const bool ran = WithQuizScreen([&] { form2_->Run(plan); },
                                     [&] {
+                                      QCOMPARE(form2_->Label7->text(),
+                                               QStringLiteral("Indication : n'écris pas les "
+                                                              "pronoms ! Exemple : n'écris pas \" "
+                                                              "je contenais\" mais \"contenais\""));
                                       Type(QStringLiteral("as  retenu"));
                                       QCOMPARE(form2_->Edit1->text(), QStringLiteral("as retenu"));
                                       Key(Qt::Key_Return);

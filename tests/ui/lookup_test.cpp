@@ -21,11 +21,12 @@ namespace verbatelle {
 
 namespace {
 
-// The lines the table area shows, blanks around each removed, empty ones left out.
+// The lines the table area shows, blanks around each removed, empty ones left out; a no-break
+// space (inside « ») read as a space.
 QStringList Lines(const LookupWindow& window) {
   QStringList lines;
   for (const QString& line : window.ShownText().split(u'\n')) {
-    const QString trimmed = line.trimmed();
+    const QString trimmed = QString(line).replace(QChar(0x00A0), u' ').trimmed();
     if (!trimmed.isEmpty()) lines << trimmed;
   }
   return lines;
@@ -296,7 +297,7 @@ class LookupTest : public QObject {
     QVERIFY(QAccessible::queryAccessibleInterface(window_->Table)->state().readOnly);
     Type(QStringLiteral("recevoir"));
     QCOMPARE(window_->Table->accessibleDescription(),
-             QStringLiteral("Conjugaison de « recevoir »"));
+             QString::fromUtf16(u"Conjugaison de «\u00A0recevoir\u00A0»"));
     for (QWidget* part : window_->findChildren<QWidget*>()) {
       if (!part->isVisibleTo(window_) || part->focusPolicy() == Qt::NoFocus) continue;
       QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(part);

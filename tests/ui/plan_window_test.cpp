@@ -92,7 +92,7 @@ class PlanWindowTest : public QObject {
     QVERIFY(!window.StartButton->isEnabled());
     window.OwnListBox->setPlainText(QStringLiteral("aimer\nmanjer, finir\nSe souvenir"));
     QVERIFY(window.OwnListReport->text().startsWith(QStringLiteral("3 verbes reconnus.")));
-    QVERIFY(window.OwnListReport->text().contains(QStringLiteral("« manjer »")));
+    QVERIFY(window.OwnListReport->text().contains(QString::fromUtf16(u"«\u00A0manjer\u00A0»")));
     // The nearest verbs come once the learner pauses.
     QTRY_VERIFY(window.OwnListReport->text().contains(QStringLiteral("manger")));
     QVERIFY(window.StartButton->isEnabled());
@@ -120,10 +120,13 @@ class PlanWindowTest : public QObject {
     start.verbs = VerbSetKind::Own;
     PlanWindow window(start);
     window.OwnListBox->setPlainText(QStringLiteral("Vetir\nalé"));
-    // The nearest verbs come once the learner pauses.
-    QTRY_COMPARE(window.OwnListReport->text(),
-                 QStringLiteral("1 verbe reconnu. « vetir » est lu « vêtir ». « alé » n'est pas un "
-                                "verbe connu ; peut-être : aller."));
+    // No line breaks inside « » nor before « ; » and « : ». The nearest verbs come once the
+    // learner pauses.
+    QTRY_COMPARE(
+        window.OwnListReport->text(),
+        QString::fromUtf16(u"1 verbe reconnu. «\u00A0vetir\u00A0» est lu «\u00A0vêtir\u00A0». "
+                           u"«\u00A0alé\u00A0» n'est pas un verbe connu\u00A0; peut-être\u00A0: "
+                           u"aller."));
     window.OwnListBox->setPlainText(QStringLiteral("zzqxw"));
     QVERIFY2(window.OwnListReport->text().startsWith(QStringLiteral("0 verbe reconnu.")),
              qPrintable(window.OwnListReport->text()));
