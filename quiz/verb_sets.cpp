@@ -264,7 +264,12 @@ OwnList ReadOwnList(std::u16string_view text) {
         verb = NormaliseVerbInput(verb.substr(pronoun.size()));
     const LexiconVerb* known = FindLexiconVerb(verb);
     if (known == nullptr) {
-      list.unknown.push_back({verb, SuggestVerbs(verb)});
+      // No French verb is this long: a longer word is not compared with every verb (a pasted
+      // paragraph would take seconds a key).
+      constexpr std::size_t kLongestVerbWord = 40;
+      list.unknown.push_back({verb, verb.size() <= kLongestVerbWord
+                                        ? SuggestVerbs(verb)
+                                        : decltype(SuggestVerbs(verb)){}});
       return;
     }
     std::u16string infinitive(known->infinitive);

@@ -15,6 +15,7 @@
 
 #include "engine/conjugate.h"
 #include "ui/fonts.h"
+#include "ui/learner_text.h"
 
 namespace verbatelle {
 
@@ -218,7 +219,8 @@ void PlanWindow::Update() {
                          ? QStringLiteral("1 verbe reconnu.")
                          : QStringLiteral("%1 verbes reconnus.").arg(list.set.verbs.size());
     for (const OwnList::Unknown& unknown : list.unknown) {
-      report += QStringLiteral(" « %1 » n'est pas un verbe connu").arg(Text(unknown.word));
+      report += QStringLiteral(" « %1 » n'est pas un verbe connu")
+                    .arg(LearnerText(unknown.word, kShownLetters));
       if (!unknown.nearest.empty()) {
         QStringList nearest;
         for (std::u16string_view verb : unknown.nearest) nearest << Text(verb);

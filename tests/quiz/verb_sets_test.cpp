@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,16 @@ TEST(VerbSetsTest, AnOwnListIsCheckedAgainstTheLexicon) {
   EXPECT_TRUE(capped.truncated);
   EXPECT_TRUE(ReadOwnList(u"").set.verbs.empty());
   EXPECT_TRUE(ReadOwnList(u" ,;\n").unknown.empty());
+}
+
+TEST(VerbSetsTest, AVeryLongWordIsReadInBoundedTime) {
+  const auto started = std::chrono::steady_clock::now();
+  const OwnList list = ReadOwnList(u"aimer\n" + std::u16string(10000, u'z') + u"\nmanjer");
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+  EXPECT_EQ(list.set.verbs, std::vector<std::u16string>{u"aimer"});
+  ASSERT_EQ(list.unknown.size(), 2u);
+  EXPECT_TRUE(list.unknown[0].nearest.empty());
+  EXPECT_FALSE(list.unknown[1].nearest.empty());  // an ordinary misspelling still gets its verbs
 }
 
 }  // namespace
