@@ -310,7 +310,9 @@ const std::vector<VerbSet>& ModelSets() {
 }
 
 std::vector<std::u16string> NearestOwnListVerbs(std::u16string_view word) {
-  return NearestEntries(NormaliseVerbInput(word));
+  const std::u16string typed = NormaliseVerbInput(word);
+  if (typed.size() > 40) return {};  // no French verb is this long
+  return NearestEntries(typed);
 }
 
 OwnList ReadOwnList(std::u16string_view text, NearestSearch nearest) {
@@ -330,7 +332,9 @@ OwnList ReadOwnList(std::u16string_view text, NearestSearch nearest) {
         list.unknown.push_back({typed, {found.entry.infinitive}});
         return;
       case LookUpResult::Unknown:
-        list.unknown.push_back({typed, nearest == NearestSearch::Now
+        // No French verb is this long: a longer word is not compared with every verb (a pasted
+        // paragraph would take seconds a key).
+        list.unknown.push_back({typed, nearest == NearestSearch::Now && typed.size() <= 40
                                            ? NearestEntries(typed)
                                            : std::vector<std::u16string>{}});
         return;

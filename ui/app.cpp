@@ -11,6 +11,8 @@ VerbatelleApp::VerbatelleApp(const AppOptions& options, RandomSource& random, Cl
   session_ = std::make_unique<Session>(random, clock,
                                        store_ ? static_cast<AnswerLog&>(*store_) : NoAnswerLog());
   if (store_) learner_ = std::make_unique<Learner>(*session_, *store_);
+  // « Revoir mes erreurs » comes back as the last session left it.
+  if (learner_) session_->review = learner_->MissesToReview();
   startScreen_ = std::make_unique<TForm1>(*session_);
   quizScreen_ = new TForm2(*session_, startScreen_.get());
   startScreen_->AttachQuizScreen(quizScreen_);

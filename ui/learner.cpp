@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/conjugate.h"
 #include "progress/form_state.h"
+#include "quiz/diagnose.h"
 
 namespace verbatelle {
 
@@ -76,6 +78,25 @@ RoundPlan Learner::ReviewOf(const std::vector<ProgressForm>& forms) {
   return RevisionPlan(std::move(questions));
 }
 
+std::vector<Miss> Learner::MissesToReview() const {
+  // As many as a few rounds hold: the review is read at start-up.
+  constexpr std::size_t kMostMisses = 60;
+  std::vector<Miss> misses;
+  for (const KeptAttempt& attempt : store_.LatestMisses(kMostMisses)) {
+    const AnswerRecord& record = attempt.record;
+    Miss miss;
+    miss.question = {record.verb, record.tense, record.person,
+                     Conjugate(record.verb, record.tense, record.person, true)};
+    miss.typed = record.typed;
+    miss.passed = record.verdict == AnswerVerdict::Passed;
+    miss.diagnosisKind = record.diagnosis;
+    if (!miss.passed)
+      miss.diagnosis = Diagnose(record.verb, record.tense, record.person, record.typed).Text;
+    misses.push_back(std::move(miss));
+  }
+  return misses;
+}
+
 ProgressWindowData Learner::ProgressData() const {
   ProgressWindowData data;
   for (KeptAttempt& attempt : store_.Attempts()) data.attempts.push_back(std::move(attempt.record));
@@ -89,7 +110,15 @@ ProgressWindowData Learner::ProgressData() const {
   data.utcOffset = utcOffset_;
   if (const std::optional<LearnerPlanChoice> choice = SavedChoice())
     data.plan = {choice->tenses, ChosenVerbs(*choice).verbs};
-  data.dataFile = QString::fromStdU16String(store_.FilePath().u16string());
+  if (store_.Status() == StoreStatus::NotKept) {
+    // Another window keeps the answers (or the file is a newer program's): this one names no
+    // file it does not write, and erases nothing.
+    data.eraseRefused = QStringLiteral(
+        "Une autre fenêtre de Verbatelle garde tes progrès (ou ton fichier vient "
+        "d'une version plus récente) : ferme-la pour pouvoir tout effacer ici.");
+  } else {
+    data.dataFile = QString::fromStdU16String(store_.FilePath().u16string());
+  }
   return data;
 }
 

@@ -13,6 +13,7 @@
 #include "learning/revision.h"
 #include "progress/store.h"
 #include "quiz/learner_plan.h"
+#include "quiz/question.h"
 #include "quiz/round_plan.h"
 #include "quiz/session.h"
 #include "ui/progress_window.h"
@@ -46,6 +47,10 @@ class Learner {
   RoundPlan NextRevision(int questionCount = QuestionsPerRound) const;
   // A round over exactly these forms (« Réviser ces formes »).
   static RoundPlan ReviewOf(const std::vector<ProgressForm>& forms);
+
+  // « Revoir mes erreurs » as the store keeps it: every form whose latest answer was a miss (the
+  // last round's, and earlier rounds' not answered right since), in the order they were missed.
+  std::vector<Miss> MissesToReview() const;
 
   // What « Mes progrès » shows now.
   ProgressWindowData ProgressData() const;

@@ -17,6 +17,7 @@
 #include "engine/conjugate.h"
 #include "quiz/review.h"
 #include "ui/fonts.h"
+#include "ui/learner_text.h"
 
 namespace verbatelle {
 
@@ -277,7 +278,8 @@ void PlanWindow::Update() {
       report +=
           QStringLiteral(" « %1 » est lu « %2 ».").arg(Text(corrected.word), Text(corrected.verb));
     for (const OwnList::Unknown& unknown : list.unknown) {
-      report += QStringLiteral(" « %1 » n'est pas un verbe connu").arg(Text(unknown.word));
+      report += QStringLiteral(" « %1 » n'est pas un verbe connu")
+                    .arg(LearnerText(unknown.word, kShownLetters));
       if (!unknown.nearest.empty()) {
         QStringList nearest;
         for (const std::u16string& verb : unknown.nearest) nearest << Text(verb);

@@ -11,6 +11,7 @@
 
 #include "conjugator/identify.h"
 #include "engine/conjugate.h"
+#include "ui/learner_text.h"
 
 namespace verbatelle {
 
@@ -30,13 +31,14 @@ QString Counted(int count, const char* one, const char* many) {
   return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(count > 1 ? many : one));
 }
 
-QString Quoted(std::u16string_view text) {
-  return QStringLiteral("«\u00A0%1\u00A0»").arg(Text(text));
+QString Quoted(std::u16string_view text, qsizetype shown = -1) {
+  return QStringLiteral("«\u00A0%1\u00A0»").arg(LearnerText(text, shown));
 }
 
-QString TypedText(const AnswerRecord& record) {
+// What was typed: cut in the list, whole in the tooltip.
+QString TypedText(const AnswerRecord& record, qsizetype shown = -1) {
   return record.verdict == AnswerVerdict::Passed ? QStringLiteral("(passée)")
-                                                 : Quoted(record.typed);
+                                                 : Quoted(record.typed, shown);
 }
 
 QString VerdictText(AnswerVerdict verdict) {
@@ -506,17 +508,17 @@ int AttemptsModel::columnCount(const QModelIndex& parent) const { return parent.
 QVariant AttemptsModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const AnswerRecord& attempt = attempts_[index.row()];
-  auto cell = [&](int column) -> QString {
+  auto cell = [&](int column, qsizetype shown = -1) -> QString {
     switch (column) {
       case 0: return AttemptTimeText(attempt.answeredAt, utcOffset_);
       case 1: return FormText(attempt.verb, attempt.tense, attempt.person);
-      case 2: return TypedText(attempt);
+      case 2: return TypedText(attempt, shown);
       case 3: return VerdictText(attempt.verdict);
     }
     return {};
   };
   switch (role) {
-    case Qt::DisplayRole: return cell(index.column());
+    case Qt::DisplayRole: return cell(index.column(), kShownLetters);
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole:
       return QStringLiteral("%1 — %2 : %3, %4").arg(cell(0), cell(1), cell(2), cell(3));

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -9,6 +11,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -466,7 +469,8 @@ void ProgressWindow::Refresh() {
   const bool empty = data_.attempts.empty();
   Pages->setCurrentWidget(empty ? static_cast<QWidget*>(EmptyPage) : ChartsPage);
   ExportButton->setEnabled(!empty);
-  EraseButton->setEnabled(!empty);
+  EraseButton->setEnabled(!empty && data_.eraseRefused.isEmpty());
+  EraseButton->setToolTip(data_.eraseRefused);
   DataFile->setText(data_.dataFile.isEmpty()
                         ? QStringLiteral("aucun : les réponses de cette séance ne sont pas gardées")
                         : data_.dataFile);
@@ -563,17 +567,40 @@ void ProgressWindow::Review() {
 }
 
 void ProgressWindow::ConfirmErase() {
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Tout effacer ?"),
-                  QStringLiteral("Effacer toutes tes réponses, tes révisions et leurs copies de "
-                                 "sauvegarde ? Cela ne peut pas être annulé.\n\nPour les garder, "
-                                 "choisis d'abord « Exporter (CSV)… »."),
-                  QMessageBox::NoButton, this);
-  QPushButton* erase = box.addButton(QStringLiteral("Tout effacer"), QMessageBox::DestructiveRole);
-  QPushButton* keep = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
-  box.setDefaultButton(keep);
-  box.setEscapeButton(keep);
-  box.exec();
-  if (box.clickedButton() == erase) emit EraseConfirmed();
+  // A word to type: no sequence of Tab and Return erases.
+  QDialog box(this);
+  box.setObjectName(QStringLiteral("EraseConfirmation"));
+  box.setWindowTitle(QStringLiteral("Tout effacer ?"));
+  auto* column = new QVBoxLayout(&box);
+  auto* text = new QLabel(
+      QStringLiteral("Effacer toutes tes réponses, tes révisions et leurs copies de sauvegarde ? "
+                     "Cela ne peut pas être annulé.\n\nPour les garder, choisis d'abord "
+                     "« Exporter (CSV)… ».\n\nPour confirmer, écris « effacer » :"),
+      &box);
+  text->setWordWrap(true);
+  column->addWidget(text);
+  auto* word = new QLineEdit(&box);
+  word->setObjectName(QStringLiteral("EraseWord"));
+  word->setAccessibleName(QStringLiteral("Écris « effacer » pour confirmer"));
+  text->setBuddy(word);
+  column->addWidget(word);
+  auto* buttons = new QDialogButtonBox(&box);
+  QPushButton* erase =
+      buttons->addButton(QStringLiteral("Tout effacer"), QDialogButtonBox::DestructiveRole);
+  erase->setObjectName(QStringLiteral("EraseConfirmButton"));
+  QPushButton* keep = buttons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
+  erase->setAutoDefault(false);
+  erase->setEnabled(false);
+  keep->setDefault(true);
+  connect(word, &QLineEdit::textChanged, erase, [erase](const QString& typed) {
+    erase->setEnabled(typed.trimmed() == QStringLiteral("effacer"));
+  });
+  connect(erase, &QPushButton::clicked, &box, &QDialog::accept);
+  connect(keep, &QPushButton::clicked, &box, &QDialog::reject);
+  column->addWidget(buttons);
+  word->setFocus();
+  if (box.exec() == QDialog::Accepted && word->text().trimmed() == QStringLiteral("effacer"))
+    emit EraseConfirmed();
 }
 
 }  // namespace verbatelle

@@ -36,6 +36,9 @@ struct ProgressWindowData {
   std::chrono::minutes utcOffset{0};  // the learner's local time minus UTC
   ProgressScope plan;                 // the learner's plan; empty when none is chosen
   QString dataFile;                   // the store's file, shown for copying; empty when none
+  // Why this copy of the program may not erase the learner's answers (another window holds
+  // them); empty when it may.
+  QString eraseRefused;
 };
 
 // The learner's local time minus UTC, now.

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "ui/fonts.h"
+#include "ui/learner_text.h"
 
 namespace verbatelle {
 
@@ -44,11 +45,12 @@ ReviewWindow::ReviewWindow(const std::vector<ReviewEntry>& entries, QWidget* par
   int row = 0;
   for (const ReviewEntry& entry : entries) {
     const QString cells[] = {QString::fromStdU16String(entry.question),
-                             QString::fromStdU16String(entry.typed),
+                             LearnerText(entry.typed, kShownLetters),
                              QString::fromStdU16String(entry.accepted),
                              QString::fromStdU16String(WithNoBreakSpaces(entry.diagnosis))};
     for (int cell = 0; cell < 4; ++cell)
       Table->setItem(row, cell, new QTableWidgetItem(cells[cell]));
+    Table->item(row, 1)->setToolTip(LearnerText(entry.typed));
     ++row;
   }
   Table->resizeColumnsToContents();

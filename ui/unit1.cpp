@@ -145,6 +145,7 @@ void TForm1::AttachLearner(Learner* learner) {
     button->setVisible(learner_ != nullptr);
   if (!learner_) return;
   UpdateRevisionButton();
+  UpdateReviewButton();  // the misses the last session left
   learner_->Store().SetMessageListener(
       [this] { QTimer::singleShot(0, this, &TForm1::ShowStoreMessages); });
   QTimer::singleShot(0, this, &TForm1::ShowStoreMessages);
@@ -232,10 +233,10 @@ void TForm1::ProgressButtonClick() {
         &window, QStringLiteral("Exporter mes réponses"), QStringLiteral("verbatelle-reponses.csv"),
         QStringLiteral("CSV (*.csv)"));
     if (file.isEmpty()) return;
-    if (!learner_->Store().ExportCsv(file.toStdU16String()))
+    std::u16string error;
+    if (!learner_->Store().ExportCsv(file.toStdU16String(), &error))
       QMessageBox::warning(&window, QApplication::applicationName(),
-                           QStringLiteral("Les réponses n'ont pas pu être écrites dans %1.")
-                               .arg(QDir::toNativeSeparators(file)));
+                           QString::fromStdU16String(error));
   });
   connect(&window, &ProgressWindow::EraseConfirmed, &window, [this, &window] {
     learner_->Store().EraseEverything();

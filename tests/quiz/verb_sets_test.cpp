@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,16 @@ TEST(VerbSetsTest, AnOwnListForgivesAccentsAndOffersTheNearestVerbs) {
   }
   EXPECT_NE(std::find(list.unknown[1].nearest.begin(), list.unknown[1].nearest.end(), u"pêcher"),
             list.unknown[1].nearest.end());
+}
+
+// A word longer than any verb is not compared with the whole lexicon (a pasted paragraph would
+// take seconds a key); an ordinary misspelling still is.
+TEST(VerbSetsTest, AVeryLongWordIsNotComparedWithEveryVerb) {
+  const OwnList list = ReadOwnList(u"aimer\n" + std::u16string(10000, u'z') + u"\nmanjer");
+  EXPECT_EQ(list.set.verbs, std::vector<std::u16string>{u"aimer"});
+  ASSERT_EQ(list.unknown.size(), 2u);
+  EXPECT_TRUE(list.unknown[0].nearest.empty());
+  EXPECT_FALSE(list.unknown[1].nearest.empty());  // an ordinary misspelling still gets its verbs
 }
 
 }  // namespace

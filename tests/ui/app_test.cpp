@@ -19,6 +19,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "progress/form_state.h"
@@ -152,6 +154,24 @@ class AppTest : public QObject {
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll().count('\n'), 21);  // the heading and twenty answers
+  }
+
+  // « Revoir mes erreurs » comes back after a restart with the round's misses.
+  void theMissesToReviewComeBackAfterARestart() {
+    QVERIFY(Start(Options()));
+    QVERIFY(PlayRound([&] { app_->StartScreen().Button1->click(); },
+                      [](int) { return QStringLiteral("x"); }));
+    std::set<std::tuple<std::u16string, int, int>> forms;
+    for (const Miss& miss : app_->SessionOf().review)
+      forms.insert({miss.question.verb, miss.question.tense, miss.question.person});
+    const std::size_t missed = forms.size();
+    QVERIFY(missed > 0);
+    const QString button = app_->StartScreen().ReviewButton->text();
+    Stop();
+    QVERIFY(Start(Options()));
+    QCOMPARE(app_->SessionOf().review.size(), missed);
+    QVERIFY(app_->StartScreen().ReviewButton->isVisible());
+    if (missed == 20) QCOMPARE(app_->StartScreen().ReviewButton->text(), button);
   }
 
   // --no-progress: the written start screen, and no file in the data folder.

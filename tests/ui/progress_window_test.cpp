@@ -8,14 +8,18 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "tests/support/known_attempts.h"
@@ -136,18 +140,20 @@ class ProgressWindowTest : public QObject {
     QCOMPARE(Cell(window.WeakVerbs, 2, 3), QStringLiteral("2 sur 3"));
     QVERIFY(Cell(window.WeakVerbs, 2, 0, Qt::ToolTipRole)
                 .endsWith(QStringLiteral(
-                    "Dernières réponses fausses : «\u00A0allerai\u00A0» (je, mer. 16 déc.), "
-                    "«\u00A0allerons\u00A0» (nous, mar. 15 déc.)")));
+                    "Dernières réponses fausses : «\u00A0\u2068allerai\u2069\u00A0» (je, mer. "
+                    "16 déc.), «\u00A0\u2068allerons\u2069\u00A0» (nous, mar. 15 déc.)")));
 
     QCOMPARE(Column(window.Mistakes, 0),
              (QStringList{"Modèle régulier sur un verbe irrégulier", "Autre personne", "Accents",
                           "Questions passées"}));
     QCOMPARE(Column(window.Mistakes, 1), (QStringList{"3", "1", "1", "1"}));
     QCOMPARE(Cell(window.Mistakes, 0, 2),
-             QStringLiteral("aller : «\u00A0allerai\u00A0» pour «\u00A0irai\u00A0»"));
-    QVERIFY(Cell(window.Mistakes, 0, 2, Qt::ToolTipRole)
-                .endsWith(QStringLiteral(
-                    "«\u00A0allerai\u00A0» pour «\u00A0irai\u00A0» (aller, futur simple, je)")));
+             QStringLiteral(
+                 "aller : «\u00A0\u2068allerai\u2069\u00A0» pour «\u00A0\u2068irai\u2069\u00A0»"));
+    QVERIFY(
+        Cell(window.Mistakes, 0, 2, Qt::ToolTipRole)
+            .endsWith(QStringLiteral("«\u00A0\u2068allerai\u2069\u00A0» pour "
+                                     "«\u00A0\u2068irai\u2069\u00A0» (aller, futur simple, je)")));
     QCOMPARE(window.DataFile->text(), KnownData().dataFile);
     QVERIFY(window.DataFile->textInteractionFlags() & Qt::TextSelectableByKeyboard);
   }
@@ -183,7 +189,8 @@ class ProgressWindowTest : public QObject {
     QCOMPARE(window.DetailHeading->text(),
              QStringLiteral("futur simple, nous : 1 réponse, 1 forme"));
     QCOMPARE(QApplication::focusWidget(), window.Attempts);
-    QCOMPARE(Cell(window.Attempts, 0, 2), QStringLiteral("«\u00A0allerons\u00A0»"));
+    // What the learner typed keeps its own direction (isolated), cut in the list.
+    QCOMPARE(Cell(window.Attempts, 0, 2), QStringLiteral("«\u00A0\u2068allerons\u2069\u00A0»"));
     QCOMPARE(Cell(window.Attempts, 0, 3), QStringLiteral("✗ faux"));
     QCOMPARE(Cell(window.Attempts, 0, 0), QStringLiteral("mar. 15 déc. 2026, 11:00"));
     Press(Qt::Key_Tab);
@@ -228,18 +235,53 @@ class ProgressWindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), window.HeatMap);
   }
 
+  // Erasing needs the word « effacer » typed: no sequence of Tab, Return and Space erases.
   void ErasingNeedsTheLearnersConfirmation() {
     ProgressWindow& window = Open(KnownData());
-    BoxAnswerer boxes;
-    QTest::mouseClick(window.EraseButton, Qt::LeftButton);  // Enter: the default, « Annuler »
-    QCOMPARE(boxes.seen.size(), 1);
-    QStringList buttons = boxes.seen[0].buttons;
-    buttons.sort();
-    QCOMPARE(buttons, (QStringList{"Annuler", "Tout effacer"}));
+    const auto confirm = [&](const std::function<void(QDialog&)>& act) {
+      bool seen = false;
+      QTimer::singleShot(0, &window, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box || box->objectName() != QStringLiteral("EraseConfirmation")) return;
+        seen = true;
+        act(*box);
+        if (box->isVisible()) box->reject();
+      });
+      QTest::mouseClick(window.EraseButton, Qt::LeftButton);
+      QVERIFY(seen);
+    };
+    for (const QList<Qt::Key>& keys :
+         {QList<Qt::Key>{Qt::Key_Return}, QList<Qt::Key>{Qt::Key_Tab, Qt::Key_Return},
+          QList<Qt::Key>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return},
+          QList<Qt::Key>{Qt::Key_Tab, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}}) {
+      confirm([&](QDialog& box) {
+        for (Qt::Key key : keys) {
+          if (!box.isVisible()) break;  // closed: the rest would go to the window behind
+          QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, key);
+        }
+      });
+      QCOMPARE(erased_, 0);
+    }
+    confirm([](QDialog& box) {
+      auto* word = box.findChild<QLineEdit*>(QStringLiteral("EraseWord"));
+      QTest::keyClicks(word, QStringLiteral("efface"));
+      QVERIFY(!box.findChild<QPushButton*>(QStringLiteral("EraseConfirmButton"))->isEnabled());
+    });
     QCOMPARE(erased_, 0);
-    boxes.press = QStringLiteral("Tout effacer");
-    QTest::mouseClick(window.EraseButton, Qt::LeftButton);
+    confirm([](QDialog& box) {
+      QTest::keyClicks(box.findChild<QLineEdit*>(QStringLiteral("EraseWord")),
+                       QStringLiteral("effacer"));
+      box.findChild<QPushButton*>(QStringLiteral("EraseConfirmButton"))->click();
+    });
     QCOMPARE(erased_, 1);
+
+    // In a second copy of the program the button says why it cannot erase.
+    ProgressWindowData second = KnownData();
+    second.dataFile.clear();
+    second.eraseRefused = QStringLiteral("Une autre fenêtre de Verbatelle garde tes progrès");
+    window.SetData(std::move(second));
+    QVERIFY(!window.EraseButton->isEnabled());
+    QVERIFY(window.EraseButton->toolTip().contains(QStringLiteral("autre fenêtre")));
 
     ProgressWindowData none = KnownData();
     none.attempts.clear();
