@@ -55,6 +55,7 @@ std::vector<ReviewEntry> ReviewEntries(const std::vector<Miss>& misses) {
                      std::u16string(PersonPronoun(question.person, question.tense)) + u", " +
                      InSentence(TenseName(question.tense));
     entry.typed = miss.passed ? u"(je ne savais pas)" : miss.typed;
+    entry.passed = miss.passed;
     entry.accepted = CorrectionForms(AcceptedForms(question.answer));
     entry.diagnosis = miss.diagnosis;
     entries.push_back(std::move(entry));

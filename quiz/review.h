@@ -40,6 +40,7 @@ struct ReviewEntry {
   std::u16string typed;      // "préférez", or "(je ne savais pas)"
   std::u16string accepted;   // "paie ou paye"
   std::u16string diagnosis;  // empty when nothing particular was found
+  bool passed = false;       // `typed` is the program's "(je ne savais pas)", not the learner's
 };
 
 // One entry for each miss, in their order.

@@ -275,8 +275,8 @@ void PlanWindow::Update() {
                          ? QStringLiteral("%1 verbe reconnu.").arg(list.set.verbs.size())
                          : QStringLiteral("%1 verbes reconnus.").arg(list.set.verbs.size());
     for (const OwnList::Corrected& corrected : list.corrected)
-      report +=
-          QStringLiteral(" « %1 » est lu « %2 ».").arg(Text(corrected.word), Text(corrected.verb));
+      report += QStringLiteral(" « %1 » est lu « %2 ».")
+                    .arg(LearnerText(corrected.word, kShownLetters), Text(corrected.verb));
     for (const OwnList::Unknown& unknown : list.unknown) {
       report += QStringLiteral(" « %1 » n'est pas un verbe connu")
                     .arg(LearnerText(unknown.word, kShownLetters));

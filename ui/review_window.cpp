@@ -44,13 +44,14 @@ ReviewWindow::ReviewWindow(const std::vector<ReviewEntry>& entries, QWidget* par
   Table->horizontalHeader()->setStretchLastSection(true);
   int row = 0;
   for (const ReviewEntry& entry : entries) {
-    const QString cells[] = {QString::fromStdU16String(entry.question),
-                             LearnerText(entry.typed, kShownLetters),
+    const QString typed = entry.passed ? QString::fromStdU16String(entry.typed)
+                                       : LearnerText(entry.typed, kShownLetters);
+    const QString cells[] = {QString::fromStdU16String(entry.question), typed,
                              QString::fromStdU16String(entry.accepted),
                              QString::fromStdU16String(WithNoBreakSpaces(entry.diagnosis))};
     for (int cell = 0; cell < 4; ++cell)
       Table->setItem(row, cell, new QTableWidgetItem(cells[cell]));
-    Table->item(row, 1)->setToolTip(LearnerText(entry.typed));
+    if (!entry.passed) Table->item(row, 1)->setToolTip(LearnerText(entry.typed));
     ++row;
   }
   Table->resizeColumnsToContents();

@@ -329,7 +329,7 @@ class MissesTest : public QObject, public ScreenFixture {
         return window->Table->item(row, column)->text();
       };
       QCOMPARE(cell(0, 0), QStringLiteral("agir, nous, présent de l'indicatif"));
-      QCOMPARE(cell(0, 1), QStringLiteral("zzz"));
+      QCOMPARE(cell(0, 1), QStringLiteral("\u2068zzz\u2069"));  // the learner's text isolated
       QCOMPARE(cell(0, 2), QStringLiteral("agissons"));
       QCOMPARE(cell(1, 0), QStringLiteral("nourrir, nous, présent de l'indicatif"));
       QCOMPARE(cell(2, 0), QStringLiteral("accomplir, il, présent de l'indicatif"));

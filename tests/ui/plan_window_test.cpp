@@ -92,7 +92,8 @@ class PlanWindowTest : public QObject {
     QVERIFY(!window.StartButton->isEnabled());
     window.OwnListBox->setPlainText(QStringLiteral("aimer\nmanjer, finir\nSe souvenir"));
     QVERIFY(window.OwnListReport->text().startsWith(QStringLiteral("3 verbes reconnus.")));
-    QVERIFY(window.OwnListReport->text().contains(QString::fromUtf16(u"«\u00A0manjer\u00A0»")));
+    QVERIFY(window.OwnListReport->text().contains(
+        QString::fromUtf16(u"«\u00A0\u2068manjer\u2069\u00A0»")));
     // The nearest verbs come once the learner pauses.
     QTRY_VERIFY(window.OwnListReport->text().contains(QStringLiteral("manger")));
     QVERIFY(window.StartButton->isEnabled());
@@ -124,9 +125,10 @@ class PlanWindowTest : public QObject {
     // learner pauses.
     QTRY_COMPARE(
         window.OwnListReport->text(),
-        QString::fromUtf16(u"1 verbe reconnu. «\u00A0vetir\u00A0» est lu «\u00A0vêtir\u00A0». "
-                           u"«\u00A0alé\u00A0» n'est pas un verbe connu\u00A0; peut-être\u00A0: "
-                           u"aller."));
+        QString::fromUtf16(
+            u"1 verbe reconnu. «\u00A0\u2068vetir\u2069\u00A0» est lu «\u00A0vêtir\u00A0». "
+            u"«\u00A0\u2068alé\u2069\u00A0» n'est pas un verbe connu\u00A0; "
+            u"peut-être\u00A0: aller."));
     window.OwnListBox->setPlainText(QStringLiteral("zzqxw"));
     QVERIFY2(window.OwnListReport->text().startsWith(QStringLiteral("0 verbe reconnu.")),
              qPrintable(window.OwnListReport->text()));
