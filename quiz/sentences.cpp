@@ -62,9 +62,20 @@ std::vector<GenderAndNumber> Agreements(const Subject& subject) {
   return agreements;
 }
 
+// The verbs of movement that take « avoir » only with a direct object (« elle a sorti la
+// voiture ») and « être » without one (« elle est sortie »).
+bool TakesAvoirOnlyWithAnObject(std::u16string_view infinitive) {
+  static constexpr std::u16string_view verbs[] = {
+      u"descendre", u"entrer",   u"monter",    u"passer",    u"redescendre", u"remonter",
+      u"rentrer",   u"repasser", u"ressortir", u"retourner", u"sortir"};
+  return std::find(std::begin(verbs), std::end(verbs), infinitive) != std::end(verbs);
+}
+
 // A compound answer's forms: each auxiliary with each participle, agreed after « être » in every
 // way `agreements` allows. Where the engine offers both auxiliaries and the dictionary gives the
-// verb one, only that one: « le film a commencé », never « est commencé ».
+// verb one, only that one: « le film a commencé », never « est commencé ». A verb that takes
+// « avoir » only with a direct object (rentrer, sortir, monter…) is asked in the sentences
+// without one, so with « être »: « nous sommes rentrés très tard », never « avons rentré ».
 Forms CompoundForms(std::u16string_view infinitive, std::u16string_view answer, int tense,
                     int person, const std::vector<GenderAndNumber>& agreements) {
   Forms forms;
@@ -80,7 +91,8 @@ Forms CompoundForms(std::u16string_view infinitive, std::u16string_view answer, 
     for (const std::u16string& auxiliary : AcceptedForms(version.substr(0, blank))) {
       const bool agrees = std::find(etre.begin(), etre.end(), auxiliary) != etre.end();
       if (versions.size() > 1 && ((agrees && given == LexiconAuxiliary::Avoir) ||
-                                  (!agrees && given == LexiconAuxiliary::Etre)))
+                                  (!agrees && (given == LexiconAuxiliary::Etre ||
+                                               TakesAvoirOnlyWithAnObject(infinitive)))))
         continue;
       for (const std::u16string& participle : AcceptedForms(version.substr(blank + 1))) {
         if (!agrees) {

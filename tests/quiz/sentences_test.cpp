@@ -137,7 +137,8 @@ constexpr char FixtureSentences[] =
     "5\tdes-que\til\t7,6\tarriver\tQuand il ___ (arriver), nous partirons.\n"
     "6\timperatif\ttu\t14\tavoir\tNe ___ (avoir) pas peur.\n"
     "7\thabitude\tje\t0\taimer\tLe matin, je ___ (aimer) le silence.\n"
-    "8\thier\tils\t1\ts'asseoir\tLes enfants ___ (s'asseoir) par terre.\n";
+    "8\thier\tils\t1\ts'asseoir\tLes enfants ___ (s'asseoir) par terre.\n"
+    "9\thier\tnous\t1\trentrer\tHier soir, nous ___ (rentrer) très tard.\n";
 
 const SentenceCorpus& Fixture() {
   static const SentenceCorpus corpus = [] {
@@ -166,11 +167,12 @@ TEST(SentenceForms, EachTenseWithItsAuxiliaryAgreementAndPronoun) {
   };
   const Row rows[] = {
       {1, {u"viennes"}},
-      {2, {u"est partie"}},                      // agreed with « elle »
-      {3, {u"me suis levé", u"me suis levée"}},  // je: either
-      {4, {u"dépêche-toi"}},                     // the impératif's pronoun after it
-      {5, {u"sera arrivé", u"arrivera"}},        // both tenses, the usual one first
-      {8, {u"se sont assis"}},                   // ils: masculine plural
+      {2, {u"est partie"}},                          // agreed with « elle »
+      {3, {u"me suis levé", u"me suis levée"}},      // je: either
+      {4, {u"dépêche-toi"}},                         // the impératif's pronoun after it
+      {5, {u"sera arrivé", u"arrivera"}},            // both tenses, the usual one first
+      {8, {u"se sont assis"}},                       // ils: masculine plural
+      {9, {u"sommes rentrés", u"sommes rentrées"}},  // no object: never « avons rentré »
   };
   for (const Row& row : rows) {
     std::vector<std::string> expected, actual;
