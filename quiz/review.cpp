@@ -7,6 +7,8 @@
 #include "engine/answer.h"
 #include "engine/conjugate.h"
 #include "quiz/answer_forms.h"
+#include "quiz/diagnose.h"
+#include "quiz/diagnose.h"
 #include "quiz/judge.h"
 
 namespace verbatelle {
@@ -58,6 +60,10 @@ std::vector<ReviewEntry> ReviewEntries(const std::vector<Miss>& misses) {
     entry.passed = miss.passed;
     entry.accepted = CorrectionForms(AcceptedForms(question.answer));
     entry.diagnosis = miss.diagnosis;
+    // A miss read back from the store keeps its kind only: what went wrong is told again here,
+    // when the review is shown, not at start-up.
+    if (entry.diagnosis.empty() && !miss.passed && miss.diagnosisKind != DiagnosisKind::None)
+      entry.diagnosis = Diagnose(question.verb, question.tense, question.person, miss.typed).Text;
     entries.push_back(std::move(entry));
   }
   return entries;

@@ -89,9 +89,7 @@ std::vector<Miss> Learner::MissesToReview() const {
                      Conjugate(record.verb, record.tense, record.person, true)};
     miss.typed = record.typed;
     miss.passed = record.verdict == AnswerVerdict::Passed;
-    miss.diagnosisKind = record.diagnosis;
-    if (!miss.passed)
-      miss.diagnosis = Diagnose(record.verb, record.tense, record.person, record.typed).Text;
+    miss.diagnosisKind = record.diagnosis;  // its sentence is told when the review is shown
     misses.push_back(std::move(miss));
   }
   return misses;
