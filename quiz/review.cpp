@@ -8,7 +8,6 @@
 #include "engine/conjugate.h"
 #include "quiz/answer_forms.h"
 #include "quiz/diagnose.h"
-#include "quiz/diagnose.h"
 #include "quiz/judge.h"
 
 namespace verbatelle {
