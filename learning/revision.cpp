@@ -436,6 +436,17 @@ std::vector<FormKey> ChooseRevision(const RevisionScope& scope, const RevisionMe
   return std::move(round).Forms();
 }
 
+double ChanceOfRight(const RevisionMemory& memory, const FormKeyView& form, TimePoint now,
+                     const RevisionSettings& settings) {
+  // A form never met: about one first answer in five is right (a guess, or a rule half known).
+  constexpr double kFirstAnswerChance = 0.2;
+  const FormMemory* practised = memory.Form(form);
+  const MemoryState* rule = KnownRule(memory, memory.RuleOf(form), settings);
+  double chance = practised ? Retrievability(practised->state, now) : kFirstAnswerChance;
+  if (rule) chance = std::max(chance, Retrievability(*rule, now));
+  return chance;
+}
+
 RevisionOutlook LookAhead(const RevisionScope& scope, const RevisionMemory& memory, TimePoint now,
                           const RevisionSettings& settings) {
   RevisionOutlook outlook;

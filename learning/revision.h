@@ -169,6 +169,13 @@ class RevisionMemory {
 std::vector<FormKey> ChooseRevision(const RevisionScope& scope, const RevisionMemory& memory,
                                     TimePoint now, const RevisionSettings& settings = {});
 
+// The chance, from 0 to 1, that the learner answers `form` right at `now`, as the model sees it:
+// a practised form's R (or its rule's, while the rule is shown known and holds it better), an
+// unasked form of a known rule its rule's R, and a form never met the chance of a first answer.
+// The figure « Mes progrès » shows and the command line's `chance`.
+double ChanceOfRight(const RevisionMemory& memory, const FormKeyView& form, TimePoint now,
+                     const RevisionSettings& settings = {});
+
 // What the start screen and a round's end tell: how many questions are due now (a form, or a rule
 // for all its unasked forms), and when the next form not yet due falls due.
 struct RevisionOutlook {
