@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPixmap>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -85,26 +86,39 @@ BENCHMARK(BM_StoreAndCountAtStartUp)->Arg(0)->Arg(1)->Unit(benchmark::kMilliseco
 
 // The whole start as main() makes it, up to the start screen painted once: the store opened,
 // the count of forms due, both screens built, the start screen shown and drawn. Target: 150 ms.
+// The second argument starts as the day's first start does, the day's backup still to make (on a
+// thread of its own: the start screen does not wait for it).
 void BM_StartToStartScreenPainted(benchmark::State& state) {
   const Stores& stores = TheStores();
+  const QString folder = state.range(0) ? stores.large->path() : stores.empty->path();
+  const bool firstOfTheDay = state.range(1) != 0;
   AppOptions options;
-  options.dataDirectory =
-      (state.range(0) ? stores.large->path() : stores.empty->path()).toStdString();
+  options.dataDirectory = folder.toStdString();
   auto random = MakeFixedSeedRandom(1);
   FakeClock clock;
   clock.now = Now;
   for (auto _ : state) {
-    VerbatelleApp app(options, *random, clock);
-    app.StartScreen().show();
-    const QPixmap painted = app.StartScreen().grab();
+    state.PauseTiming();
+    if (firstOfTheDay) {
+      for (const QString& name : QDir(folder).entryList({QStringLiteral("progress-backup-*")}))
+        QFile::remove(QDir(folder).filePath(name));
+    }
+    state.ResumeTiming();
+    auto app = std::make_unique<VerbatelleApp>(options, *random, clock);
+    app->StartScreen().show();
+    const QPixmap painted = app->StartScreen().grab();
     benchmark::DoNotOptimize(painted.cacheKey());
     state.PauseTiming();
-    app.StartScreen().close();
+    app->StartScreen().close();
+    app.reset();  // waits for the day's backup
     state.ResumeTiming();
   }
   state.counters["target_ms"] = 150;
 }
-BENCHMARK(BM_StartToStartScreenPainted)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToStartScreenPainted)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"large", "backup_due"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace verbatelle

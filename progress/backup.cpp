@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <QUuid>
 #include <QVariant>
 #include <algorithm>
 #include <set>
@@ -40,60 +41,92 @@ std::vector<QDate> BackupsToKeep(std::vector<QDate> days) {
 
 }  // namespace progress
 
-BackupResult ProgressStore::BackUpIfDue() {
-  if (Status() != StoreStatus::Recording) return BackupResult::Failed;
-  const QDir dir(impl_->directory);
-  const QDate today =
-      QDateTime::fromMSecsSinceEpoch(impl_->Now().time_since_epoch().count(), Qt::UTC).date();
-  const QString target = dir.filePath(progress::BackupName(today));
-  if (QFile::exists(target)) return BackupResult::NotDue;
+namespace progress {
+
+DailyBackup MakeDailyBackup(const QString& storeFile, const QString& directory, QDate today) {
+  const QDir dir(directory);
+  const QString target = dir.filePath(BackupName(today));
+  if (QFile::exists(target)) return {BackupResult::NotDue};
+  const QString connection =
+      QStringLiteral("verbatelle-backup-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+  const QString part = target + QStringLiteral(".part");
   bool sound = false;
   bool worthKeeping = false;
-  {
-    QSqlDatabase db = impl_->Database();
-    QSqlQuery query(db);
-    sound = query.exec(QStringLiteral("PRAGMA integrity_check")) && query.next() &&
-            query.value(0).toString() == QStringLiteral("ok");
-    query.finish();
-    worthKeeping =
-        sound &&
-        query.exec(QStringLiteral(
-            "SELECT EXISTS (SELECT 1 FROM attempts) OR EXISTS (SELECT 1 FROM rounds)")) &&
-        query.next() && query.value(0).toBool();
-  }
-  if (!sound) {
-    // The copies of the days before stay; the damaged file is set aside and a new one started.
-    impl_->SetAsideAndStartAgain();
-    return BackupResult::Failed;
-  }
-  if (!worthKeeping) return BackupResult::NothingToSave;
-  const QString part = target + QStringLiteral(".part");
-  QFile::remove(part);  // a copy an earlier session left unfinished
   bool copied = false;
   {
-    QSqlDatabase db = impl_->Database();
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("VACUUM INTO ?"));
-    query.addBindValue(part);
-    copied = query.exec();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    db.setDatabaseName(storeFile);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (db.open()) {
+      QSqlQuery query(db);
+      sound = query.exec(QStringLiteral("PRAGMA integrity_check")) && query.next() &&
+              query.value(0).toString() == QStringLiteral("ok");
+      query.finish();
+      worthKeeping =
+          sound &&
+          query.exec(QStringLiteral(
+              "SELECT EXISTS (SELECT 1 FROM attempts) OR EXISTS (SELECT 1 FROM rounds)")) &&
+          query.next() && query.value(0).toBool();
+      query.finish();
+      if (worthKeeping) {
+        QFile::remove(part);  // a copy an earlier session left unfinished
+        query.prepare(QStringLiteral("VACUUM INTO ?"));
+        query.addBindValue(part);
+        copied = query.exec();
+      }
+      db.close();
+    }
   }
-  if (!copied || !progress::SyncFile(part) || !QFile::rename(part, target)) {
+  QSqlDatabase::removeDatabase(connection);
+  if (!sound) return {BackupResult::Failed, true};
+  if (!worthKeeping) return {BackupResult::NothingToSave};
+  if (!copied || !SyncFile(part) || !QFile::rename(part, target)) {
     QFile::remove(part);
-    return BackupResult::Failed;
+    return {BackupResult::Failed};
   }
   std::vector<QDate> days;
   const QStringList names =
       dir.entryList({QStringLiteral("progress-backup-*.sqlite")}, QDir::Files);
   for (const QString& name : names) {
-    if (progress::BackupDay(name).isValid()) days.push_back(progress::BackupDay(name));
+    if (BackupDay(name).isValid()) days.push_back(BackupDay(name));
   }
-  const std::vector<QDate> keep = progress::BackupsToKeep(days);
+  const std::vector<QDate> keep = BackupsToKeep(days);
   for (const QString& name : names) {
-    const QDate day = progress::BackupDay(name);
+    const QDate day = BackupDay(name);
     if (day.isValid() && std::find(keep.begin(), keep.end(), day) == keep.end())
       QFile::remove(dir.filePath(name));
   }
-  return BackupResult::Made;
+  return {BackupResult::Made};
+}
+
+}  // namespace progress
+
+QDate ProgressStore::Impl::Today() {
+  return QDateTime::fromMSecsSinceEpoch(Now().time_since_epoch().count(), Qt::UTC).date();
+}
+
+BackupResult ProgressStore::BackUpIfDue() {
+  if (Status() != StoreStatus::Recording) return BackupResult::Failed;
+  impl_->WaitForBackup();
+  const progress::DailyBackup backup =
+      progress::MakeDailyBackup(impl_->filePath, impl_->directory, impl_->Today());
+  // The copies of the days before stay; the damaged file is set aside and a new one started.
+  if (backup.damaged) impl_->SetAsideAndStartAgain();
+  return backup.result;
+}
+
+void ProgressStore::BackUpInBackground() {
+  if (Status() != StoreStatus::Recording || impl_->backup.valid()) return;
+  impl_->backup = std::async(std::launch::async, progress::MakeDailyBackup, impl_->filePath,
+                             impl_->directory, impl_->Today());
+}
+
+void ProgressStore::Impl::TakeBackup(bool wait) {
+  if (!backup.valid()) return;
+  if (!wait && backup.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  std::future<progress::DailyBackup> done = std::move(backup);
+  // A store the day's check found damaged is set aside, as when it is opened damaged.
+  if (done.get().damaged) SetAsideAndStartAgain();
 }
 
 }  // namespace verbatelle

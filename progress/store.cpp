@@ -65,6 +65,7 @@ ProgressStore::ProgressStore(StoreOptions options, FormStateModel model)
 }
 
 ProgressStore::~ProgressStore() {
+  impl_->WaitForBackup();
   Finish();
   impl_->Disconnect();
 }
@@ -95,6 +96,7 @@ std::int64_t ProgressStore::BeginRound(const RoundStart& round) {
 }
 
 void ProgressStore::RecordAnswer(const AnswerRecord& record) {
+  impl_->TakeBackup(false);
   impl_->held.push_back(
       Impl::HeldAnswer{progress::NewKey(), impl_->RoundKeyOf(record.round), record.round, record});
   impl_->WriteHeld();
@@ -139,6 +141,7 @@ void ProgressStore::SetReadOnlyForTesting(bool readOnly) { impl_->options.readOn
 
 bool ProgressStore::EraseEverything() {
   if (!impl_->lock) return false;  // another copy holds the store, or there is no folder
+  impl_->WaitForBackup();
   impl_->Disconnect();
   impl_->held.clear();
   impl_->written.clear();
@@ -326,6 +329,7 @@ bool ProgressStore::Impl::Connect() {
 }
 
 void ProgressStore::Impl::Disconnect() {
+  WaitForBackup();
   if (QSqlDatabase::contains(connectionName)) {
     {
       QSqlDatabase db = Database();

@@ -113,6 +113,9 @@ class ProgressStore final : public AnswerLog {
   // At most once a day, on start-up: checks the store and copies it beside itself
   // (progress-backup-YYYY-MM-DD.sqlite), keeping 7 daily and 4 weekly copies.
   BackupResult BackUpIfDue();
+  // The same on a thread of its own, so that the start screen does not wait for it: a store
+  // found damaged is set aside at the next answer; closing the store waits for the copy.
+  void BackUpInBackground();
 
   // The reading side. Answers held in memory come after those on disk.
   std::vector<KeptAttempt> Attempts() const;

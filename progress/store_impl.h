@@ -6,11 +6,13 @@
 #include <QSqlError>
 #include <QString>
 #include <deque>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 
+#include "progress/backup.h"
 #include "progress/held.h"
 #include "progress/store.h"
 #include "progress/store_file.h"
@@ -52,12 +54,19 @@ struct ProgressStore::Impl {
   std::map<QString, std::int64_t> diskRounds;  // a round's key → its id in the open file
   std::int64_t nextLocalRound = -1;
 
+  // The day's backup, while it is made in the background.
+  std::future<progress::DailyBackup> backup;
+
   std::set<StoreMessage> told;
   std::vector<std::u16string> messages;
   std::function<void()> listener;
 
   QSqlDatabase Database() const { return QSqlDatabase::database(connectionName, false); }
   TimePoint Now() { return (options.clock ? options.clock : systemClock.get())->Now(); }
+  QDate Today();
+  // Handles the background backup's outcome once it is there (or, waiting, once it ends).
+  void TakeBackup(bool wait);
+  void WaitForBackup() { TakeBackup(true); }
 
   bool TryOpen();
   bool Connect();

@@ -7,7 +7,7 @@ namespace verbatelle {
 
 VerbatelleApp::VerbatelleApp(const AppOptions& options, RandomSource& random, Clock& clock)
     : store_(OpenProgressStore(options)) {
-  if (store_) store_->BackUpIfDue();
+  if (store_) store_->BackUpInBackground();
   session_ = std::make_unique<Session>(random, clock,
                                        store_ ? static_cast<AnswerLog&>(*store_) : NoAnswerLog());
   if (store_) learner_ = std::make_unique<Learner>(*session_, *store_);

@@ -70,6 +70,26 @@ TEST_F(StoreTest, ABackupIsMadeAtMostOnceADayAndOldOnesArePruned) {
   EXPECT_EQ(count, 2 + 40);
 }
 
+TEST_F(StoreTest, TheBackgroundBackupLetsTheStoreRecordAndIsDoneWhenTheStoreCloses) {
+  MakeLargeStore(2000);
+  {
+    ProgressStore store(Options());
+    store.Open();
+    store.BackUpInBackground();
+    for (int i = 0; i < 20; ++i) store.RecordAnswer(Answer(u"venir"));
+    EXPECT_EQ(store.Status(), StoreStatus::Recording);
+  }
+  const QString today =
+      QDir(Folder()).filePath(QStringLiteral("progress-backup-2026-12-17.sqlite"));
+  ASSERT_TRUE(QFile::exists(today));
+  EXPECT_EQ(Pragma(today, QStringLiteral("integrity_check")), QStringLiteral("ok"));
+  EXPECT_TRUE(FilesMatching(QStringLiteral("*.part")).isEmpty());
+  ProgressStore again(Options());
+  again.Open();
+  EXPECT_EQ(again.Attempts().size(), 2000u + 20u);
+  EXPECT_EQ(again.BackUpIfDue(), BackupResult::NotDue);
+}
+
 TEST_F(StoreTest, NoBackupOfAnEmptyStoreNorWhileTheStoreCannotBeWritten) {
   {
     ProgressStore store(Options());
