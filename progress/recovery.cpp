@@ -51,6 +51,7 @@ QJsonObject ToJson(const Held& entry) {
     object[u"diagnosis"] = Text(DiagnosisKindCode(record.diagnosis));
     object[u"answeredAt"] = TimeText(record.answeredAt);
     object[u"msToAnswer"] = qint64(record.millisecondsToAnswer);
+    if (record.sentence > 0) object[u"sentence"] = record.sentence;
   } else if (const auto* end = std::get_if<HeldEnd>(&entry)) {
     object[u"type"] = QStringLiteral("end");
     object[u"roundKey"] = end->roundKey;
@@ -90,6 +91,7 @@ std::optional<Held> FromJson(const QJsonObject& object) {
     record.diagnosis = DiagnosisKindFromCode(object[u"diagnosis"].toString().toStdU16String());
     record.answeredAt = TimeOf(object[u"answeredAt"]);
     record.millisecondsToAnswer = object[u"msToAnswer"].toInteger();
+    record.sentence = std::max(0, object[u"sentence"].toInt());
     if (answer.key.isEmpty() || record.verb.empty()) return std::nullopt;
     return answer;
   }

@@ -116,18 +116,20 @@ qint64 SalvageAnswers(QSqlDatabase& into, const QString& damaged, qint64 afterAn
   ReadingOnly(damaged, [&](QSqlDatabase& from) {
     bool knownEnd = false;
     const qint64 last = Number(from, QStringLiteral("SELECT max(id) FROM attempts"), &knownEnd);
-    const bool keyed = Number(from, QStringLiteral("PRAGMA user_version")) >= 2;
+    // Answers keep their sentence from version 2 on, their own key from version 3 on.
+    const qint64 version = Number(from, QStringLiteral("PRAGMA user_version"));
     QSqlQuery read(from);
     read.setForwardOnly(true);
     read.prepare(QStringLiteral("SELECT answered_at, round_id, round_kind, verb, tense, person, "
-                                "typed, verdict, diagnosis, ms_to_answer, %1 FROM attempts "
+                                "typed, verdict, diagnosis, ms_to_answer, %1, %2 FROM attempts "
                                 "WHERE id = ?")
-                     .arg(keyed ? QStringLiteral("answer_key") : QStringLiteral("NULL")));
+                     .arg(version >= 3 ? QStringLiteral("answer_key") : QStringLiteral("NULL"),
+                          version >= 2 ? QStringLiteral("sentence_id") : QStringLiteral("NULL")));
     QSqlQuery insert(into);
     insert.prepare(QStringLiteral(
         "INSERT OR IGNORE INTO attempts (answered_at, round_id, round_kind, verb, tense, person, "
-        "typed, verdict, diagnosis, ms_to_answer, answer_key) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
-        "?, ?)"));
+        "typed, verdict, diagnosis, ms_to_answer, answer_key, sentence_id) VALUES (?, ?, ?, ?, ?, "
+        "?, ?, ?, ?, ?, ?, ?)"));
     QSqlQuery(into).exec(QStringLiteral("BEGIN IMMEDIATE"));
     // Without a readable end, ids are tried until a long run of them yields nothing.
     constexpr qint64 kGiveUpAfter = 4096;
@@ -161,7 +163,8 @@ qint64 SalvageAnswers(QSqlDatabase& into, const QString& damaged, qint64 afterAn
                                    read.value(7),
                                    read.value(8).toString(),
                                    read.value(9).toLongLong(),
-                                   read.value(10)};
+                                   read.value(10),
+                                   read.value(11).toLongLong() > 0 ? read.value(11) : QVariant()};
       read.finish();
       for (const QVariant& value : values) insert.addBindValue(value);
       if (insert.exec() && insert.numRowsAffected() > 0) ++added;

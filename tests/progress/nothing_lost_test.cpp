@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <iostream>
 
+#include "progress/recovery.h"
 #include "progress/schema.h"
 #include "tests/progress/store_fixture.h"
 
@@ -121,6 +122,32 @@ TEST_F(NothingLost, DiskFullToTheEndGoesToARecoveryFileMergedOnceAtTheNextStart)
     query.next();
     EXPECT_EQ(query.value(0).toInt(), 20);
   });
+}
+
+TEST(RecoveryFile, KeepsEverythingAnAnswerCarries) {
+  AnswerRecord record = Answer(u"s'asseoir", 3);
+  record.typed = u"\u202Eassîmes";
+  record.verdict = AnswerVerdict::Wrong;
+  record.diagnosis = DiagnosisKind::Accents;
+  record.sentence = 42;
+  record.millisecondsToAnswer = 4321;
+  const std::deque<progress::Held> held = {
+      progress::HeldAnswer{QStringLiteral("answer-key"), QStringLiteral("round-key"), 7, record}};
+  const std::optional<std::deque<progress::Held>> back =
+      progress::HeldFromJson(progress::HeldToJson(held));
+  ASSERT_TRUE(back && back->size() == 1u);
+  const auto* answer = std::get_if<progress::HeldAnswer>(&back->front());
+  ASSERT_NE(answer, nullptr);
+  EXPECT_EQ(answer->key, QStringLiteral("answer-key"));
+  EXPECT_EQ(answer->roundKey, QStringLiteral("round-key"));
+  const AnswerRecord& kept = answer->record;
+  EXPECT_EQ(kept.verb, record.verb);
+  EXPECT_EQ(kept.typed, record.typed);
+  EXPECT_EQ(kept.verdict, record.verdict);
+  EXPECT_EQ(kept.diagnosis, record.diagnosis);
+  EXPECT_EQ(kept.sentence, 42);
+  EXPECT_EQ(kept.millisecondsToAnswer, 4321);
+  EXPECT_EQ(kept.answeredAt, record.answeredAt);
 }
 
 TEST_F(NothingLost, AFolderThatCannotBeWrittenSendsTheRecoveryFileToTheFallback) {
@@ -278,7 +305,11 @@ TEST_P(DamagedWithABackup, TheBackupIsRestoredAndTheReadableRowsAfterItAdded) {
   {
     ProgressStore store(Options());
     store.Open();
-    for (int i = 0; i < 20; ++i) store.RecordAnswer(Answer(u"venir", i % 6));
+    for (int i = 0; i < 20; ++i) {
+      AnswerRecord answer = Answer(u"venir", i % 6);
+      answer.sentence = i + 1;  // asked in a sentence
+      store.RecordAnswer(answer);
+    }
   }
   // The page holding answer 40, which the backup holds too.
   int oldPage = 0;
@@ -304,6 +335,12 @@ TEST_P(DamagedWithABackup, TheBackupIsRestoredAndTheReadableRowsAfterItAdded) {
   Report(GetParam().name, 150, kept);
   EXPECT_GE(kept, GetParam().atLeast);
   EXPECT_LE(kept, 150);
+  // A salvaged answer keeps the sentence it was asked in.
+  if (kept == 150) {
+    int inSentences = 0;
+    for (const KeptAttempt& attempt : store.Attempts()) inSentences += attempt.record.sentence > 0;
+    EXPECT_EQ(inSentences, 20);
+  }
   const QStringList aside = FilesMatching(QStringLiteral("progress-unreadable-*.sqlite"));
   ASSERT_EQ(aside.size(), 1);
   EXPECT_EQ(FileBytes(QDir(Folder()).filePath(aside[0])), damaged);
