@@ -1,11 +1,11 @@
 // What a learner feels at each key: the time from a key pressed in a box to the events it
 // caused handled, in the look-up window's search box (a verb typed letter by letter, the nearest
 // verbs listed), in the plan window's own list (300 verbs typed one a line, the list read again at
-// each key) and in the quiz screen's answer box (forms typed, accents as from a French keyboard,
-// the box cleared). Each key is timed alone; the counters give the median and the 99th
-// percentile over every key of the run, with the target beside them: 16 ms, one frame. On a
-// shared machine the wall time also holds other programs' turns; the thread's own processor
-// time beside it (cpu_p99_ms) is the program's part.
+// each key; and one word of 10,000 letters) and in the quiz screen's answer box (forms typed,
+// accents as from a French keyboard, the box cleared). Each key is timed alone; the counters give
+// the median and the 99th percentile over every key of the run, with the target beside them: 16 ms,
+// one frame. On a shared machine the wall time also holds other programs' turns; the thread's own
+// processor time beside it (cpu_p99_ms) is the program's part.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -132,6 +132,23 @@ void BM_PlanWindowListKeystroke(benchmark::State& state) {
   times.Report(state);
 }
 BENCHMARK(BM_PlanWindowListKeystroke)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Hostile text: one word of 10,000 letters typed into the plan window's own list, key by key.
+// The list is read again at each key, and the word is never compared with the whole lexicon.
+void BM_PlanWindowLongWordKeystroke(benchmark::State& state) {
+  LearnerPlanChoice choice = DefaultPlanChoice();
+  choice.verbs = VerbSetKind::Own;
+  KeyTimes times;
+  for (auto _ : state) {
+    PlanWindow window(choice);
+    window.show();
+    window.OwnListBox->setFocus();
+    for (int at = 0; at < 10000; ++at) times.Press(window.OwnListBox, QChar(u"azerty"[at % 6]));
+    times.Press(window.OwnListBox, Qt::Key_Return);
+  }
+  times.Report(state);
+}
+BENCHMARK(BM_PlanWindowLongWordKeystroke)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_AnswerBoxKeystroke(benchmark::State& state) {
   ScriptedRandom random;
