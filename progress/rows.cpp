@@ -80,7 +80,7 @@ RoundKind RoundKindFromCode(std::u16string_view code) {
 }
 
 bool ReadAttempts(QSqlDatabase& db, const QString& where, const QVariantList& values,
-                  std::vector<KeptAttempt>& out) {
+                  std::vector<KeptAttempt>& out, QSqlError* error) {
   QSqlQuery query(db);
   query.setForwardOnly(true);
   QString sql = QStringLiteral(
@@ -88,9 +88,13 @@ bool ReadAttempts(QSqlDatabase& db, const QString& where, const QVariantList& va
       "diagnosis, ms_to_answer, sentence_id FROM attempts");
   if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
   sql += QStringLiteral(" ORDER BY id");
-  if (!query.prepare(sql)) return false;
+  const auto failed = [&] {
+    if (error) *error = query.lastError();
+    return false;
+  };
+  if (!query.prepare(sql)) return failed();
   for (const QVariant& value : values) query.addBindValue(value);
-  if (!query.exec()) return false;
+  if (!query.exec()) return failed();
   while (query.next()) {
     KeptAttempt attempt;
     attempt.id = query.value(0).toLongLong();
@@ -108,7 +112,7 @@ bool ReadAttempts(QSqlDatabase& db, const QString& where, const QVariantList& va
     record.sentence = query.value(11).toInt();  // NULL: asked alone
     out.push_back(std::move(attempt));
   }
-  return query.lastError().type() == QSqlError::NoError;
+  return query.lastError().type() == QSqlError::NoError || failed();
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QVariantList>
 #include <optional>
@@ -22,9 +23,9 @@ RoundKind RoundKindFromCode(std::u16string_view code);
 
 // The attempts on disk in the order they were given, those matching `where` (an SQL condition
 // on the attempts table with ? placeholders for `values`) when it is given. False when the store
-// cannot be read.
+// cannot be read (why in `error`, when given).
 bool ReadAttempts(QSqlDatabase& db, const QString& where, const QVariantList& values,
-                  std::vector<KeptAttempt>& out);
+                  std::vector<KeptAttempt>& out, QSqlError* error = nullptr);
 
 // The heading line and one line per attempt, RFC 4180: CRLF line ends, fields with a comma, a
 // quote or a line break quoted, quotes doubled. UTF-8 with a byte-order mark; a field a

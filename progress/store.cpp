@@ -482,6 +482,13 @@ void ProgressStore::Impl::Failed(const QSqlError& error) {
   Hold();
 }
 
+bool ProgressStore::Impl::DamageFoundReading(const QSqlError& error) {
+  if (!IsDamage(error)) return false;
+  SetAsideAndStartAgain();
+  WriteHeld();
+  return true;
+}
+
 // Writing.
 
 bool ProgressStore::Impl::WriteHeld() {

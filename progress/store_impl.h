@@ -83,6 +83,9 @@ struct ProgressStore::Impl {
   void WriteSessionAgain();
   // Handles a failed statement: a damaged file is set aside, anything else holds answers.
   void Failed(const QSqlError& error);
+  // A read met damage: the file is set aside and the newest backup restored, as for a write;
+  // true when so, and the read is to be made again.
+  bool DamageFoundReading(const QSqlError& error);
   // Whether the file the connection has open is still the one at the path.
   bool StillAtPath() const;
   // The file at the path is gone or another: every answer of the session goes to the path again.

@@ -48,9 +48,17 @@ std::vector<KeptAttempt> ProgressStore::Impl::HeldAttempts() const {
 
 std::vector<KeptAttempt> ProgressStore::Attempts() const {
   std::vector<KeptAttempt> attempts;
-  if (impl_->connected) {
-    QSqlDatabase db = impl_->Database();
-    progress::ReadAttempts(db, {}, {}, attempts);
+  // Never a part of the answers read as the whole: a store found damaged while it is read is
+  // set aside, its newest backup restored with what the damaged file still held, and read again.
+  for (int pass = 0; pass < 2 && impl_->connected; ++pass) {
+    attempts.clear();
+    QSqlError error;
+    bool read = false;
+    {
+      QSqlDatabase db = impl_->Database();
+      read = progress::ReadAttempts(db, {}, {}, attempts, &error);
+    }
+    if (read || !impl_->DamageFoundReading(error)) break;
   }
   for (KeptAttempt& attempt : impl_->HeldAttempts()) attempts.push_back(std::move(attempt));
   return attempts;

@@ -357,6 +357,39 @@ TEST_P(DamagedWithABackup, TheBackupIsRestoredAndTheReadableRowsAfterItAdded) {
   EXPECT_TRUE(FilesMatching(QStringLiteral("progress-backup-*-kept.sqlite")).size() == 1);
 }
 
+TEST_F(VanishedStore, APageDamagedWhileTheStoreIsOpenIsNeverReadAsTheWhole) {
+  BackUpYesterday(130);
+  ProgressStore store(Options());
+  store.Open();
+  for (int i = 0; i < 20; ++i) store.RecordAnswer(Answer(u"venir", i % 6));
+  ASSERT_EQ(store.Attempts().size(), 150u);
+  store.TakeMessages();
+  // Another program moves the answers into the file and damages one page of old answers.
+  int oldPage = 0;
+  WithDatabase(StorePath(), [&](QSqlDatabase& db) {
+    QSqlQuery query(db);
+    query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    query.exec(
+        QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'attempts' AND "
+                       "pagetype = 'leaf' ORDER BY pageno LIMIT 1 OFFSET 1"));
+    if (query.next()) oldPage = query.value(0).toInt();
+  });
+  if (oldPage == 0) GTEST_SKIP() << "SQLite without the dbstat table";
+  WriteFileBytes(StorePath(), Scribbled(FileBytes(StorePath()), oldPage));
+
+  const std::size_t read = store.Attempts().size();
+  Report("one page damaged while open", 150, static_cast<int>(read));
+  EXPECT_EQ(read, 150u);  // the backup's 130 and the 20 after it, still readable
+  const std::vector<std::u16string> messages = store.TakeMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find(u"La copie de sauvegarde du 16 décembre 2026 a été reprise"),
+            std::u16string::npos);
+  EXPECT_EQ(FilesMatching(QStringLiteral("progress-unreadable-*.sqlite")).size(), 1);
+  store.RecordAnswer(Answer(u"partir"));
+  EXPECT_EQ(store.Status(), StoreStatus::Recording);
+  EXPECT_EQ(store.Attempts().size(), 151u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Store, DamagedWithABackup, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
 
