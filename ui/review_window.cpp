@@ -7,9 +7,11 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/fonts.h"
 #include "ui/learner_text.h"
+#include "ui/window_placement.h"
 
 namespace verbatelle {
 
@@ -55,6 +57,9 @@ ReviewWindow::ReviewWindow(const std::vector<ReviewEntry>& entries, QWidget* par
     ++row;
   }
   Table->resizeColumnsToContents();
+  // A long answer is cut (whole in its tooltip): the right forms stay in view beside it.
+  Table->setColumnWidth(
+      1, std::min(Table->columnWidth(1), Table->fontMetrics().horizontalAdvance(u'x') * 24));
   Table->setColumnWidth(3, 320);
   Table->resizeRowsToContents();
   if (row > 0) Table->setCurrentCell(0, 0);
@@ -82,7 +87,8 @@ ReviewWindow::ReviewWindow(const std::vector<ReviewEntry>& entries, QWidget* par
   for (int cell = 0; cell < 4; ++cell) tableWidth += Table->columnWidth(cell);
   int tableHeight = 2 * Table->frameWidth() + Table->horizontalHeader()->sizeHint().height();
   for (int line = 0; line < row; ++line) tableHeight += Table->rowHeight(line);
-  resize(qBound(560, tableWidth + 40, 980), qBound(220, tableHeight + 110, 640));
+  resize(FittedToScreen(
+      *this, QSize(qBound(560, tableWidth + 40, 980), qBound(220, tableHeight + 110, 640))));
   setTabOrder(Table, ReplayButton);
   setTabOrder(ReplayButton, CloseButton);
   Table->setFocus(Qt::OtherFocusReason);
