@@ -1,9 +1,24 @@
 #include "ui/app.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 
 namespace verbatelle {
+
+bool InstallQtFrench() {
+  auto* french = new QTranslator(QCoreApplication::instance());
+  if (!french->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
+                    QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete french;
+    return false;
+  }
+  return QCoreApplication::installTranslator(french);
+}
 
 VerbatelleApp::VerbatelleApp(const AppOptions& options, RandomSource& random, Clock& clock)
     : store_(OpenProgressStore(options)) {

@@ -17,6 +17,10 @@ namespace verbatelle {
 class TForm1;
 class TForm2;
 
+// Qt's own dialogs and buttons (choosing a file, « Remplacer ? ») in French, as every screen is,
+// from Debian's qt6-translations-l10n; false when the translations are not installed.
+bool InstallQtFrench();
+
 class VerbatelleApp {
  public:
   // Opens the store the options choose, backs it up when a day's copy is due, and builds both

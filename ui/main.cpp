@@ -4,9 +4,6 @@
 // --help run without a window.
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <cstdio>
 
 #include "quiz/clock.h"
@@ -29,12 +26,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Verbatelle"));
   QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
   QApplication::setDesktopFileName(QStringLiteral("verbatelle"));
-  // Qt's own dialogs and buttons (choosing a file, « Remplacer ? ») in French, as every screen is:
-  // Debian's qt6-translations-l10n.
-  QTranslator qtFrench;
-  if (qtFrench.load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
-                    QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qtFrench);
+  verbatelle::InstallQtFrench();
 
   QString error;
   const std::optional<verbatelle::AppOptions> options = verbatelle::ParseAppOptions(

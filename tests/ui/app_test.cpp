@@ -189,6 +189,14 @@ class AppTest : public QObject {
 
   // A file that is not a store: the learner is told once, in a plain box, when the start screen
   // is up, and the quiz that follows brings no second box about it.
+  // Qt's own dialogs (choosing a file, « Remplacer ? ») speak French like every screen.
+  void qtsOwnDialogsAreInFrench() {
+    QVERIFY(InstallQtFrench());
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Save As"),
+             QStringLiteral("Enregistrer sous"));
+  }
+
   void aStoreMessageIsShownOnce() {
     QFile garbage(folder_.filePath(QString::fromLatin1(kStoreFileName)));
     QVERIFY(garbage.open(QIODevice::WriteOnly));
@@ -233,6 +241,13 @@ class AppTest : public QObject {
     for (const SeenBox& box : boxes_->seen.mid(boxesBefore))
       QVERIFY2(!box.text.contains(QStringLiteral("enregistrées")), qPrintable(box.text));
     QCOMPARE(app_->Store()->Status(), StoreStatus::Holding);
+    // Closing says where the answers went and that the next start adds them.
+    const int boxesAtClose = static_cast<int>(boxes_->seen.size());
+    app_->StartScreen().close();
+    QTRY_COMPARE(static_cast<int>(boxes_->seen.size()), boxesAtClose + 1);
+    QVERIFY2(boxes_->seen.last().text.contains(
+                 QStringLiteral("seront ajoutées à vos progrès au prochain démarrage")),
+             qPrintable(boxes_->seen.last().text));
     Stop();
     QVERIFY(Start(Options()));
     QCOMPARE(app_->Store()->Attempts().size(), std::size_t{20});
