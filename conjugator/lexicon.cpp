@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "conjugator/text.h"
 #include "engine/reform.h"
 
 namespace verbatelle {
@@ -23,6 +24,16 @@ const LexiconVerb* FindExactly(std::u16string_view infinitive) {
 }  // namespace
 
 std::span<const LexiconVerb> LexiconVerbs() { return {kLexiconVerbs, kLexiconVerbCount}; }
+
+const std::vector<std::u16string>& FoldedLexiconInfinitives() {
+  static const std::vector<std::u16string> folded = [] {
+    std::vector<std::u16string> all;
+    all.reserve(kLexiconVerbCount);
+    for (const LexiconVerb& verb : LexiconVerbs()) all.push_back(FoldAccents(verb.infinitive));
+    return all;
+  }();
+  return folded;
+}
 
 const LexiconVerb* FindLexiconVerb(std::u16string_view infinitive) {
   if (const LexiconVerb* verb = FindExactly(infinitive)) return verb;

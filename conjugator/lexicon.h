@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace verbatelle {
 
@@ -30,6 +31,8 @@ struct LexiconVerb {
 
 // Every verb of the lexicon, sorted by infinitive (UTF-16 code units), each once.
 std::span<const LexiconVerb> LexiconVerbs();
+// Their infinitives without accents, in the same order: folded once, for searches at each key.
+const std::vector<std::u16string>& FoldedLexiconInfinitives();
 
 // The lexicon's entry for an infinitive in lower case, in the traditional spelling or in the
 // spelling of 1990 (connaitre, bruler for connaître, brûler; assoir for asseoir); nullptr when

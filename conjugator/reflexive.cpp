@@ -85,14 +85,6 @@ std::u16string PronominalInfinitive(std::u16string_view infinitive, bool aspirat
   return name;
 }
 
-VerbName ReadVerbName(std::u16string_view name) {
-  for (std::u16string_view pronoun : {u"s'en ", u"s’en "})
-    if (name.starts_with(pronoun)) return {name.substr(pronoun.size()), true, true};
-  for (std::u16string_view pronoun : {u"se ", u"s'", u"s’"})
-    if (name.starts_with(pronoun)) return {name.substr(pronoun.size()), true, false};
-  return {name, false, false};
-}
-
 bool HasInvariablePronominalParticiple(std::u16string_view infinitive) {
   // Built from how each verb is constructed, as grammars teach the agreement of pronominal
   // participles: a verb whose object is a person introduced by « à » (plaire à, complaire à,

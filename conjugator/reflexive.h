@@ -36,16 +36,6 @@ std::u16string WithImperativePronoun(std::u16string_view answer, int person, boo
 std::u16string PronominalInfinitive(std::u16string_view infinitive, bool aspirateH,
                                     bool withEn = false);
 
-// A verb as a round or a record names it: an infinitive ("taire", "souvenir"), or a pronominal
-// verb with its pronoun as a dictionary writes it ("se taire", "s'asseoir", "s’asseoir", "s'en
-// aller"). Views into the name.
-struct VerbName {
-  std::u16string_view infinitive;
-  bool withPronoun = false;  // named with "se", "s'" or "s'en"
-  bool withEn = false;       // named with "s'en"
-};
-VerbName ReadVerbName(std::u16string_view name);
-
 // Pronominal verbs whose participle stays invariable in a table: those whose « se » is an
 // indirect object (ils se sont plu, ils se sont succédé, nous nous sommes parlé), and
 // s'arroger, which agrees only with a direct object placed before it (les droits qu'ils se sont

@@ -143,11 +143,7 @@ std::vector<std::u16string> NearestEntries(std::u16string_view typed) {
   if (!nearest.empty()) return nearest;
   const VerbEntry asked = LookUpVerb(typed).entry;
   const std::u16string folded = FoldAccents(asked.infinitive);
-  static const std::vector<std::u16string> lexicon = [] {
-    std::vector<std::u16string> folded;
-    for (const LexiconVerb& verb : LexiconVerbs()) folded.push_back(FoldAccents(verb.infinitive));
-    return folded;
-  }();
+  const std::vector<std::u16string>& lexicon = FoldedLexiconInfinitives();
   int least = static_cast<int>(folded.size()) * 2;
   std::vector<std::u16string_view> found;
   for (std::size_t at = 0; at < lexicon.size(); ++at) {

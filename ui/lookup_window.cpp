@@ -94,16 +94,6 @@ void AddChoice(Reading& reading, std::u16string_view infinitive, bool withPronou
   reading.choices.push_back(std::move(choice));
 }
 
-// The lexicon's infinitives without their accents, in its order: folded once, not at each key.
-const std::vector<std::u16string>& FoldedInfinitives() {
-  static const std::vector<std::u16string> folded = [] {
-    std::vector<std::u16string> all;
-    for (const LexiconVerb& verb : LexiconVerbs()) all.push_back(FoldAccents(verb.infinitive));
-    return all;
-  }();
-  return folded;
-}
-
 // The entry named ("se taire", "s'en aller", "etre" for être), or the verbs of which it is a form
 // ("reçois" → recevoir), then the nearest verbs, then those that start with what was typed
 // ("recev" → recevoir), each once.
@@ -146,7 +136,7 @@ Reading Read(std::u16string_view text) {
   }
   for (std::u16string_view near : nearest) AddChoice(reading, near, withPronoun);
   const std::span<const LexiconVerb> verbs = LexiconVerbs();
-  const std::vector<std::u16string>& foldedVerbs = FoldedInfinitives();
+  const std::vector<std::u16string>& foldedVerbs = FoldedLexiconInfinitives();
   for (std::size_t at = 0; at < verbs.size(); ++at) {
     if (reading.choices.size() >= kShownSuggestions) break;
     if (foldedVerbs[at].starts_with(folded)) AddChoice(reading, verbs[at].infinitive, withPronoun);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "conjugator/conjugation_table.h"
+#include "conjugator/entry.h"
 #include "engine/conjugate.h"
 
 namespace verbatelle {
@@ -82,10 +83,10 @@ TEST(Reflexive, VerbNamesWithTheirPronoun) {
   };
   // clang-format on
   for (const Row& r : rows) {
-    const VerbName name = ReadVerbName(r.name);
-    EXPECT_EQ(name.infinitive, r.infinitive) << ToUtf8(r.name);
-    EXPECT_EQ(name.withPronoun, r.withPronoun) << ToUtf8(r.name);
-    EXPECT_EQ(name.withEn, r.withEn) << ToUtf8(r.name);
+    const VerbEntry entry = LookUpVerb(r.name).entry;
+    EXPECT_EQ(entry.infinitive, r.infinitive) << ToUtf8(r.name);
+    EXPECT_EQ(entry.pronominal, r.withPronoun) << ToUtf8(r.name);
+    EXPECT_EQ(entry.withEn, r.withEn) << ToUtf8(r.name);
   }
   EXPECT_EQ(ReflexivePronoun(je, u"vais", false, true), u"m'en");
   EXPECT_EQ(ReflexivePronoun(nous, u"allons", false, true), u"nous en");
