@@ -16,6 +16,7 @@
 #include <QTest>
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <vector>
 
 #include "engine/conjugate.h"
@@ -116,7 +117,9 @@ void BM_LookupSearchBoxKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_LookupSearchBoxKeystroke)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_PlanWindowListKeystroke(benchmark::State& state) {
+// Keys typed into the own list of a plan window opened for each iteration.
+void TypeIntoOwnList(benchmark::State& state,
+                     const std::function<void(KeyTimes&, QWidget* list)>& type) {
   LearnerPlanChoice choice = DefaultPlanChoice();
   choice.verbs = VerbSetKind::Own;
   KeyTimes times;
@@ -124,29 +127,28 @@ void BM_PlanWindowListKeystroke(benchmark::State& state) {
     PlanWindow window(choice);
     window.show();
     window.OwnListBox->setFocus();
-    for (std::size_t at = 0; at < MaxOwnVerbs && at < VerbPool().size(); ++at) {
-      for (const char16_t letter : VerbPool()[at]) times.Press(window.OwnListBox, QChar(letter));
-      times.Press(window.OwnListBox, Qt::Key_Return);
-    }
+    type(times, window.OwnListBox);
   }
   times.Report(state);
+}
+
+void BM_PlanWindowListKeystroke(benchmark::State& state) {
+  TypeIntoOwnList(state, [](KeyTimes& times, QWidget* list) {
+    for (std::size_t at = 0; at < MaxOwnVerbs && at < VerbPool().size(); ++at) {
+      for (const char16_t letter : VerbPool()[at]) times.Press(list, QChar(letter));
+      times.Press(list, Qt::Key_Return);
+    }
+  });
 }
 BENCHMARK(BM_PlanWindowListKeystroke)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Hostile text: one word of 10,000 letters typed into the plan window's own list, key by key.
 // The list is read again at each key, and the word is never compared with the whole lexicon.
 void BM_PlanWindowLongWordKeystroke(benchmark::State& state) {
-  LearnerPlanChoice choice = DefaultPlanChoice();
-  choice.verbs = VerbSetKind::Own;
-  KeyTimes times;
-  for (auto _ : state) {
-    PlanWindow window(choice);
-    window.show();
-    window.OwnListBox->setFocus();
-    for (int at = 0; at < 10000; ++at) times.Press(window.OwnListBox, QChar(u"azerty"[at % 6]));
-    times.Press(window.OwnListBox, Qt::Key_Return);
-  }
-  times.Report(state);
+  TypeIntoOwnList(state, [](KeyTimes& times, QWidget* list) {
+    for (int at = 0; at < 10000; ++at) times.Press(list, QChar(u"azerty"[at % 6]));
+    times.Press(list, Qt::Key_Return);
+  });
 }
 BENCHMARK(BM_PlanWindowLongWordKeystroke)->Unit(benchmark::kMillisecond)->Iterations(1);
 
