@@ -71,7 +71,8 @@ void BM_StoreAndCountAtStartUp(benchmark::State& state) {
   for (auto _ : state) {
     ProgressStore store({.directory = folder.toStdU16String()}, MemoryModel());
     store.Open();
-    Learner learner(session, store);
+    RevisionDesk desk(store);
+    Learner learner(session, desk);
     due = learner.Outlook().dueNow;
     benchmark::DoNotOptimize(due);
     state.PauseTiming();

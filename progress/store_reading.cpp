@@ -120,6 +120,27 @@ std::vector<FormState> ProgressStore::FormStates() const {
   return states;
 }
 
+std::vector<Attempt> ProgressStore::AttemptsInOrder() const {
+  std::vector<Attempt> attempts;
+  if (impl_->connected) {
+    QSqlDatabase db = impl_->Database();
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (query.exec(QStringLiteral("SELECT verb, tense, person, verdict, diagnosis, answered_at "
+                                  "FROM attempts ORDER BY id"))) {
+      const QString right = QStringLiteral("right");
+      while (query.next()) {
+        attempts.push_back({query.value(0).toString().toStdU16String(), query.value(1).toInt(),
+                            query.value(2).toInt(), query.value(3).toString() == right,
+                            progress::TimeFromText(query.value(5).toString()).value_or(TimePoint{}),
+                            DiagnosisKindFromCode(query.value(4).toString().toStdU16String())});
+      }
+    }
+  }
+  for (const KeptAttempt& held : impl_->HeldAttempts()) attempts.push_back(AttemptOf(held.record));
+  return attempts;
+}
+
 std::vector<RoundRecord> ProgressStore::Rounds() const {
   std::vector<RoundRecord> rounds;
   if (impl_->connected) {
