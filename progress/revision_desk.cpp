@@ -18,6 +18,13 @@ const RevisionMemory& RevisionDesk::Memory() {
   return *memory_;
 }
 
+bool RevisionDesk::EraseEverything() {
+  const bool erased = store_.EraseEverything();
+  memory_.reset();  // read again from what the store holds now
+  openRound_.reset();
+  return erased;
+}
+
 RevisionOutlook RevisionDesk::Outlook(TimePoint now) {
   return LookAhead(scope_, Memory(), now, settings_);
 }

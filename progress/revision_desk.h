@@ -38,6 +38,8 @@ class RevisionDesk final : public AnswerLog {
 
   // The learner's memory: every answer kept, read once, then each answer recorded since.
   const RevisionMemory& Memory();
+  // Erases the store (ProgressStore::EraseEverything) and the memory with it.
+  bool EraseEverything();
 
   // How many questions are due at `now`, and when the next fall due: the start screen's count.
   RevisionOutlook Outlook(TimePoint now);

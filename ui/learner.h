@@ -53,6 +53,9 @@ class Learner {
   // last round's, and earlier rounds' not answered right since), in the order they were missed.
   std::vector<Miss> MissesToReview() const;
 
+  // Erases every answer, the plan and the backups, and the memory read from them.
+  bool EraseEverything() { return desk_.EraseEverything(); }
+
   // What « Mes progrès » shows now.
   ProgressWindowData ProgressData() const;
 

@@ -163,6 +163,20 @@ TEST_F(RevisionDeskTest, RecordsAnswersInTheOpenRound) {
   EXPECT_TRUE(store_.Rounds().front().finished);
 }
 
+// Erasing the store erases the memory read from it: nothing is due any more, nothing is known.
+TEST_F(RevisionDeskTest, ErasingForgetsTheMemory) {
+  RevisionDesk desk(store_);
+  desk.Answer(Hour(0), {u"aimer", Tense::Present, Person::Je}, u"aimes");
+  ASSERT_EQ(desk.Memory().Practised().size(), 1u);
+  ASSERT_EQ(desk.Outlook(Hour(48)).dueNow, 1);
+  EXPECT_TRUE(desk.EraseEverything());
+  EXPECT_TRUE(desk.Memory().Practised().empty());
+  EXPECT_EQ(desk.Outlook(Hour(48)).dueNow, 0);
+  desk.Answer(Hour(49), {u"aimer", Tense::Present, Person::Je}, u"aime");
+  EXPECT_EQ(desk.Memory().Practised().size(), 1u);
+  EXPECT_EQ(store_.Attempts().size(), 1u);
+}
+
 // The in-memory store runs the same code and keeps the answers, but writes no file anywhere:
 // neither where the program runs nor in a folder it was given.
 TEST(InMemoryStore, KeepsAnswersAndWritesNoFile) {
