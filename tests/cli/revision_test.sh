@@ -130,6 +130,20 @@ check "reply flushed" "0" "$(cat "$work/replies")"
 exec 3>&-
 wait "$pid"
 
+# While one run holds the store, a second one on the same folder refuses it: it would keep
+# nothing.
+holding="$work/holding"
+mkfifo "$holding"
+"$cli" --data-dir "$work/store" <"$holding" >/dev/null &
+holder=$!
+exec 4>"$holding"
+for _ in $(seq 100); do [ -s "$work/store/progress.lock" ] && break; sleep 0.1; done
+err=$(printf 'due\t2027-01-05T18:00:00Z\n' | "$cli" --data-dir "$work/store" 2>&1 >/dev/null)
+check "second copy: exit status" "1" "$?"
+case "$err" in verbatelle-revision:\ ?*) ;; *) echo "FAIL second copy: no message: $err"; failures=$((failures + 1)) ;; esac
+exec 4>&-
+wait "$holder"
+
 # Bad options: usage on stderr, exit 2.
 for options in "--tenses 0,99" "--tenses 0,,2" "--tenses 0,0" "--verbs frobnir" "--verbs" \
   "--data-dir" "--data-dir=" "--in-memory --data-dir $work/x" "--bogus"; do
