@@ -72,7 +72,8 @@ void BM_StoreAndCountAtStartUp(benchmark::State& state) {
   for (auto _ : state) {
     ProgressStore store({.directory = folder.toStdU16String()}, MemoryModel());
     store.Open();
-    Learner learner(session, store);
+    RevisionDesk desk(store);
+    Learner learner(session, desk);
     due = learner.Outlook().dueNow;
     benchmark::DoNotOptimize(due);
     state.PauseTiming();
@@ -83,6 +84,26 @@ void BM_StoreAndCountAtStartUp(benchmark::State& state) {
   state.counters["forms"] = static_cast<double>(forms);
 }
 BENCHMARK(BM_StoreAndCountAtStartUp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// What « Ma révision » reads at start-up, the store open: every answer's verb, tense, person,
+// verdict, diagnosis and time in one query (argument 0), then the memory built from them
+// (argument 1).
+void BM_MemoryReadAtStartUp(benchmark::State& state) {
+  const Stores& stores = TheStores();
+  ProgressStore store({.directory = stores.large->path().toStdU16String()}, MemoryModel());
+  store.Open();
+  std::size_t forms = 0;
+  for (auto _ : state) {
+    const auto attempts = store.AttemptsInOrder();
+    if (state.range(0) == 1) {
+      const RevisionMemory memory(attempts);
+      forms = memory.Practised().size();
+    }
+    benchmark::DoNotOptimize(attempts.data());
+  }
+  state.counters["forms"] = static_cast<double>(forms);
+}
+BENCHMARK(BM_MemoryReadAtStartUp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The whole start as main() makes it, up to the start screen painted once: the store opened,
 // the count of forms due, both screens built, the start screen shown and drawn. Target: 150 ms.

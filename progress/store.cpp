@@ -110,7 +110,8 @@ void ProgressStore::EndRound(std::int64_t round, int score, bool finished, TimeP
 bool ProgressStore::WriteHeld() { return impl_->WriteHeld(); }
 
 std::filesystem::path ProgressStore::Finish() {
-  if (impl_->notKept || impl_->held.empty() || impl_->WriteHeld()) return {};
+  if (impl_->notKept || impl_->options.inMemory || impl_->held.empty() || impl_->WriteHeld())
+    return {};
   const QString path = progress::SaveRecoveryFile(impl_->held, impl_->RecoveryFolders(),
                                                   QDateTime::currentDateTime());
   if (path.isEmpty()) {
@@ -167,6 +168,7 @@ bool ProgressStore::EraseEverything() {
 bool ProgressStore::Impl::TryOpen() {
   if (notKept) return false;
   if (connected) return true;
+  if (options.inMemory) return Connect();
   if (!QDir().mkpath(directory)) {
     const QFileInfo blocker(directory);
     if (blocker.exists() && !blocker.isDir()) {
@@ -280,7 +282,8 @@ bool OpenToRead(const QString& name, const QString& path) {
 }  // namespace
 
 bool ProgressStore::Impl::Connect() {
-  const Opening opening = OpenAndMigrate(connectionName, filePath, options);
+  const Opening opening = OpenAndMigrate(
+      connectionName, options.inMemory ? QStringLiteral(":memory:") : filePath, options);
   if (opening != Opening::Open) Disconnect();
   switch (opening) {
     case Opening::Open: break;
@@ -288,7 +291,8 @@ bool ProgressStore::Impl::Connect() {
     case Opening::Newer: KeepNothing(StoreMessage::Newer, filePath); return false;
     case Opening::Unusable:
       // The answers already kept are still shown; new ones are held.
-      if (QFileInfo(filePath).size() > 0 && OpenToRead(connectionName, filePath)) {
+      if (!options.inMemory && QFileInfo(filePath).size() > 0 &&
+          OpenToRead(connectionName, filePath)) {
         connected = true;
         readingOnly = true;
       } else {
@@ -299,7 +303,7 @@ bool ProgressStore::Impl::Connect() {
   }
   connected = true;
   readingOnly = false;
-  identity = progress::IdentityOf(filePath);
+  if (!options.inMemory) identity = progress::IdentityOf(filePath);
   if (restoration) {
     if (!salvageFrom.isEmpty()) {
       QSqlDatabase db = Database();
@@ -324,7 +328,7 @@ bool ProgressStore::Impl::Connect() {
     Failed(error);
     return false;
   }
-  MergeRecoveryFiles();
+  if (!options.inMemory) MergeRecoveryFiles();
   return connected;
 }
 

@@ -32,6 +32,9 @@ struct StoreOptions {
   // Where a recovery file goes when the store's folder cannot take it; the user's data and
   // temporary folders when empty.
   std::filesystem::path fallbackDirectory{};
+  // Keeps the store in SQLite's in-memory database, through the same code: no file, no lock,
+  // no backup, no recovery file; `directory` is not used. Scripts and simulations use it.
+  bool inMemory = false;
 };
 
 enum class StoreStatus {
@@ -121,6 +124,9 @@ class ProgressStore final : public AnswerLog {
   std::vector<KeptAttempt> Attempts() const;
   std::vector<KeptAttempt> Attempts(const std::vector<FormOfVerb>& forms) const;
   std::vector<FormState> FormStates() const;
+  // Every answer as the memory model reads it, in the order given: only the columns it needs,
+  // in one query.
+  std::vector<Attempt> AttemptsInOrder() const;
   // Of each verb, tense and person, the latest answer when it was a miss (wrong or passed): the
   // last `limit` of them, in the order given.
   std::vector<KeptAttempt> LatestMisses(std::size_t limit) const;

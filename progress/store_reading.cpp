@@ -128,6 +128,41 @@ std::vector<FormState> ProgressStore::FormStates() const {
   return states;
 }
 
+std::vector<Attempt> ProgressStore::AttemptsInOrder() const {
+  std::vector<Attempt> attempts;
+  if (impl_->connected) {
+    QSqlDatabase db = impl_->Database();
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    // Read at every start over the whole log, where each value costs: the tense, the person and
+    // the verdict come as one number, and the reason of a miss only for a miss.
+    if (query.exec(QStringLiteral(
+            "SELECT verb, tense * 64 + person * 2 + (verdict = 'right'), answered_at, "
+            "CASE WHEN verdict = 'right' THEN NULL ELSE diagnosis END FROM attempts ORDER BY "
+            "id"))) {
+      QString verbText;
+      std::u16string verb;
+      while (query.next()) {
+        // Answers come in runs of a few verbs: a verb is converted once a run.
+        const QString text = query.value(0).toString();
+        if (text != verbText) {
+          verbText = text;
+          verb = text.toStdU16String();
+        }
+        const int packed = query.value(1).toInt();
+        const QVariant diagnosis = query.value(3);
+        attempts.push_back({verb, packed / 64, packed % 64 / 2, packed % 2 != 0,
+                            progress::TimeFromText(query.value(2).toString()).value_or(TimePoint{}),
+                            diagnosis.isNull()
+                                ? DiagnosisKind::None
+                                : DiagnosisKindFromCode(diagnosis.toString().toStdU16String())});
+      }
+    }
+  }
+  for (const KeptAttempt& held : impl_->HeldAttempts()) attempts.push_back(AttemptOf(held.record));
+  return attempts;
+}
+
 std::vector<RoundRecord> ProgressStore::Rounds() const {
   std::vector<RoundRecord> rounds;
   if (impl_->connected) {

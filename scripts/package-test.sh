@@ -28,7 +28,7 @@ case "$(field Description)" in *Verbatelle\ pose*) ;; *) fail "no French descrip
 dpkg-deb --contents "$deb" | tee "$work/contents"
 # Paths without the leading "." and without the trailing "/" of folders.
 awk '{print $6}' "$work/contents" | sed -e 's|^\.||' -e 's|/$||' | grep -v '^$' | sort >"$work/paths"
-for path in /usr/bin/verbatelle /usr/bin/verbatelle-conjugate \
+for path in /usr/bin/verbatelle /usr/bin/verbatelle-conjugate /usr/bin/verbatelle-revision \
             /usr/share/applications/verbatelle.desktop \
             /usr/share/icons/hicolor/scalable/apps/verbatelle.svg \
             /usr/share/icons/hicolor/48x48/apps/verbatelle.png \
@@ -36,6 +36,7 @@ for path in /usr/bin/verbatelle /usr/bin/verbatelle-conjugate \
             /usr/share/icons/hicolor/256x256/apps/verbatelle.png \
             /usr/share/metainfo/io.github.verbatelle.Verbatelle.metainfo.xml \
             /usr/share/man/man1/verbatelle.1.gz /usr/share/man/man1/verbatelle-conjugate.1.gz \
+            /usr/share/man/man1/verbatelle-revision.1.gz \
             /usr/share/doc/verbatelle/copyright /usr/share/doc/verbatelle/changelog.gz; do
   grep -qxF "$path" "$work/paths" || fail "$path is not in the package"
 done
@@ -74,8 +75,13 @@ dpkg-query -W -f='${Status}\n' verbatelle | grep -q "install ok installed" || fa
 answer=$(/usr/bin/verbatelle-conjugate --answer aimer 0 0) || fail "installed verbatelle-conjugate exited with $?"
 [ "$answer" = aime ] || fail "installed verbatelle-conjugate --answer aimer 0 0 printed '$answer'"
 echo "verbatelle-conjugate --answer aimer 0 0: $answer"
+# The scheduler's command line, on a store in memory: it writes nothing.
+reply=$(printf 'answer\t2027-01-04T18:00:00Z\taimer\t0\t0\taime\n' |
+  /usr/bin/verbatelle-revision --in-memory) || fail "installed verbatelle-revision exited with $?"
+[ "$reply" = "$(printf 'juste\t-')" ] || fail "installed verbatelle-revision answered '$reply'"
+echo "verbatelle-revision answer aimer 0 0 aime: $reply"
 if command -v man >/dev/null; then
-  for page in verbatelle verbatelle-conjugate; do
+  for page in verbatelle verbatelle-conjugate verbatelle-revision; do
     man -w "$page" >/dev/null || fail "man does not find $page(1)"
   done
 fi

@@ -22,10 +22,13 @@ bool InstallQtFrench() {
 
 VerbatelleApp::VerbatelleApp(const AppOptions& options, RandomSource& random, Clock& clock)
     : store_(OpenProgressStore(options)) {
-  if (store_) store_->BackUpInBackground();
+  if (store_) {
+    store_->BackUpInBackground();
+    desk_ = std::make_unique<RevisionDesk>(*store_);
+  }
   session_ = std::make_unique<Session>(random, clock,
-                                       store_ ? static_cast<AnswerLog&>(*store_) : NoAnswerLog());
-  if (store_) learner_ = std::make_unique<Learner>(*session_, *store_);
+                                       desk_ ? static_cast<AnswerLog&>(*desk_) : NoAnswerLog());
+  if (desk_) learner_ = std::make_unique<Learner>(*session_, *desk_);
   // « Revoir mes erreurs » comes back as the last session left it.
   if (learner_) session_->review = learner_->MissesToReview();
   startScreen_ = std::make_unique<TForm1>(*session_);

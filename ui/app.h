@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "progress/revision_desk.h"
 #include "progress/store.h"
 #include "quiz/clock.h"
 #include "quiz/random.h"
@@ -39,6 +40,8 @@ class VerbatelleApp {
 
  private:
   std::unique_ptr<ProgressStore> store_;
+  // The session's answer log over the store: « Ma révision »'s memory follows every answer.
+  std::unique_ptr<RevisionDesk> desk_;
   std::unique_ptr<Session> session_;
   std::unique_ptr<Learner> learner_;
   std::unique_ptr<TForm1> startScreen_;

@@ -19,8 +19,8 @@ std::u16string Number(long long value) {
 
 }  // namespace
 
-Learner::Learner(Session& session, ProgressStore& store, std::chrono::minutes utcOffset)
-    : session_(session), store_(store), utcOffset_(utcOffset) {}
+Learner::Learner(Session& session, RevisionDesk& desk, std::chrono::minutes utcOffset)
+    : session_(session), desk_(desk), store_(desk.Store()), utcOffset_(utcOffset) {}
 
 std::optional<LearnerPlanChoice> Learner::SavedChoice() const {
   const std::optional<std::u16string> text = store_.SavedPlan();
@@ -40,31 +40,30 @@ RevisionScope Learner::Scope() const {
   return RevisionScope(choice->tenses, ChosenVerbs(*choice).verbs);
 }
 
-RevisionMemory Learner::Memory() const {
-  return RevisionMemory(MemoryStatesOf(store_.FormStates()));
+RevisionDesk& Learner::Desk() const {
+  desk_.SetScope(Scope());
+  return desk_;
 }
 
-RevisionOutlook Learner::Outlook() const {
-  return LookAhead(Scope(), Memory(), session_.clock.Now());
-}
+const RevisionMemory& Learner::Memory() const { return desk_.Memory(); }
+
+RevisionOutlook Learner::Outlook() const { return Desk().Outlook(session_.clock.Now()); }
 
 RoundPlan Learner::NextRevision(int questionCount) const {
   const TimePoint now = session_.clock.Now();
-  const RevisionScope scope = Scope();
-  RevisionMemory memory = Memory();
-  RevisionSettings settings;
-  settings.questionCount = questionCount;
-  const std::vector<FormKey> forms = ChooseRevision(scope, memory, now, settings);
+  RevisionDesk& desk = Desk();
+  const std::vector<FormKey> forms = desk.Choose(now, questionCount);
   std::vector<PlannedQuestion> questions;
   questions.reserve(forms.size());
   for (const FormKey& form : forms) questions.push_back({form.verb, form.tense, form.person});
   RoundPlan plan = RevisionPlan(std::move(questions));
   // When the next forms fall due once these are answered: a miss comes back in the replay of
   // the round's errors, so the forms are counted as answered right.
+  RevisionMemory memory = desk.Memory();
   for (const FormKey& form : forms)
     memory.Add(
         {.verb = form.verb, .tense = form.tense, .person = form.person, .right = true, .at = now});
-  const RevisionOutlook after = LookAhead(scope, memory, now, settings);
+  const RevisionOutlook after = LookAhead(desk.Scope(), memory, now, desk.Settings());
   const std::u16string due =
       NextDueText(after.dueNow > 0 ? std::optional(now) : after.nextDue, now, utcOffset_);
   if (!due.empty()) plan.endText += u"\n" + due;

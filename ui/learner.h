@@ -11,6 +11,7 @@
 
 #include "learning/progress_summary.h"
 #include "learning/revision.h"
+#include "progress/revision_desk.h"
 #include "progress/store.h"
 #include "quiz/learner_plan.h"
 #include "quiz/question.h"
@@ -22,9 +23,9 @@ namespace verbatelle {
 
 class Learner {
  public:
-  // Both outlive the learner; `utcOffset` is the learner's local time minus UTC.
-  Learner(Session& session, ProgressStore& store,
-          std::chrono::minutes utcOffset = LocalUtcOffset());
+  // Both outlive the learner; `desk` is the session's answer log, over the learner's store;
+  // `utcOffset` is the learner's local time minus UTC.
+  Learner(Session& session, RevisionDesk& desk, std::chrono::minutes utcOffset = LocalUtcOffset());
 
   Session& SessionOf() { return session_; }
   ProgressStore& Store() { return store_; }
@@ -37,8 +38,8 @@ class Learner {
 
   // The forms « Ma révision » chooses from: the saved plan's tenses × verbs, or the default.
   RevisionScope Scope() const;
-  // The learner's memory of each form, from the store's states.
-  RevisionMemory Memory() const;
+  // The learner's memory of each form, from their answers in time order.
+  const RevisionMemory& Memory() const;
   // How many questions are due now, and when the next fall due.
   RevisionOutlook Outlook() const;
 
@@ -52,6 +53,9 @@ class Learner {
   // last round's, and earlier rounds' not answered right since), in the order they were missed.
   std::vector<Miss> MissesToReview() const;
 
+  // Erases every answer, the plan and the backups, and the memory read from them.
+  bool EraseEverything() { return desk_.EraseEverything(); }
+
   // What « Mes progrès » shows now.
   ProgressWindowData ProgressData() const;
 
@@ -59,7 +63,11 @@ class Learner {
   QString TakeMessages();
 
  private:
+  // The desk over the saved plan's scope, as it is now.
+  RevisionDesk& Desk() const;
+
   Session& session_;
+  RevisionDesk& desk_;
   ProgressStore& store_;
   std::chrono::minutes utcOffset_;
 };

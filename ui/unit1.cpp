@@ -239,7 +239,7 @@ void TForm1::ProgressButtonClick() {
                            QString::fromStdU16String(error));
   });
   connect(&window, &ProgressWindow::EraseConfirmed, &window, [this, &window] {
-    learner_->Store().EraseEverything();
+    learner_->EraseEverything();
     window.SetData(learner_->ProgressData());
   });
   std::vector<ProgressForm> forms;

@@ -12,7 +12,7 @@ expect() {  # expect WHAT FILE FIXED_STRING
 }
 newest=$(grep -o '<release version="[^"]*"' "$source/packaging/io.github.verbatelle.Verbatelle.metainfo.xml" | head -n 1)
 [ "$newest" = "<release version=\"$version\"" ] || { echo "FAIL newest metainfo release is $newest, not $version"; failures=$((failures + 1)); }
-for page in verbatelle verbatelle-conjugate; do
+for page in verbatelle verbatelle-conjugate verbatelle-revision; do
   expect "manual page footer" "$source/packaging/$page.1" "\"Verbatelle $version\""
 done
 expect "package changelog" "$source/packaging/changelog" "verbatelle ($version)"
