@@ -12,13 +12,26 @@ RevisionDesk::RevisionDesk(ProgressStore& store, RevisionScope scope, RevisionSe
 
 const RevisionMemory& RevisionDesk::Memory() {
   if (!memory_) {
-    const std::vector<Attempt> attempts = store_.AttemptsInOrder();
-    memory_.emplace(attempts);
+    std::optional<std::vector<Attempt>> attempts;
+    if (reading_.valid()) attempts = reading_.get();
+    if (!attempts) attempts = store_.AttemptsInOrder();
+    memory_.emplace(*attempts);
   }
   return *memory_;
 }
 
+void RevisionDesk::ReadMemoryLater() {
+  if (!memory_ && !reading_.valid()) reading_ = store_.AttemptsInOrderLater();
+}
+
+bool RevisionDesk::MemoryRead() const {
+  return memory_ || !reading_.valid() ||
+         reading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 bool RevisionDesk::EraseEverything() {
+  if (reading_.valid()) reading_.wait();
+  reading_ = {};
   const bool erased = store_.EraseEverything();
   memory_.reset();  // read again from what the store holds now
   openRound_.reset();
@@ -86,6 +99,8 @@ std::int64_t RevisionDesk::BeginRound(const RoundStart& round) {
 }
 
 void RevisionDesk::RecordAnswer(const AnswerRecord& record) {
+  // A read begun on another thread ends before the answer is written, so it never holds it.
+  if (reading_.valid()) Memory();
   store_.RecordAnswer(record);
   // Read from the store when first needed, the memory then holds this answer already.
   if (memory_) memory_->Add(AttemptOf(record));

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,9 @@ class RevisionDesk final : public AnswerLog {
 
   // The learner's memory: every answer kept, read once, then each answer recorded since.
   const RevisionMemory& Memory();
+  // Begins reading the memory on a thread of its own (the app's start); whether it is read.
+  void ReadMemoryLater();
+  bool MemoryRead() const;
   // Erases the store (ProgressStore::EraseEverything) and the memory with it.
   bool EraseEverything();
 
@@ -65,6 +69,7 @@ class RevisionDesk final : public AnswerLog {
   RevisionScope scope_;
   RevisionSettings settings_;
   std::optional<RevisionMemory> memory_;
+  std::future<std::optional<std::vector<Attempt>>> reading_;  // while read on another thread
   std::optional<std::int64_t> openRound_;
   RoundKind openRoundKind_ = RoundKind::Revision;
 };

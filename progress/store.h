@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -127,6 +128,11 @@ class ProgressStore final : public AnswerLog {
   // Every answer as the memory model reads it, in the order given: only the columns it needs,
   // in one query.
   std::vector<Attempt> AttemptsInOrder() const;
+  // The same, read on a thread of its own through a connection of its own, so that the start
+  // screen need not wait for a long log; nothing when that read failed (read again at once). No
+  // answer may be recorded before the result is taken. A store in memory, or holding answers not
+  // yet on disk, is read at once.
+  std::future<std::optional<std::vector<Attempt>>> AttemptsInOrderLater() const;
   // Of each verb, tense and person, the latest answer when it was a miss (wrong or passed): the
   // last `limit` of them, in the order given.
   std::vector<KeptAttempt> LatestMisses(std::size_t limit) const;

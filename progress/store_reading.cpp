@@ -8,6 +8,7 @@
 #include <QUuid>
 #include <QVariant>
 #include <algorithm>
+#include <future>
 
 #include "progress/rows.h"
 #include "progress/schema.h"
@@ -128,39 +129,71 @@ std::vector<FormState> ProgressStore::FormStates() const {
   return states;
 }
 
+namespace {
+
+// Every answer in the order given, as the memory reads them. Read at every start over the whole
+// log, where each value costs: the tense, the person and the verdict come as one number, and the
+// reason of a miss only for a miss.
+bool ReadAttemptsInOrder(QSqlDatabase& db, std::vector<Attempt>& attempts) {
+  QSqlQuery query(db);
+  query.setForwardOnly(true);
+  if (!query.exec(QStringLiteral(
+          "SELECT verb, tense * 64 + person * 2 + (verdict = 'right'), answered_at, "
+          "CASE WHEN verdict = 'right' THEN NULL ELSE diagnosis END FROM attempts ORDER BY id")))
+    return false;
+  QString verbText;
+  std::u16string verb;
+  while (query.next()) {
+    // Answers come in runs of a few verbs: a verb is converted once a run.
+    const QString text = query.value(0).toString();
+    if (text != verbText) {
+      verbText = text;
+      verb = text.toStdU16String();
+    }
+    const int packed = query.value(1).toInt();
+    const QVariant diagnosis = query.value(3);
+    attempts.push_back({verb, packed / 64, packed % 64 / 2, packed % 2 != 0,
+                        progress::TimeFromText(query.value(2).toString()).value_or(TimePoint{}),
+                        diagnosis.isNull()
+                            ? DiagnosisKind::None
+                            : DiagnosisKindFromCode(diagnosis.toString().toStdU16String())});
+  }
+  return query.lastError().type() == QSqlError::NoError;
+}
+
+}  // namespace
+
 std::vector<Attempt> ProgressStore::AttemptsInOrder() const {
   std::vector<Attempt> attempts;
   if (impl_->connected) {
     QSqlDatabase db = impl_->Database();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    // Read at every start over the whole log, where each value costs: the tense, the person and
-    // the verdict come as one number, and the reason of a miss only for a miss.
-    if (query.exec(QStringLiteral(
-            "SELECT verb, tense * 64 + person * 2 + (verdict = 'right'), answered_at, "
-            "CASE WHEN verdict = 'right' THEN NULL ELSE diagnosis END FROM attempts ORDER BY "
-            "id"))) {
-      QString verbText;
-      std::u16string verb;
-      while (query.next()) {
-        // Answers come in runs of a few verbs: a verb is converted once a run.
-        const QString text = query.value(0).toString();
-        if (text != verbText) {
-          verbText = text;
-          verb = text.toStdU16String();
-        }
-        const int packed = query.value(1).toInt();
-        const QVariant diagnosis = query.value(3);
-        attempts.push_back({verb, packed / 64, packed % 64 / 2, packed % 2 != 0,
-                            progress::TimeFromText(query.value(2).toString()).value_or(TimePoint{}),
-                            diagnosis.isNull()
-                                ? DiagnosisKind::None
-                                : DiagnosisKindFromCode(diagnosis.toString().toStdU16String())});
-      }
-    }
+    ReadAttemptsInOrder(db, attempts);
   }
   for (const KeptAttempt& held : impl_->HeldAttempts()) attempts.push_back(AttemptOf(held.record));
   return attempts;
+}
+
+std::future<std::optional<std::vector<Attempt>>> ProgressStore::AttemptsInOrderLater() const {
+  // A store in memory, not open, or holding answers not on disk is read at once.
+  if (!impl_->connected || impl_->options.inMemory || !impl_->held.empty()) {
+    std::promise<std::optional<std::vector<Attempt>>> now;
+    now.set_value(AttemptsInOrder());
+    return now.get_future();
+  }
+  return std::async(std::launch::async, [file = impl_->filePath] {
+    std::optional<std::vector<Attempt>> attempts(std::in_place);
+    const QString connection =
+        QStringLiteral("verbatelle-reading-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+      db.setDatabaseName(file);
+      db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+      if (!db.open() || !ReadAttemptsInOrder(db, *attempts)) attempts.reset();
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return attempts;
+  });
 }
 
 std::vector<RoundRecord> ProgressStore::Rounds() const {

@@ -97,6 +97,26 @@ TEST_F(RevisionDeskTest, HoldsTheMemoryBuiltFromTheSameAnswers) {
   EXPECT_EQ(later.Chance(Hour(100), aimer), ChanceOfRight(built, aimer, Hour(100)));
 }
 
+// At the app's start the memory is read on another thread: the same memory, and an answer
+// recorded before it was taken counted once.
+TEST_F(RevisionDeskTest, TheMemoryReadOnAnotherThreadIsTheSame) {
+  {
+    RevisionDesk first(store_);
+    for (int hour = 0; hour < 40; ++hour)
+      first.Answer(Hour(hour), {hour % 2 ? u"aimer" : u"finir", Tense::Present, hour % 6},
+                   hour % 3 ? u"" : u"x");
+  }
+  RevisionDesk later(store_);
+  later.ReadMemoryLater();
+  later.Answer(Hour(50), {u"aller", Tense::Future, Person::Je}, u"irai");
+  EXPECT_TRUE(later.MemoryRead());
+  std::vector<Attempt> attempts;
+  for (const KeptAttempt& attempt : store_.Attempts())
+    attempts.push_back(AttemptOf(attempt.record));
+  ASSERT_EQ(attempts.size(), 41u);
+  ExpectSameMemory(later.Memory(), RevisionMemory(attempts));
+}
+
 // Typed text judged as a revision round judges it: the blanks and accents as the answer box
 // keeps them, a pronominal verb with its pronoun, nothing typed a pass.
 TEST_F(RevisionDeskTest, JudgesAsARevisionRound) {
