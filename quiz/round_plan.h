@@ -135,8 +135,8 @@ RoundPlan LearnerPlan(std::u16string name, std::vector<int> tenses,
 // Keys come in this order; "name" (after kind) and "ask" (a fixed list, "verb:tense:person"
 // joined by ",", with ":SENTENCE" after a question asked in a sentence) only when set, and after
 // "end" "right=beside", "leave", "tense=hidden", "blanks=kept", "pronoun=required",
-// "hint=question" and "pass=answer" only when they are not the written quiz's. The verbs are "pool" when they are
-// the verb pool. In values,
+// "hint=question" and "pass=answer" only when they are not the written quiz's. The verbs are "pool"
+// when they are the verb pool. In values,
 // "%", ";", "=", "," and line breaks are written %25, %3B, %3D, %2C, %0A, and ":" in the fixed
 // list's verbs %3A.
 std::u16string PlanText(const RoundPlan& plan);

@@ -160,9 +160,8 @@ TEST_F(RoundsTest, PassIsAMissCorrectedLikeAWrongAnswer) {
 
 // In the learner's own rounds an honest pass is no wrong answer: the answer alone, with its table.
 TEST_F(RoundsTest, APassInTheLearnersRoundsGivesTheAnswerWithoutFaux) {
-  for (const RoundPlan& plan :
-       {RevisionPlan({{u"payer", Tense::Present, Person::Je}}),
-        LearnerPlan(u"Mes verbes", {Tense::Present}, {u"payer"}, 1)}) {
+  for (const RoundPlan& plan : {RevisionPlan({{u"payer", Tense::Present, Person::Je}}),
+                                LearnerPlan(u"Mes verbes", {Tense::Present}, {u"payer"}, 1)}) {
     view.corrections.clear();
     random.draws = {Person::Je, 0};
     ASSERT_TRUE(quiz.Start(plan));
