@@ -27,6 +27,7 @@ class Learner {
           std::chrono::minutes utcOffset = LocalUtcOffset());
 
   Session& SessionOf() { return session_; }
+  std::chrono::minutes UtcOffset() const { return utcOffset_; }
   ProgressStore& Store() { return store_; }
 
   // The learner's saved plan; nothing until they save one.
@@ -52,8 +53,20 @@ class Learner {
   // last round's, and earlier rounds' not answered right since), in the order they were missed.
   std::vector<Miss> MissesToReview() const;
 
-  // What « Mes progrès » shows now.
+  // What « Mes progrès » shows now: every chance is ChanceOfRight's on the learner's memory, the
+  // forms due are Outlook()'s.
   ProgressWindowData ProgressData() const;
+
+  // What « Ma révision » would ask now, as the start screen tells it.
+  struct RevisionPreview {
+    int due = 0;    // forms due now
+    int fresh = 0;  // forms never answered
+    int ahead = 0;  // practised forms not yet due, revised ahead of time
+  };
+  RevisionPreview PreviewRevision(int questionCount = QuestionsPerRound) const;
+  // The saved plan in one line: "Mon entraînement : présent, futur simple · 12 verbes · 20
+  // questions"; empty while the learner has saved none.
+  QString PlanLine() const;
 
   // The store's sentences not yet shown, joined into one message; empty when there are none.
   QString TakeMessages();

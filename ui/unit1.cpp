@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <chrono>
@@ -121,6 +122,23 @@ TForm1::TForm1(Session& session, QWidget* parent) : QWidget(parent), session_(se
                        QStringLiteral("Conjuguer un verbe…"), 352, &TForm1::LookupButtonClick);
   LookupButton->setToolTip(QStringLiteral("La conjugaison complète d'un verbe"));
 
+  // The free band between the title and the tenses holds two lines; the one under the tenses,
+  // one.
+  const auto line = [this](const char* name, int top) {
+    auto* label = new QLabel(this);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(32, top, 545, 19);
+    label->setFont(ScreenFont(11));
+    label->setVisible(false);
+    return label;
+  };
+  GuideLine = line("GuideLine", 95);
+  QFont bold = GuideLine->font();
+  bold.setBold(true);
+  GuideLine->setFont(bold);
+  RoundLine = line("RoundLine", 114);
+  PlanLine = line("PlanLine", 416);
+
   // The radio items come first in the tab order (the group takes focus on its checked item).
   QWidget* previous = radioItems_->button(0);
   for (QAbstractButton* item : radioItems_->buttons()) {
@@ -143,6 +161,7 @@ void TForm1::AttachLearner(Learner* learner) {
   learner_ = learner;
   for (QPushButton* button : {RevisionButton, PlanButton, ProgressButton, LookupButton})
     button->setVisible(learner_ != nullptr);
+  for (QLabel* label : {GuideLine, RoundLine, PlanLine}) label->setVisible(learner_ != nullptr);
   if (!learner_) return;
   UpdateRevisionButton();
   UpdateReviewButton();  // the misses the last session left
@@ -263,9 +282,45 @@ void TForm1::StartRound(const RoundPlan& plan) {
 
 void TForm1::UpdateRevisionButton() {
   if (!learner_) return;
-  const int due = learner_->Outlook().dueNow;
+  const RevisionOutlook outlook = learner_->Outlook();
+  const int due = outlook.dueNow;
   RevisionButton->setText(QStringLiteral("Ma &révision\n(%1)").arg(due));
   RevisionButton->setAccessibleName(QStringLiteral("Ma révision (%1)").arg(due));
+  UpdateGuideLines(outlook);
+}
+
+void TForm1::UpdateGuideLines(const RevisionOutlook& outlook) {
+  const auto counted = [](int count, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(count > 1 ? many : one));
+  };
+  if (outlook.dueNow > 0)
+    GuideLine->setText(QStringLiteral("Par où commencer : « Ma révision », %1 maintenant.")
+                           .arg(counted(outlook.dueNow, "forme à revoir", "formes à revoir")));
+  else if (outlook.nextDue)
+    GuideLine->setText(QStringLiteral("Rien à revoir maintenant. %1.")
+                           .arg(QString::fromStdU16String(NextDueText(
+                               outlook.nextDue, session_.clock.Now(), learner_->UtcOffset()))));
+  else
+    GuideLine->setText(
+        QStringLiteral("Par où commencer : « Ma révision », ou un temps puis « OK »."));
+  const Learner::RevisionPreview round = learner_->PreviewRevision();
+  QStringList parts;
+  if (round.due > 0) parts << counted(round.due, "à revoir", "à revoir");
+  if (round.fresh > 0) parts << counted(round.fresh, "nouvelle", "nouvelles");
+  if (round.ahead > 0) parts << counted(round.ahead, "revue en avance", "revues en avance");
+  RoundLine->setText(parts.isEmpty()
+                         ? QString()
+                         : QStringLiteral("« Ma révision » maintenant : %1 formes : %2.")
+                               .arg(round.due + round.fresh + round.ahead)
+                               .arg(parts.join(QStringLiteral(", "))));
+  const QString plan = learner_->PlanLine();
+  PlanLine->setText(plan.isEmpty() ? QStringLiteral("Mon entraînement : pas encore choisi "
+                                                    "(« Choisir mon entraînement… »)")
+                                   : plan);
+  for (QLabel* label : {GuideLine, RoundLine, PlanLine}) {
+    label->setToolTip(label->text());
+    label->setAccessibleName(label->text());
+  }
 }
 
 void TForm1::ShowStoreMessages() {

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+#include "learning/revision.h"
 #include "quiz/round_plan.h"
 #include "quiz/session.h"
 
@@ -70,6 +71,12 @@ class TForm1 : public QWidget {
   QPushButton* PlanButton;
   QPushButton* ProgressButton;
   QPushButton* LookupButton;
+  // Lines in the free bands, shown only with a learner: under the title, where to start and what
+  // « Ma révision » would ask now (or when the next forms fall due); under the tenses, the saved
+  // plan.
+  QLabel* GuideLine;
+  QLabel* RoundLine;
+  QLabel* PlanLine;
 
  protected:
   // The program ends: what the store still holds is written, or kept for the next start, and
@@ -79,6 +86,7 @@ class TForm1 : public QWidget {
  private:
   void UpdateReviewButton();
   void UpdateRevisionButton();
+  void UpdateGuideLines(const RevisionOutlook& outlook);
 
   Session& session_;
   QButtonGroup* radioItems_;
