@@ -630,7 +630,6 @@ void ProgressWindow::GoTo(const Place& place) {
   if (place.size.isValid()) resize(place.size);
   ScopeChoice->setCurrentIndex(place.scope);
   Choose(place.selection, place.title);
-  ChartsPage->widget()->adjustSize();
   ChartsPage->verticalScrollBar()->setValue(place.scroll);
 }
 

@@ -246,27 +246,35 @@ void TForm1::PlanButtonClick() {
 
 void TForm1::ProgressButtonClick() {
   if (!learner_) return;
-  ProgressWindow window(learner_->ProgressData(), this);
-  connect(&window, &ProgressWindow::ExportRequested, &window, [this, &window] {
-    const QString file = QFileDialog::getSaveFileName(
-        &window, QStringLiteral("Exporter mes réponses"), QStringLiteral("verbatelle-reponses.csv"),
-        QStringLiteral("CSV (*.csv)"));
-    if (file.isEmpty()) return;
-    std::u16string error;
-    if (!learner_->Store().ExportCsv(file.toStdU16String(), &error))
-      QMessageBox::warning(&window, QApplication::applicationName(),
-                           QString::fromStdU16String(error));
-  });
-  connect(&window, &ProgressWindow::EraseConfirmed, &window, [this, &window] {
-    learner_->Store().EraseEverything();
-    window.SetData(learner_->ProgressData());
-  });
-  std::vector<ProgressForm> forms;
-  connect(&window, &ProgressWindow::ReviewRequested, &window,
-          [&forms](const std::vector<ProgressForm>& chosen) { forms = chosen; });
-  const bool review = window.exec() == QDialog::Accepted && !forms.empty();
-  UpdateRevisionButton();
-  if (review) StartRound(Learner::ReviewOf(forms));
+  // After « Réviser ces formes » the window comes back where the learner left it, with the new
+  // answers.
+  std::optional<ProgressWindow::Place> place;
+  for (;;) {
+    ProgressWindow window(learner_->ProgressData(), this);
+    connect(&window, &ProgressWindow::ExportRequested, &window, [this, &window] {
+      const QString file = QFileDialog::getSaveFileName(
+          &window, QStringLiteral("Exporter mes réponses"),
+          QStringLiteral("verbatelle-reponses.csv"), QStringLiteral("CSV (*.csv)"));
+      if (file.isEmpty()) return;
+      std::u16string error;
+      if (!learner_->Store().ExportCsv(file.toStdU16String(), &error))
+        QMessageBox::warning(&window, QApplication::applicationName(),
+                             QString::fromStdU16String(error));
+    });
+    connect(&window, &ProgressWindow::EraseConfirmed, &window, [this, &window] {
+      learner_->Store().EraseEverything();
+      window.SetData(learner_->ProgressData());
+    });
+    std::vector<ProgressForm> forms;
+    connect(&window, &ProgressWindow::ReviewRequested, &window,
+            [&forms](const std::vector<ProgressForm>& chosen) { forms = chosen; });
+    if (place) QTimer::singleShot(0, &window, [&window, &place] { window.GoTo(*place); });
+    const bool review = window.exec() == QDialog::Accepted && !forms.empty();
+    UpdateRevisionButton();
+    if (!review) break;
+    place = window.CurrentPlace();
+    StartRound(Learner::ReviewOf(forms));
+  }
   ShowStoreMessages();
 }
 
