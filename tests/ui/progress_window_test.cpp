@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 
+#include "tests/support/focus_seen.h"
 #include "tests/support/known_attempts.h"
 #include "tests/support/practice.h"
 #include "tests/support/screen_fixture.h"
@@ -391,6 +392,19 @@ class ProgressWindowTest : public QObject {
                                 .arg(label->text())
                                 .arg(label->width())
                                 .arg(label->minimumSizeHint().width())));
+  }
+
+  // Each Tab stop shows it has the keyboard, the file's path and the lists too.
+  void EveryTabStopShowsTheKeyboard() {
+    ProgressWindow& window = Open(KnownData());
+    for (QWidget* stop : std::initializer_list<QWidget*>{window.WeakVerbs, window.Mistakes,
+                                                         window.Attempts, window.DataFile}) {
+      window.CloseButton->setFocus();
+      QVERIFY2(!LeftEdgeIsDark(stop), qPrintable(stop->objectName()));
+      stop->setFocus(Qt::TabFocusReason);
+      QCOMPARE(QApplication::focusWidget(), stop);
+      QVERIFY2(LeftEdgeIsDark(stop), qPrintable(stop->objectName()));
+    }
   }
 
   // At 1280 × 800 the window opens with every part in view: no scrolling of the window, each
