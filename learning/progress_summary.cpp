@@ -81,6 +81,8 @@ struct VerbTenseStats {
   int missedLast = 0;
   double recallSum = 0;
   int recallCount = 0;
+  double heldSum = 0;
+  int heldCount = 0;
   std::vector<const AnswerRecord*> lastMisses;
 };
 
@@ -193,6 +195,7 @@ ProgressSummary SummariseProgress(const std::vector<AnswerRecord>& attempts,
       row.cells[column].person = PersonOfColumn(tense, column);
   }
   std::vector<std::array<std::pair<double, int>, HeatColumns>> recallSums(rowTenses.size());
+  std::vector<std::array<std::pair<double, int>, HeatColumns>> heldSums(rowTenses.size());
 
   // Each practised form once: its chance at the moment asked, and whether it was missed last.
   const TimePoint chanceAt = options.now + options.chanceAfter;
@@ -216,6 +219,10 @@ ProgressSummary SummariseProgress(const std::vector<AnswerRecord>& attempts,
       if (chance) {
         recallSums[row->second][column].first += *chance;
         ++recallSums[row->second][column].second;
+        if (!form.missedLast) {
+          heldSums[row->second][column].first += *chance;
+          ++heldSums[row->second][column].second;
+        }
       }
     }
 
@@ -225,12 +232,19 @@ ProgressSummary SummariseProgress(const std::vector<AnswerRecord>& attempts,
     if (chance) {
       verbTense.recallSum += *chance;
       ++verbTense.recallCount;
+      if (!form.missedLast) {
+        verbTense.heldSum += *chance;
+        ++verbTense.heldCount;
+      }
     }
   }
   for (std::size_t row = 0; row < summary.heatMap.size(); ++row)
-    for (int column = 0; column < HeatColumns; ++column)
+    for (int column = 0; column < HeatColumns; ++column) {
       if (const auto [sum, count] = recallSums[row][column]; count > 0)
         summary.heatMap[row].cells[column].recall = sum / count;
+      if (const auto [sum, count] = heldSums[row][column]; count > 0)
+        summary.heatMap[row].cells[column].heldRecall = sum / count;
+    }
 
   // The verbs that fail most: those with a form missed last first, then the lowest chance (the
   // share of right answers where the model knows none of the verb's forms), then the most misses.
@@ -244,6 +258,7 @@ ProgressSummary SummariseProgress(const std::vector<AnswerRecord>& attempts,
     weak.forms = stats.forms;
     weak.missedLast = stats.missedLast;
     if (stats.recallCount > 0) weak.recall = stats.recallSum / stats.recallCount;
+    if (stats.heldCount > 0) weak.heldRecall = stats.heldSum / stats.heldCount;
     for (const AnswerRecord* miss : stats.lastMisses) weak.lastMisses.push_back(*miss);
   }
   auto weakness = [](const WeakVerb& weak) {

@@ -61,10 +61,14 @@ struct HeatCell {
   int missedLast = 0;  // forms whose latest answer was wrong or passed: not answered right since
   // The mean chance over the practised forms the memory model knows; nothing when it knows none.
   std::optional<double> recall;
+  // The same over the forms answered right since their last miss: what the cell may show as held.
+  std::optional<double> heldRecall;
   bool Applies() const { return person >= 0; }
   bool Asked() const { return attempts > 0; }
   // Whether its chance may show as it is: a form missed last is never shown as known.
   bool HeldSinceLastMiss() const { return missedLast == 0; }
+  // Every form practised here was missed last: nothing in the cell is held.
+  bool AllMissedLast() const { return forms > 0 && missedLast == forms; }
 };
 
 struct HeatRow {
@@ -81,6 +85,7 @@ struct WeakVerb {
   int forms = 0;
   int missedLast = 0;                    // forms whose latest answer was a miss
   std::optional<double> recall;          // mean over its practised forms the memory model knows
+  std::optional<double> heldRecall;      // the same over those not missed last
   std::vector<AnswerRecord> lastMisses;  // the newest first, at most three
 };
 

@@ -271,36 +271,46 @@ QString HeatMapModel::TitleAt(const QModelIndex& index) const {
 QVariant HeatMapModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const HeatCell& cell = rows_[index.row()].cells[index.column()];
-  const std::optional<ShownChance> chance = ChanceOf(cell.recall, cell.attempts, cell.right);
-  const bool missed = !cell.HeldSinceLastMiss();
+  // The chance shown is the forms' held since their last miss; those missed last are counted
+  // apart (« ✗ 2 ») and never shown as known.
+  const int heldForms = cell.forms - cell.missedLast;
+  const std::optional<ShownChance> chance =
+      cell.AllMissedLast() ? std::nullopt : ChanceOf(cell.heldRecall, cell.attempts, cell.right);
+  const bool allMissed = cell.AllMissedLast();
   switch (role) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: {
       if (!cell.Applies()) return QString();
-      if (!chance) return QStringLiteral("—");
-      // A form missed last shows no chance: whatever the model says, it is not known yet.
-      if (missed)
-        return QStringLiteral("✗ ") + RecordText(cell.right, cell.attempts) +
-               QStringLiteral("\nà revoir");
-      return RecordText(cell.right, cell.attempts) + u'\n' + ChanceText(*chance);
+      if (!cell.Asked()) return QStringLiteral("—");
+      QString record = RecordText(cell.right, cell.attempts);
+      if (!cell.HeldSinceLastMiss()) record += QStringLiteral(" ✗%1").arg(cell.missedLast);
+      return record + u'\n' + (allMissed ? QStringLiteral("à revoir") : ChanceText(*chance));
+    }
     case Qt::BackgroundRole:
       if (!cell.Applies()) return QBrush(QColor(0xEEEEEE));
-      if (!chance) return NotAskedBrush();
-      return missed ? MissedLastBrush() : QBrush(PaletteStep(StepOfChance(chance->value)));
+      if (!cell.Asked()) return NotAskedBrush();
+      return allMissed ? MissedLastBrush() : QBrush(PaletteStep(StepOfChance(chance->value)));
     case Qt::ForegroundRole:
-      return chance && !missed ? TextOnStep(StepOfChance(chance->value)) : QColor(Qt::black);
+      return chance ? TextOnStep(StepOfChance(chance->value)) : QColor(Qt::black);
     case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole: {
       const QString title = TitleAt(index);
       if (!cell.Applies()) return title + QStringLiteral(" : pas de cette personne à ce temps");
-      if (!chance) return title + QStringLiteral(" : pas encore demandé");
-      const QString record = QStringLiteral("%1 justes sur %2, %3")
-                                 .arg(cell.right)
-                                 .arg(Counted(cell.attempts, "réponse", "réponses"),
-                                      Counted(cell.forms, "verbe pratiqué", "verbes pratiqués"));
-      return QStringLiteral("%1 : %2 ; %3")
-          .arg(title, record,
-               missed ? MissedLastSentence(cell.missedLast) : ChanceSentence(*chance));
+      if (!cell.Asked()) return title + QStringLiteral(" : pas encore demandé");
+      QString text = QStringLiteral("%1 : %2 justes sur %3, %4")
+                         .arg(title)
+                         .arg(cell.right)
+                         .arg(Counted(cell.attempts, "réponse", "réponses"),
+                              Counted(cell.forms, "verbe pratiqué", "verbes pratiqués"));
+      if (chance)
+        text += QStringLiteral(" ; %1%2").arg(
+            ChanceSentence(*chance),
+            cell.HeldSinceLastMiss()
+                ? QString()
+                : QStringLiteral(" pour %1").arg(Counted(heldForms, "verbe tenu", "verbes tenus")));
+      if (!cell.HeldSinceLastMiss())
+        text += QStringLiteral(" ; ") + MissedLastSentence(cell.missedLast);
+      return text;
     }
     case Qt::AccessibleDescriptionRole:
       return QStringLiteral("Entrée : voir les réponses et réviser ces formes");
@@ -414,8 +424,9 @@ QVariant WeakVerbsModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const WeakVerb& weak = verbs_[index.row()];
   const int right = weak.attempts - weak.misses;
-  const ShownChance chance = *ChanceOf(weak.recall, weak.attempts, right);
+  const ShownChance chance = *ChanceOf(weak.heldRecall, weak.attempts, right);
   const bool missed = weak.missedLast > 0;
+  const bool allMissed = weak.missedLast == weak.forms;
   const QString record = QStringLiteral("%1 sur %2").arg(right).arg(weak.attempts);
   const QString last =
       missed ? (weak.missedLast > 1 ? QStringLiteral("✗ %1 ratées").arg(weak.missedLast)
@@ -428,11 +439,11 @@ QVariant WeakVerbsModel::data(const QModelIndex& index, int role) const {
         case 1: return TenseCaption(weak.tense);
         case 2: return record;
         case 3: return last;
-        case 4: return missed ? QStringLiteral("à revoir") : ChanceText(chance);
+        case 4: return allMissed ? QStringLiteral("à revoir") : ChanceText(chance);
       }
       return {};
     case BarRole:
-      if (index.column() == 4 && !missed) return chance.value;
+      if (index.column() == 4 && !allMissed) return chance.value;
       return {};
     case Qt::BackgroundRole:
       if (index.column() == 3 && missed) return MissedLastBrush();
@@ -446,7 +457,10 @@ QVariant WeakVerbsModel::data(const QModelIndex& index, int role) const {
                                ShortDate(miss.answeredAt, utcOffset_));
       return QStringLiteral("%1 : %2 justes ; %3. Dernières réponses fausses : %4")
           .arg(TitleAt(index), record,
-               missed ? MissedLastSentence(weak.missedLast) : ChanceSentence(chance),
+               allMissed ? MissedLastSentence(weak.missedLast)
+               : missed  ? ChanceSentence(chance) + QStringLiteral(" pour les autres formes ; ") +
+                              MissedLastSentence(weak.missedLast)
+                        : ChanceSentence(chance),
                lastMisses.join(QStringLiteral(", ")));
     }
   }

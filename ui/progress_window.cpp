@@ -90,9 +90,9 @@ ChoosingTableView* MakeTable(QWidget* parent, const QString& objectName, const Q
   return view;
 }
 
-// A list of rows, one chosen at a time, room asked for four.
+// A list of rows, one chosen at a time, room asked for three.
 void MakeRowList(ChoosingTableView* view) {
-  view->rowsWanted = 4;
+  view->rowsWanted = 3;
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   view->verticalHeader()->setVisible(false);
@@ -370,27 +370,28 @@ void ProgressWindow::BuildCharts() {
       QStringLiteral("Flèches : passer d'une case à l'autre ; Entrée : voir les "
                      "réponses de la case et réviser ces formes"));
   HeatMap = Plain(heatMap);
+  HeatMap->setWordWrap(true);  // two lines a cell
   heatMapModel_ = new HeatMapModel(this);
   HeatMap->setModel(heatMapModel_);
   // Two lines a cell: the record, then the chance.
   MakeGrid(HeatMap,
            std::max({64, metrics.horizontalAdvance(QStringLiteral("≈100\u00A0%")) + 14,
-                     metrics.horizontalAdvance(QStringLiteral("✗ 888/888")) + 10}),
-           2 * metrics.lineSpacing() + 2);
+                     metrics.horizontalAdvance(QStringLiteral("888/888 ✗88")) + 8}),
+           2 * metrics.lineSpacing() + 6);
   knownColumn->addWidget(HeatMap);
   std::vector<std::pair<QBrush, QString>> chanceBands;
   for (int step = 0; step < PaletteSteps; ++step)
     chanceBands.emplace_back(QBrush(PaletteStep(step)), ChanceBandText(step));
   chanceBands.emplace_back(MissedLastBrush(), QStringLiteral("✗ à revoir"));
   chanceBands.emplace_back(NotAskedBrush(), QStringLiteral("— pas demandé"));
-  knownColumn->addWidget(Plain(
-      Legend(known,
-             QStringLiteral(
-                 "Chaque case : tes réponses justes sur données, puis ta chance de réussir dans "
-                 "%1 jours sans réviser (sa couleur) ; ✗ : ratée la dernière fois.")
-                 .arg(ChanceDays),
-             chanceBands, 44 * metrics.averageCharWidth())));
-  DueLine = Plain(new Paragraph(QString(), 44 * metrics.averageCharWidth(), known));
+  knownColumn->addWidget(Plain(Legend(
+      known,
+      QStringLiteral(
+          "Chaque case : tes réponses justes sur données, puis ta chance de réussir dans "
+          "%1 jours sans réviser (sa couleur) ; ✗2 : deux verbes ratés la dernière fois, à revoir.")
+          .arg(ChanceDays),
+      chanceBands, 100 * metrics.averageCharWidth())));
+  DueLine = Plain(new Paragraph(QString(), 100 * metrics.averageCharWidth(), known));
   DueLine->setObjectName(QStringLiteral("DueLine"));
   DueLine->setWordWrap(true);
   knownColumn->addWidget(DueLine);
@@ -414,8 +415,7 @@ void ProgressWindow::BuildCharts() {
     monthWidth =
         std::max(monthWidth, monthMetrics.horizontalAdvance(
                                  QLocale(QLocale::French).monthName(month, QLocale::ShortFormat)));
-  MakeGrid(Calendar,
-           std::max(monthWidth + 8, metrics.horizontalAdvance(QStringLiteral("888")) + 10),
+  MakeGrid(Calendar, std::max(monthWidth + 4, metrics.horizontalAdvance(QStringLiteral("888")) + 8),
            metrics.height() + 12);
   daysColumn->addWidget(Calendar);
   std::vector<std::pair<QBrush, QString>> answerBands = {
@@ -423,8 +423,8 @@ void ProgressWindow::BuildCharts() {
   for (int step : {0, 1, 2, 4, 5})
     answerBands.emplace_back(QBrush(PaletteStep(step)), AnswersBandText(step));
   daysColumn->addWidget(Plain(Legend(days, QStringLiteral("Réponses dans la journée :"),
-                                     answerBands, 36 * metrics.averageCharWidth())));
-  RunLine = Plain(new Paragraph(QString(), 36 * metrics.averageCharWidth(), days));
+                                     answerBands, 64 * metrics.averageCharWidth())));
+  RunLine = Plain(new Paragraph(QString(), 64 * metrics.averageCharWidth(), days));
   RunLine->setObjectName(QStringLiteral("RunLine"));
   RunLine->setWordWrap(true);
   RunLine->setFont(ScreenFont(15, true));
@@ -467,7 +467,7 @@ void ProgressWindow::BuildCharts() {
   QGroupBox* detail = Group(charts, QStringLiteral("Tes réponses"), QStringLiteral("DetailGroup"));
   auto* detailColumn = new QVBoxLayout(detail);
   auto* detailTop = new QHBoxLayout;
-  DetailHeading = Plain(new Paragraph(QString(), 40 * metrics.averageCharWidth(), detail));
+  DetailHeading = Plain(new Paragraph(QString(), 48 * metrics.averageCharWidth(), detail));
   DetailHeading->setObjectName(QStringLiteral("DetailHeading"));
   DetailHeading->setWordWrap(true);
   detailTop->addWidget(DetailHeading, 1);
@@ -599,9 +599,9 @@ void ProgressWindow::Choose(const std::optional<ProgressSelection>& selection,
   Attempts->resizeColumnsToContents();
   ReviseButton->setEnabled(!selectedForms_.empty());
   if (title.isEmpty())
-    DetailHeading->setText(QStringLiteral(
-        "Choisis une case de la carte, un verbe ou une sorte d'erreur (clic ou Entrée) "
-        "pour voir tes réponses et réviser ces formes."));
+    DetailHeading->setText(
+        QStringLiteral("Choisis une case, un verbe ou une sorte d'erreur (clic ou Entrée) : ses "
+                       "réponses ici, à réviser."));
   else if (!selection)
     DetailHeading->setText(
         title + QStringLiteral(" : rien à montrer, cette case n'a pas encore été demandée."));

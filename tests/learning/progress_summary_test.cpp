@@ -230,6 +230,10 @@ TEST(ProgressSummaryTest, FormsMissedLastAreCountedInTheirCellAndTheirVerb) {
   EXPECT_EQ(present.cells[Person::Tu].missedLast, 1) << "finir, tu, missed";
   EXPECT_EQ(present.cells[Person::Nous].missedLast, 0) << "être, always right";
   EXPECT_FALSE(present.cells[Person::Tu].HeldSinceLastMiss());
+  EXPECT_TRUE(present.cells[Person::Tu].AllMissedLast());
+  EXPECT_FALSE(present.cells[Person::Tu].heldRecall.has_value());
+  EXPECT_NEAR(*present.cells[Person::Je].heldRecall, 0.92, 1e-9) << "finir alone, held";
+  EXPECT_NEAR(*present.cells[Person::Je].recall, 0.86, 1e-9) << "with préférer, missed last";
   const HeatRow& future = RowOf(summary, Tense::Future);
   EXPECT_EQ(future.cells[Person::Je].missedLast, 0) << "aller, je: missed, then right";
   EXPECT_EQ(future.cells[Person::Nous].missedLast, 1);

@@ -431,7 +431,8 @@ class AppTest : public QObject {
       QVERIFY2(window->DueLine->text().startsWith(
                    QStringLiteral("À revoir aujourd'hui : %1 forme").arg(due)),
                qPrintable(window->DueLine->text()));
-      // Every cell with a form missed last reads « ✗ … à revoir », in the shade kept for it.
+      // Every cell counts its forms missed last (« ✗1 »); one with nothing else reads « à
+      // revoir », in the shade kept for it, never a chance.
       QAbstractItemModel* heat = window->HeatMap->model();
       int missedCells = 0;
       for (const HeatRow& row : window->Summary().heatMap)
@@ -442,9 +443,12 @@ class AppTest : public QObject {
           while (heat->headerData(place, Qt::Vertical).toString() != TenseCaption(row.tense))
             ++place;
           const QModelIndex cell = heat->index(place, column);
-          QVERIFY2(cell.data().toString().startsWith(QStringLiteral("✗")),
-                   qPrintable(cell.data().toString()));
-          QVERIFY(!cell.data().toString().contains(u'%'));
+          const QString text = cell.data().toString();
+          QVERIFY2(text.contains(QStringLiteral("✗%1").arg(row.cells[column].missedLast)),
+                   qPrintable(text));
+          if (!row.cells[column].AllMissedLast()) continue;
+          QVERIFY2(text.endsWith(QStringLiteral("à revoir")) && !text.contains(u'%'),
+                   qPrintable(text));
           QCOMPARE(cell.data(Qt::BackgroundRole).value<QBrush>(), MissedLastBrush());
         }
       QCOMPARE(missedCells, 3);  // souvenir, aller, prendre

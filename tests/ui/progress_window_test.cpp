@@ -111,17 +111,17 @@ class ProgressWindowTest : public QObject {
     const int imperative = RowOfTense(heat, QStringLiteral("impératif présent"));
     const int subjunctive = RowOfTense(heat, QStringLiteral("subjonctif présent"));
     QCOMPARE(present, 0);
-    // The record beside the chance a week ahead; a cell with a form missed last shows no chance,
-    // however high the model puts it (finir, tu: 95 %).
-    QCOMPARE(Cell(heat, present, Person::Je), QStringLiteral("✗ 1/2\nà revoir"));
-    QCOMPARE(Cell(heat, present, Person::Tu), QStringLiteral("✗ 0/1\nà revoir"));
+    // The record beside the chance a week ahead of the forms held; a form missed last is counted
+    // apart (« ✗1 ») and its chance never shown, however high the model puts it (finir, tu: 95 %).
+    QCOMPARE(Cell(heat, present, Person::Je), QStringLiteral("1/2 ✗1\n92\u00A0%"));
+    QCOMPARE(Cell(heat, present, Person::Tu), QStringLiteral("0/1 ✗1\nà revoir"));
     QCOMPARE(Cell(heat, present, Person::Il), QStringLiteral("—"));
     QCOMPARE(Cell(heat, present, Person::Nous), QStringLiteral("2/2\n98\u00A0%"));
     QCOMPARE(Cell(heat, RowOfTense(heat, QStringLiteral("futur simple")), Person::Je),
              QStringLiteral("1/2\n70\u00A0%"));  // missed, then right: held again
-    QCOMPARE(Cell(heat, imperative, Person::Vous), QStringLiteral("✗ 0/1\nà revoir"));
+    QCOMPARE(Cell(heat, imperative, Person::Vous), QStringLiteral("0/1 ✗1\nà revoir"));
     QCOMPARE(Cell(heat, imperative, Person::Je), QString());
-    QCOMPARE(Cell(heat, subjunctive, Person::Je), QStringLiteral("✗ 0/1\nà revoir"));
+    QCOMPARE(Cell(heat, subjunctive, Person::Je), QStringLiteral("0/1 ✗1\nà revoir"));
     QCOMPARE(heat->model()->index(present, Person::Tu).data(Qt::BackgroundRole).value<QBrush>(),
              MissedLastBrush());
     QCOMPARE(Cell(heat, present, Person::Nous, Qt::AccessibleTextRole),
@@ -152,8 +152,9 @@ class ProgressWindowTest : public QObject {
              (QStringList{"venir", "faire", "aller", "préférer", "finir"}));
     QCOMPARE(Cell(window.WeakVerbs, 2, 2), QStringLiteral("1 sur 3"));
     QCOMPARE(Cell(window.WeakVerbs, 2, 3), QStringLiteral("✗ ratée"));
-    QCOMPARE(Cell(window.WeakVerbs, 2, 4), QStringLiteral("à revoir"));
-    QVERIFY(!window.WeakVerbs->model()->index(2, 4).data(BarRole).isValid());
+    QCOMPARE(Cell(window.WeakVerbs, 2, 4), QStringLiteral("70\u00A0%"));  // aller, je, held
+    QCOMPARE(Cell(window.WeakVerbs, 1, 4), QStringLiteral("à revoir"));   // faire, all missed
+    QVERIFY(!window.WeakVerbs->model()->index(1, 4).data(BarRole).isValid());
     QVERIFY(Cell(window.WeakVerbs, 2, 0, Qt::ToolTipRole)
                 .endsWith(QStringLiteral(
                     "Dernières réponses fausses : «\u00A0\u2068allerai\u2069\u00A0» (je, mer. "
@@ -457,16 +458,29 @@ class ProgressWindowTest : public QObject {
     if (folder.isEmpty()) QSKIP("VERBATELLE_SCREENSHOT_DIR is not set");
     ProgressWindowData data = KnownData();
     data.attempts = GeneratePractice({.seed = 2026, .end = KnownNow, .days = 34});
-    const StandInMemory memory(data.attempts);
-    data.recall = memory.AsFunction();
+    // The learner's memory as the app reads it: the chances are ChanceOfRight's, the count due
+    // LookAhead's.
+    std::vector<AnswerRecord> ordered = data.attempts;
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& left, const auto& right) {
+      return left.answeredAt < right.answeredAt;
+    });
+    std::vector<struct Attempt> answers;  // the struct, not the helper of the same name
+    for (const AnswerRecord& record : ordered) answers.push_back(AttemptOf(record));
+    auto memory = std::make_shared<RevisionMemory>(answers);
+    data.recall = [memory](const ProgressForm& form, TimePoint at) -> std::optional<double> {
+      const FormKeyView key{form.verb, form.tense, form.person};
+      if (!memory->Form(key)) return std::nullopt;
+      return ChanceOfRight(*memory, key, at);
+    };
+    data.outlook = LookAhead(DefaultRevisionScope(), *memory, KnownNow);
     ProgressWindow& window = Open(std::move(data));
-    window.resize(
-        window.sizeHint().expandedTo(window.ChartsPage->widget()->sizeHint() + QSize(40, 120)));
+    // Whole at 100 %; scaled up, on a 1280 × 800 screen, its parts scroll inside.
+    const qreal scale = window.devicePixelRatioF();
+    window.resize(scale > 1.01 ? QSize(1280, 760) / scale : window.sizeHint());
     window.HeatMap->setFocus();
     window.HeatMap->setCurrentIndex(window.HeatMap->model()->index(3, 0));
     Press(Qt::Key_Return);
     QApplication::processEvents();
-    const qreal scale = window.devicePixelRatioF();
     const QString name = scale > 1.01 ? QStringLiteral("progress-%1.png").arg(qRound(scale * 100))
                                       : QStringLiteral("progress.png");
     QVERIFY(window.grab().save(QDir(folder).filePath(name)));
