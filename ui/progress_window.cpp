@@ -127,7 +127,7 @@ void FitGrid(QTableView* view) {
   view->setMaximumSize(width, height);
   const int header = view->verticalHeader()->sizeHint().width();
   view->setMinimumSize(
-      std::min(width, header + 2 * view->horizontalHeader()->defaultSectionSize() + 24),
+      std::min(width, header + view->horizontalHeader()->defaultSectionSize() + 24),
       std::min(height, view->horizontalHeader()->sizeHint().height() +
                            3 * view->verticalHeader()->defaultSectionSize() + 24));
   view->updateGeometry();
@@ -160,6 +160,8 @@ QGroupBox* Group(QWidget* parent, const QString& title, const QString& objectNam
   QFont font = group->font();
   font.setBold(true);
   group->setFont(font);
+  // Narrow, the title is cut rather than the window scrolled sideways.
+  group->setMinimumWidth(12 * QFontMetrics(font).averageCharWidth());
   return group;
 }
 
@@ -224,6 +226,7 @@ ProgressWindow::ProgressWindow(ProgressWindowData data, QWidget* parent)
   top->addSpacing(16);
   Totals = new QLabel(this);
   Totals->setObjectName(QStringLiteral("ProgressTotals"));
+  Totals->setWordWrap(true);  // on a narrow or scaled-up screen, two lines rather than sideways
   top->addWidget(Totals, 1);
   ScopeChoice = new QComboBox(this);
   ScopeChoice->setObjectName(QStringLiteral("ScopeChoice"));
@@ -293,6 +296,8 @@ ProgressWindow::ProgressWindow(ProgressWindowData data, QWidget* parent)
   DataFile->setAccessibleName(fileCaption->text());
   DataFile->setToolTip(QStringLiteral("Sélectionne le chemin pour le copier (Ctrl+C)"));
   ShowFocusFrame(DataFile);
+  // A long path is cut where the window is narrow, whole in its tooltip and when selected.
+  DataFile->setMinimumWidth(8 * fontMetrics().averageCharWidth());
   fileCaption->setBuddy(DataFile);
   bottom->addWidget(DataFile, 1);
   ExportButton = new QPushButton(QStringLiteral("Exporter (CSV)…"), this);

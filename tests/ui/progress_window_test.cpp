@@ -417,10 +417,16 @@ class ProgressWindowTest : public QObject {
     data.outlook = RevisionOutlook{12, KnownNow};
     ProgressWindow& window = Open(std::move(data));
     QWidget* charts = window.ChartsPage->widget();
+    // On a 1280 × 800 screen, whatever the scale.
+    window.resize(window.size().boundedTo(QSize(1280, 760) / window.devicePixelRatioF()));
+    QApplication::processEvents();
     QVERIFY2(charts->width() <= window.ChartsPage->viewport()->width(),
              qPrintable(QStringLiteral("%1 > %2")
                             .arg(charts->width())
                             .arg(window.ChartsPage->viewport()->width())));
+    // Even scaled up, a 1280 pixels wide screen holds the window.
+    QVERIFY2(window.minimumSizeHint().width() <= 1280 / window.devicePixelRatioF(),
+             qPrintable(QString::number(window.minimumSizeHint().width())));
     if (window.devicePixelRatioF() > 1.01) return;  // scaled up: the rest needs a larger screen
 
     const QSize screen(1280, 800);
