@@ -107,7 +107,8 @@ ProgressWindowData Learner::ProgressData() const {
     return ChanceOfRight(*memory, key, at);
   };
   data.now = session_.clock.Now();
-  data.outlook = LookAhead(Scope(), *memory, data.now);
+  const RevisionOutlook outlook = LookAhead(Scope(), *memory, data.now);
+  data.due = ProgressWindowData::Due{outlook.dueNow, outlook.nextDue};
   data.utcOffset = utcOffset_;
   if (const std::optional<LearnerPlanChoice> choice = SavedChoice())
     data.plan = {choice->tenses, ChosenVerbs(*choice).verbs};

@@ -488,6 +488,7 @@ void ProgressWindow::BuildCharts() {
   ReviseButton = Plain(new QPushButton(QStringLiteral("Réviser ces formes"), detail));
   ReviseButton->setObjectName(QStringLiteral("ReviseButton"));
   ReviseButton->setToolTip(QStringLiteral("Une révision sur exactement ces formes"));
+  ReviseButton->setMinimumWidth(ReviseButton->sizeHint().width());
   detailTop->addWidget(ReviseButton, 0, Qt::AlignRight | Qt::AlignVCenter);
   bottom->addWidget(detail, 1);
 
@@ -560,12 +561,11 @@ void ProgressWindow::Refresh() {
   Mistakes->setCurrentIndex(mistakesModel_->index(0, 0));
 
   // The count « Ma révision » shows on the start screen and asks in its round.
-  DueLine->setVisible(data_.outlook.has_value());
-  if (data_.outlook) {
+  DueLine->setVisible(data_.due.has_value());
+  if (data_.due) {
+    const int due = data_.due->now;
     const QString next = QString::fromStdU16String(
-        NextDueText(data_.outlook->dueNow > 0 ? std::nullopt : data_.outlook->nextDue, data_.now,
-                    data_.utcOffset));
-    const int due = data_.outlook->dueNow;
+        NextDueText(due > 0 ? std::nullopt : data_.due->next, data_.now, data_.utcOffset));
     if (due > 0)
       DueLine->setText(
           QStringLiteral("À revoir aujourd'hui : %1 maintenant, celles de « Ma révision (%2) ».")

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "learning/progress_summary.h"
-#include "learning/revision.h"
 #include "quiz/answer_log.h"
 
 class QComboBox;
@@ -35,9 +34,13 @@ class WeakVerbsModel;
 struct ProgressWindowData {
   std::vector<AnswerRecord> attempts;  // every answer kept, in any order
   RecallFunction recall;               // the memory model's chance for a form; may be empty
-  // « Ma révision » as the start screen counts it: the forms due now and when the next fall due;
-  // nothing without a memory model.
-  std::optional<RevisionOutlook> outlook;
+  // « Ma révision » as the start screen counts it (learning's LookAhead): the forms due now and
+  // when the next fall due; nothing without a memory model.
+  struct Due {
+    int now = 0;
+    std::optional<TimePoint> next;
+  };
+  std::optional<Due> due;
   TimePoint now;
   std::chrono::minutes utcOffset{0};  // the learner's local time minus UTC
   ProgressScope plan;                 // the learner's plan; empty when none is chosen

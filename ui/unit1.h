@@ -3,7 +3,6 @@
 
 #include <QWidget>
 
-#include "learning/revision.h"
 #include "quiz/round_plan.h"
 #include "quiz/session.h"
 
@@ -18,6 +17,7 @@ namespace verbatelle {
 
 class Learner;
 class TForm2;
+struct RevisionOutlook;
 
 class TForm1 : public QWidget {
   Q_OBJECT

@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 
+#include "learning/revision.h"
 #include "tests/support/focus_seen.h"
 #include "tests/support/known_attempts.h"
 #include "tests/support/practice.h"
@@ -178,13 +179,13 @@ class ProgressWindowTest : public QObject {
   // The count due is « Ma révision »'s, handed in; with nothing due, when the next forms are.
   void TheCountDueIsTheRevisionsAndNothingDueSaysWhenNext() {
     ProgressWindowData data = KnownData();
-    data.outlook = RevisionOutlook{3, KnownNow};
+    data.due = ProgressWindowData::Due{3, KnownNow};
     ProgressWindow& window = Open(std::move(data));
     QCOMPARE(window.DueLine->text(),
              QStringLiteral("À revoir aujourd'hui : 3 formes maintenant, celles de « Ma révision "
                             "(3) »."));
     ProgressWindowData later = KnownData();
-    later.outlook = RevisionOutlook{0, KnownNow + std::chrono::minutes(3 * 60 + 49)};
+    later.due = ProgressWindowData::Due{0, KnownNow + std::chrono::minutes(3 * 60 + 49)};
     window.SetData(std::move(later));
     QCOMPARE(window.DueLine->text(),
              QStringLiteral("À revoir aujourd'hui : rien maintenant. Prochaines formes à revoir : "
@@ -414,7 +415,7 @@ class ProgressWindowTest : public QObject {
   void EveryPartIsInViewAt1280By800() {
     ProgressWindowData data = KnownData();
     data.attempts = GeneratePractice({.seed = 2026, .end = KnownNow, .days = 34});
-    data.outlook = RevisionOutlook{12, KnownNow};
+    data.due = ProgressWindowData::Due{12, KnownNow};
     ProgressWindow& window = Open(std::move(data));
     QWidget* charts = window.ChartsPage->widget();
     // On a 1280 × 800 screen, whatever the scale.
@@ -478,7 +479,8 @@ class ProgressWindowTest : public QObject {
       if (!memory->Form(key)) return std::nullopt;
       return ChanceOfRight(*memory, key, at);
     };
-    data.outlook = LookAhead(DefaultRevisionScope(), *memory, KnownNow);
+    const RevisionOutlook outlook = LookAhead(DefaultRevisionScope(), *memory, KnownNow);
+    data.due = ProgressWindowData::Due{outlook.dueNow, outlook.nextDue};
     ProgressWindow& window = Open(std::move(data));
     // Whole at 100 %; scaled up, on a 1280 × 800 screen, its parts scroll inside.
     const qreal scale = window.devicePixelRatioF();
