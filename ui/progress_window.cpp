@@ -488,8 +488,8 @@ void ProgressWindow::BuildCharts() {
   ReviseButton = Plain(new QPushButton(QStringLiteral("Réviser ces formes"), detail));
   ReviseButton->setObjectName(QStringLiteral("ReviseButton"));
   ReviseButton->setToolTip(QStringLiteral("Une révision sur exactement ces formes"));
-  ReviseButton->setMinimumWidth(ReviseButton->sizeHint().width());
-  detailTop->addWidget(ReviseButton, 0, Qt::AlignRight | Qt::AlignVCenter);
+  // Under the answers, so a narrow window never cuts it.
+  detailColumn->addWidget(ReviseButton, 0, Qt::AlignRight);
   bottom->addWidget(detail, 1);
 
   auto chooser = [this](QTableView* view, auto* model) {
