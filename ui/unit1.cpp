@@ -325,9 +325,13 @@ void TForm1::UpdateGuideLines(const RevisionOutlook& outlook) {
   PlanLine->setText(plan.isEmpty() ? QStringLiteral("Mon entraînement : pas encore choisi "
                                                     "(« Choisir mon entraînement… »)")
                                    : plan);
+  // Each line whole for a screen reader and in its tooltip; cut with « … » on the screen where
+  // a long plan would run past the window.
   for (QLabel* label : {GuideLine, RoundLine, PlanLine}) {
-    label->setToolTip(label->text());
-    label->setAccessibleName(label->text());
+    const QString whole = label->text();
+    label->setToolTip(whole);
+    label->setAccessibleName(whole);
+    label->setText(label->fontMetrics().elidedText(whole, Qt::ElideRight, label->width()));
   }
 }
 
