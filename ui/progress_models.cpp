@@ -428,10 +428,10 @@ QVariant WeakVerbsModel::data(const QModelIndex& index, int role) const {
   const bool missed = weak.missedLast > 0;
   const bool allMissed = weak.missedLast == weak.forms;
   const QString record = QStringLiteral("%1 sur %2").arg(right).arg(weak.attempts);
-  const QString last =
-      missed ? (weak.missedLast > 1 ? QStringLiteral("✗ %1 ratées").arg(weak.missedLast)
-                                    : QStringLiteral("✗ ratée"))
-             : QStringLiteral("✓ juste");
+  // The last answer: ✗ (with how many forms, when several were missed last) or ✓.
+  const QString last = missed ? (weak.missedLast > 1 ? QStringLiteral("✗ %1").arg(weak.missedLast)
+                                                     : QStringLiteral("✗"))
+                              : QStringLiteral("✓");
   switch (role) {
     case Qt::DisplayRole:
       switch (index.column()) {

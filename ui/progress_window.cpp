@@ -551,6 +551,9 @@ void ProgressWindow::Refresh() {
       calendarModel_->index(DayOfWeek(summary_.calendar.today), calendarModel_->columnCount() - 1));
   weakVerbsModel_->SetVerbs(summary_.weakVerbs, data_.utcOffset);
   WeakVerbs->resizeColumnsToContents();
+  // A long tense is cut (whole in the tooltip), so the record and the chance keep their room.
+  WeakVerbs->setColumnWidth(
+      1, std::min(WeakVerbs->columnWidth(1), 13 * fontMetrics().averageCharWidth()));
   WeakVerbs->setCurrentIndex(weakVerbsModel_->index(0, 0));
   mistakesModel_->SetBars(summary_.mistakes);
   Mistakes->resizeColumnsToContents();

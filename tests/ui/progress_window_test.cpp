@@ -152,7 +152,7 @@ class ProgressWindowTest : public QObject {
     QCOMPARE(Column(window.WeakVerbs, 0),
              (QStringList{"venir", "faire", "aller", "préférer", "finir"}));
     QCOMPARE(Cell(window.WeakVerbs, 2, 2), QStringLiteral("1 sur 3"));
-    QCOMPARE(Cell(window.WeakVerbs, 2, 3), QStringLiteral("✗ ratée"));
+    QCOMPARE(Cell(window.WeakVerbs, 2, 3), QStringLiteral("✗"));
     QCOMPARE(Cell(window.WeakVerbs, 2, 4), QStringLiteral("70\u00A0%"));  // aller, je, held
     QCOMPARE(Cell(window.WeakVerbs, 1, 4), QStringLiteral("à revoir"));   // faire, all missed
     QVERIFY(!window.WeakVerbs->model()->index(1, 4).data(BarRole).isValid());
