@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "engine/conjugate.h"
+#include "quiz/sentences.h"
 #include "quiz/tenses.h"
 
 namespace verbatelle {
@@ -19,12 +20,6 @@ constexpr std::int64_t MillisecondsADay = 24 * 60 * 60 * 1000;
 std::int64_t FloorDivide(std::int64_t value, std::int64_t by) {
   const std::int64_t quotient = value / by;
   return (value % by != 0 && (value < 0) != (by < 0)) ? quotient - 1 : quotient;
-}
-
-// The last millisecond of a local day, as a UTC time.
-TimePoint EndOfDay(std::int64_t day, std::chrono::minutes utcOffset) {
-  const std::int64_t offset = std::chrono::milliseconds(utcOffset).count();
-  return TimePoint(std::chrono::milliseconds((day + 1) * MillisecondsADay - offset - 1));
 }
 
 // The heat map's column for a person code: the person it addresses.
@@ -75,14 +70,19 @@ struct FormStats {
   int person = 0;
   int attempts = 0;
   int right = 0;
+  TimePoint lastAt;
+  bool missedLast = false;  // the latest answer was a miss
 };
 
 struct VerbTenseStats {
   int attempts = 0;
   int misses = 0;
   int forms = 0;
+  int missedLast = 0;
   double recallSum = 0;
   int recallCount = 0;
+  double heldSum = 0;
+  int heldCount = 0;
   std::vector<const AnswerRecord*> lastMisses;
 };
 
@@ -146,9 +146,14 @@ ProgressSummary SummariseProgress(const std::vector<AnswerRecord>& attempts,
     ++answersADay[LocalDay(record.answeredAt, options.utcOffset)];
 
     FormStats& form = forms[PackedForm(verb, record.tense, record.person)];
-    if (form.attempts == 0) form = {verb, record.tense, record.person, 0, 0};
+    if (form.attempts == 0)
+      form = {verb, record.tense, record.person, 0, 0, record.answeredAt, !right};
     ++form.attempts;
     form.right += right;
+    if (record.answeredAt >= form.lastAt) {
+      form.lastAt = record.answeredAt;
+      form.missedLast = !right;
+    }
     tensesAsked.insert(record.tense);
 
     VerbTenseStats& verbTense = verbTenses[VerbTenseKey(verb, record.tense)];
@@ -190,12 +195,10 @@ ProgressSummary SummariseProgress(const std::vector<AnswerRecord>& attempts,
       row.cells[column].person = PersonOfColumn(tense, column);
   }
   std::vector<std::array<std::pair<double, int>, HeatColumns>> recallSums(rowTenses.size());
+  std::vector<std::array<std::pair<double, int>, HeatColumns>> heldSums(rowTenses.size());
 
-  // Each practised form once: its chance now, and when it falls due.
-  const TimePoint endOfToday = EndOfDay(today, options.utcOffset);
-  const TimePoint endOfTomorrow = EndOfDay(today + 1, options.utcOffset);
-  const TimePoint endOfWeek = EndOfDay(today + 6, options.utcOffset);
-  auto due = [](const std::optional<double>& chance) { return chance && *chance < DueBelow; };
+  // Each practised form once: its chance at the moment asked, and whether it was missed last.
+  const TimePoint chanceAt = options.now + options.chanceAfter;
   ProgressForm asked;
   for (const auto& [key, form] : forms) {
     std::optional<double> chance;
@@ -203,17 +206,7 @@ ProgressSummary SummariseProgress(const std::vector<AnswerRecord>& attempts,
       asked.verb.assign(verbs[form.verb]);
       asked.tense = form.tense;
       asked.person = form.person;
-      chance = recall(asked, options.now);
-      // Memory only fades: a form not due by the end of the week is not due before.
-      if (chance && due(recall(asked, endOfWeek))) {
-        ++summary.due.week;
-        if (due(recall(asked, endOfTomorrow))) {
-          if (due(recall(asked, endOfToday)))
-            ++summary.due.today;
-          else
-            ++summary.due.tomorrow;
-        }
-      }
+      chance = recall(asked, chanceAt);
     }
 
     const int column = HeatColumn(form.tense, form.person);
@@ -222,26 +215,39 @@ ProgressSummary SummariseProgress(const std::vector<AnswerRecord>& attempts,
       ++cell.forms;
       cell.attempts += form.attempts;
       cell.right += form.right;
+      cell.missedLast += form.missedLast;
       if (chance) {
         recallSums[row->second][column].first += *chance;
         ++recallSums[row->second][column].second;
+        if (!form.missedLast) {
+          heldSums[row->second][column].first += *chance;
+          ++heldSums[row->second][column].second;
+        }
       }
     }
 
     VerbTenseStats& verbTense = verbTenses[VerbTenseKey(form.verb, form.tense)];
     ++verbTense.forms;
+    verbTense.missedLast += form.missedLast;
     if (chance) {
       verbTense.recallSum += *chance;
       ++verbTense.recallCount;
+      if (!form.missedLast) {
+        verbTense.heldSum += *chance;
+        ++verbTense.heldCount;
+      }
     }
   }
   for (std::size_t row = 0; row < summary.heatMap.size(); ++row)
-    for (int column = 0; column < HeatColumns; ++column)
+    for (int column = 0; column < HeatColumns; ++column) {
       if (const auto [sum, count] = recallSums[row][column]; count > 0)
         summary.heatMap[row].cells[column].recall = sum / count;
+      if (const auto [sum, count] = heldSums[row][column]; count > 0)
+        summary.heatMap[row].cells[column].heldRecall = sum / count;
+    }
 
-  // The verbs that fail most: the lowest chance first (the share of right answers where the
-  // model knows none of the verb's forms), then the most misses.
+  // The verbs that fail most: those with a form missed last first, then the lowest chance (the
+  // share of right answers where the model knows none of the verb's forms), then the most misses.
   for (const auto& [key, stats] : verbTenses) {
     if (stats.misses == 0) continue;
     WeakVerb& weak = summary.weakVerbs.emplace_back();
@@ -250,7 +256,9 @@ ProgressSummary SummariseProgress(const std::vector<AnswerRecord>& attempts,
     weak.attempts = stats.attempts;
     weak.misses = stats.misses;
     weak.forms = stats.forms;
+    weak.missedLast = stats.missedLast;
     if (stats.recallCount > 0) weak.recall = stats.recallSum / stats.recallCount;
+    if (stats.heldCount > 0) weak.heldRecall = stats.heldSum / stats.heldCount;
     for (const AnswerRecord* miss : stats.lastMisses) weak.lastMisses.push_back(*miss);
   }
   auto weakness = [](const WeakVerb& weak) {
@@ -258,6 +266,7 @@ ProgressSummary SummariseProgress(const std::vector<AnswerRecord>& attempts,
   };
   std::sort(summary.weakVerbs.begin(), summary.weakVerbs.end(),
             [&](const WeakVerb& left, const WeakVerb& right) {
+              if ((left.missedLast > 0) != (right.missedLast > 0)) return left.missedLast > 0;
               if (weakness(left) != weakness(right)) return weakness(left) < weakness(right);
               if (left.misses != right.misses) return left.misses > right.misses;
               if (left.verb != right.verb) return left.verb < right.verb;
@@ -287,8 +296,11 @@ ProgressSummary SummariseProgress(const std::vector<AnswerRecord>& attempts,
     bar.kind = kind;
     bar.count = stats.count;
     bar.example = *stats.newest;
-    const auto rightForms = SlotForms(bar.example.verb, bar.example.tense, bar.example.person);
-    if (!rightForms.empty()) bar.exampleRight = rightForms.front();
+    // As the learner's rounds ask it: a pronominal verb with its pronoun, a participle agreed.
+    const Question question{
+        bar.example.verb, bar.example.tense, bar.example.person, {}, bar.example.sentence};
+    const AnswerForms rightForms = AskedForms(question, PronominalAsking::PronounRequired);
+    if (!rightForms.empty()) bar.exampleRight = rightForms.shown.front();
   }
   std::sort(summary.mistakes.begin(), summary.mistakes.end(),
             [](const MistakeBar& left, const MistakeBar& right) {

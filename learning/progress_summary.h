@@ -1,7 +1,9 @@
-// The figures of « Mes progrès », computed from the learner's answers: how likely each tense and
-// person is to be answered right now, the verbs that fail most, the days practised, the kinds of
-// mistakes, and how many forms fall due soon. Pure data in, pure data out; the memory model is
-// asked through a function, so a test gives known chances and the app gives the model's.
+// The figures of « Mes progrès », computed from the learner's answers: for each tense and person
+// the learner's record (right answers of those given, forms whose last answer was wrong) beside
+// the chance of a right answer at a chosen moment, the verbs that fail most, the days practised
+// and the kinds of mistakes. Pure data in, pure data out; the memory model is asked through a
+// function, so a test gives known chances and the app gives the model's. How many forms are due
+// is not counted here: « Ma révision » counts them (learning/revision.h), once for every screen.
 #pragma once
 
 #include <array>
@@ -28,9 +30,6 @@ using ProgressForm = FormKey;
 // memory model holds no state for it.
 using RecallFunction = std::function<std::optional<double>(const ProgressForm& form, TimePoint at)>;
 
-// A practised form is due once its chance of being answered right falls below this.
-inline constexpr double DueBelow = 0.9;
-
 // What the figures cover: the answers in these tenses and of these verbs (an empty list takes
 // every tense or every verb).
 struct ProgressScope {
@@ -43,6 +42,9 @@ struct ProgressOptions {
   TimePoint now;
   // The learner's local time minus UTC: where days begin for the calendar and the due counts.
   std::chrono::minutes utcOffset{0};
+  // The chances are those at now + chanceAfter: a week ahead, whether a form holds until then
+  // without a review; none, the chance now.
+  std::chrono::hours chanceAfter{0};
   ProgressScope scope;
   int weakVerbRows = 30;
   int calendarWeeks = 12;
@@ -52,14 +54,21 @@ struct ProgressOptions {
 inline constexpr int HeatColumns = 6;
 
 struct HeatCell {
-  int person = -1;   // the person code this cell asks (the impératif's own codes); -1: none
-  int forms = 0;     // forms practised (verbs asked in this tense and person)
-  int attempts = 0;  // answers given
-  int right = 0;     // of which right
+  int person = -1;     // the person code this cell asks (the impératif's own codes); -1: none
+  int forms = 0;       // forms practised (verbs asked in this tense and person)
+  int attempts = 0;    // answers given
+  int right = 0;       // of which right
+  int missedLast = 0;  // forms whose latest answer was wrong or passed: not answered right since
   // The mean chance over the practised forms the memory model knows; nothing when it knows none.
   std::optional<double> recall;
+  // The same over the forms answered right since their last miss: what the cell may show as held.
+  std::optional<double> heldRecall;
   bool Applies() const { return person >= 0; }
   bool Asked() const { return attempts > 0; }
+  // Whether its chance may show as it is: a form missed last is never shown as known.
+  bool HeldSinceLastMiss() const { return missedLast == 0; }
+  // Every form practised here was missed last: nothing in the cell is held.
+  bool AllMissedLast() const { return forms > 0 && missedLast == forms; }
 };
 
 struct HeatRow {
@@ -74,7 +83,9 @@ struct WeakVerb {
   int attempts = 0;
   int misses = 0;  // wrong or passed
   int forms = 0;
+  int missedLast = 0;                    // forms whose latest answer was a miss
   std::optional<double> recall;          // mean over its practised forms the memory model knows
+  std::optional<double> heldRecall;      // the same over those not missed last
   std::vector<AnswerRecord> lastMisses;  // the newest first, at most three
 };
 
@@ -103,14 +114,10 @@ struct MistakeKind {
 struct MistakeBar {
   MistakeKind kind;
   int count = 0;
-  AnswerRecord example;         // the newest such miss
-  std::u16string exampleRight;  // a right form for it
-};
-
-struct DueCounts {
-  int today = 0;     // due by the end of today, those already due included
-  int tomorrow = 0;  // falling due during tomorrow
-  int week = 0;      // due by the end of the seventh day, today's included
+  AnswerRecord example;  // the newest such miss
+  // The form that was asked, whole and right as the round asks it: with its reflexive pronoun
+  // and its agreement (« se soient souvenus »).
+  std::u16string exampleRight;
 };
 
 struct ProgressTotals {
@@ -122,11 +129,11 @@ struct ProgressTotals {
 
 struct ProgressSummary {
   ProgressTotals totals;
-  std::vector<HeatRow> heatMap;     // the quiz's tenses in the start screen's order, then others
-  std::vector<WeakVerb> weakVerbs;  // the weakest first
+  std::vector<HeatRow> heatMap;  // the quiz's tenses in the start screen's order, then others
+  // The weakest first: those with a form missed last, then the lowest chance.
+  std::vector<WeakVerb> weakVerbs;
   PracticeCalendar calendar;
   std::vector<MistakeBar> mistakes;  // the most frequent first, passes last
-  DueCounts due;
   bool Empty() const { return totals.attempts == 0; }
 };
 

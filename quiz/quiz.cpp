@@ -296,8 +296,9 @@ void Quiz::CorrectMiss(std::u16string typed, bool passed, std::vector<std::u16st
     for (std::u16string_view form : SplitForms(question.answer))
       correction.markedForms.emplace_back(form);
   correction.accepted = std::move(accepted);
-  correction.text =
-      u"Faux !\nLa réponse était : \" " + CorrectionForms(correction.accepted) + u" \" !";
+  const bool answerOnly = passed && round_.Plan.pass == PassShown::AnswerOnly;
+  correction.text = (answerOnly ? u"" : u"Faux !\n") + std::u16string(u"La réponse était : \" ") +
+                    CorrectionForms(correction.accepted) + u" \" !";
   correction.sentence = CompletedText(question);
   correction.table = CorrectionTableFor(question, correction.typed, AskedReflexive(question));
   Record(passed ? AnswerVerdict::Passed : AnswerVerdict::Wrong, correction.typed,

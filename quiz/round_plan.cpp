@@ -169,6 +169,7 @@ RoundPlan ReplayPlan(const std::vector<Miss>& misses, RandomSource& random) {
   plan.leaveQuestion = LeavingRevision;
   plan.blanks = BlanksKept::BetweenWords;
   plan.hint = HintTense::Question;
+  plan.pass = PassShown::AnswerOnly;
   return plan;
 }
 
@@ -184,6 +185,7 @@ RoundPlan RevisionPlan(std::vector<PlannedQuestion> questions) {
   plan.leaveQuestion = LeavingRevision;
   plan.blanks = BlanksKept::BetweenWords;
   plan.hint = HintTense::Question;
+  plan.pass = PassShown::AnswerOnly;
   return plan;
 }
 
@@ -202,6 +204,7 @@ RoundPlan LearnerPlan(std::u16string name, std::vector<int> tenses,
   plan.leaveQuestion = LeavingPractice;
   plan.blanks = BlanksKept::BetweenWords;
   plan.hint = HintTense::Question;
+  plan.pass = PassShown::AnswerOnly;
   return plan;
 }
 
@@ -239,6 +242,7 @@ std::u16string PlanText(const RoundPlan& plan) {
   if (plan.blanks != written.blanks) text += u";blanks=kept";
   if (plan.reflexivePronoun == PronominalAsking::PronounRequired) text += u";pronoun=required";
   if (plan.hint != written.hint) text += u";hint=question";
+  if (plan.pass != written.pass) text += u";pass=answer";
   return text;
 }
 
@@ -248,7 +252,7 @@ std::optional<RoundPlan> ParsePlanText(std::u16string_view text) {
     std::u16string_view name;
     bool optional;
   };
-  static constexpr std::array<Key, 16> keys = {{
+  static constexpr std::array<Key, 17> keys = {{
       {u"v", false},
       {u"kind", false},
       {u"name", true},
@@ -265,6 +269,7 @@ std::optional<RoundPlan> ParsePlanText(std::u16string_view text) {
       {u"blanks", true},
       {u"pronoun", true},
       {u"hint", true},
+      {u"pass", true},
   }};
   std::array<std::optional<std::u16string_view>, keys.size()> values;
   std::size_t next = 0;
@@ -374,6 +379,10 @@ std::optional<RoundPlan> ParsePlanText(std::u16string_view text) {
   if (const auto hint = value(u"hint")) {
     if (*hint != u"question") return std::nullopt;
     plan.hint = HintTense::Question;
+  }
+  if (const auto pass = value(u"pass")) {
+    if (*pass != u"answer") return std::nullopt;
+    plan.pass = PassShown::AnswerOnly;
   }
   if (!plan.IsPlayable()) return std::nullopt;
   return plan;

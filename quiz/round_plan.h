@@ -59,6 +59,14 @@ enum class RightAnswerShown {
   BesideAnswer,
 };
 
+// How a question the learner passed (« Je ne sais pas ») is answered.
+enum class PassShown {
+  // « Faux ! » and the answer, as for a wrong answer: the written quiz.
+  AsWrong,
+  // « La réponse était : … » alone: an honest pass is no wrong answer.
+  AnswerOnly,
+};
+
 struct RoundPlan {
   RoundKind kind = RoundKind::Quiz;
   // The name a learner gave their own plan, shown on the quiz screen; empty otherwise.
@@ -87,6 +95,7 @@ struct RoundPlan {
   bool namesTense = true;
   BlanksKept blanks = BlanksKept::AsTheAnswerNeeds;
   HintTense hint = HintTense::Present;
+  PassShown pass = PassShown::AsWrong;
 
   // How many questions the round asks: the fixed list's size, or questionCount.
   int Length() const;
@@ -109,7 +118,7 @@ RoundPlan WrittenQuiz(int tense);
 // every plan below, it says « Juste ! » beside the answer, wants a pronominal verb's reflexive
 // pronoun in every tense, asks its own leaving question (« Abandonner cette révision ? »), keeps
 // the blanks typed between words in every tense and gives the answer box's example in the
-// question's tense.
+// question's tense, and answers a pass with « La réponse était : … », not « Faux ! ».
 RoundPlan ReplayPlan(const std::vector<Miss>& misses, RandomSource& random);
 
 // « Ma révision »: questions chosen elsewhere, asked in the order given.
@@ -125,9 +134,9 @@ RoundPlan LearnerPlan(std::u16string name, std::vector<int> tenses,
 //   v=1;kind=quiz;tenses=0;verbs=pool;questions=20;draw=written;repeat=no;end=Fini !%0AScore…
 // Keys come in this order; "name" (after kind) and "ask" (a fixed list, "verb:tense:person"
 // joined by ",", with ":SENTENCE" after a question asked in a sentence) only when set, and after
-// "end" "right=beside", "leave", "tense=hidden", "blanks=kept", "pronoun=required" and
-// "hint=question" only when they are not the written quiz's. The verbs are "pool" when they are
-// the verb pool. In values,
+// "end" "right=beside", "leave", "tense=hidden", "blanks=kept", "pronoun=required",
+// "hint=question" and "pass=answer" only when they are not the written quiz's. The verbs are "pool"
+// when they are the verb pool. In values,
 // "%", ";", "=", "," and line breaks are written %25, %3B, %3D, %2C, %0A, and ":" in the fixed
 // list's verbs %3A.
 std::u16string PlanText(const RoundPlan& plan);

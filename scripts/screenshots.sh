@@ -190,3 +190,16 @@ sentence_pictures="$(dirname "$app")/../tests/ui/sentences_ui_tests"
 if [ -z "$suffix" ] && [ -x "$sentence_pictures" ]; then
   VERBATELLE_SCREENSHOTS="$out" "$sentence_pictures" screenshots >/dev/null
 fi
+
+# The start screen and « Mes progrès » over a month of practice, right and wrong answers mixed, as
+# the screen tests draw them from the answers they keep (the start screen's first shot above is a
+# learner's first start, with nothing kept).
+tests_dir="$(dirname "$app")/../tests/ui"
+for drawing in "app_ui_tests drawsTheStartScreenOverAMonthOfPractice" \
+               "progress_window_ui_tests DrawsAMonthOfPractice"; do
+  set -- $drawing
+  if [ -x "$tests_dir/$1" ]; then
+    VERBATELLE_SCREENSHOT_DIR="$out" "$tests_dir/$1" "$2" >/dev/null
+    echo "drew $2 into $out"
+  fi
+done

@@ -25,6 +25,8 @@ VerbatelleApp::VerbatelleApp(const AppOptions& options, RandomSource& random, Cl
   if (store_) {
     store_->BackUpInBackground();
     desk_ = std::make_unique<RevisionDesk>(*store_);
+    // A long log is read while the start screen is drawn.
+    desk_->ReadMemoryLater();
   }
   session_ = std::make_unique<Session>(random, clock,
                                        desk_ ? static_cast<AnswerLog&>(*desk_) : NoAnswerLog());

@@ -7,6 +7,7 @@
 #include "engine/conjugate.h"
 #include "progress/form_state.h"
 #include "quiz/diagnose.h"
+#include "ui/progress_models.h"
 
 namespace verbatelle {
 
@@ -97,13 +98,16 @@ std::vector<Miss> Learner::MissesToReview() const {
 ProgressWindowData Learner::ProgressData() const {
   ProgressWindowData data;
   for (KeptAttempt& attempt : store_.Attempts()) data.attempts.push_back(std::move(attempt.record));
-  auto states = std::make_shared<MemoryStates>(MemoryStatesOf(store_.FormStates()));
-  data.recall = [states](const ProgressForm& form, TimePoint at) -> std::optional<double> {
-    const auto found = states->find(FormKeyView{form.verb, form.tense, form.person});
-    if (found == states->end()) return std::nullopt;
-    return Retrievability(found->second, at);
+  // One memory for the chances and the count due, the one « Ma révision » chooses from.
+  auto memory = std::make_shared<RevisionMemory>(Memory());
+  data.recall = [memory](const ProgressForm& form, TimePoint at) -> std::optional<double> {
+    const FormKeyView key{form.verb, form.tense, form.person};
+    if (!memory->Form(key)) return std::nullopt;
+    return ChanceOfRight(*memory, key, at);
   };
   data.now = session_.clock.Now();
+  const RevisionOutlook outlook = LookAhead(Scope(), *memory, data.now);
+  data.due = ProgressWindowData::Due{outlook.dueNow, outlook.nextDue};
   data.utcOffset = utcOffset_;
   if (const std::optional<LearnerPlanChoice> choice = SavedChoice())
     data.plan = {choice->tenses, ChosenVerbs(*choice).verbs};
@@ -117,6 +121,39 @@ ProgressWindowData Learner::ProgressData() const {
     data.dataFile = QString::fromStdU16String(store_.FilePath().u16string());
   }
   return data;
+}
+
+Learner::RevisionPreview Learner::PreviewRevision(int questionCount) const {
+  const TimePoint now = session_.clock.Now();
+  RevisionDesk& desk = Desk();
+  const RevisionMemory& memory = desk.Memory();
+  // The forms due come first in a round: as many as the start screen's count, the round allowing.
+  RevisionPreview preview;
+  int practised = 0;
+  for (const FormKey& form : desk.Choose(now, questionCount)) {
+    if (memory.Form(FormKeyView{form.verb, form.tense, form.person}))
+      ++practised;
+    else
+      ++preview.fresh;
+  }
+  preview.due = std::min(practised, desk.Outlook(now).dueNow);
+  preview.ahead = practised - preview.due;
+  return preview;
+}
+
+bool Learner::MemoryRead() const { return desk_.MemoryRead(); }
+
+QString Learner::PlanLine() const {
+  const std::optional<LearnerPlanChoice> choice = SavedChoice();
+  if (!choice) return {};
+  QStringList tenses;
+  for (int tense : choice->tenses) tenses << TenseCaption(tense);
+  const int verbs = static_cast<int>(ChosenVerbs(*choice).verbs.size());
+  return QStringLiteral("Mon entraînement : %1 · %2 verbe%3 · %4 questions")
+      .arg(tenses.join(QStringLiteral(", ")))
+      .arg(verbs)
+      .arg(verbs > 1 ? QStringLiteral("s") : QString())
+      .arg(choice->questionCount);
 }
 
 QString Learner::TakeMessages() {

@@ -28,6 +28,7 @@ class Learner {
   Learner(Session& session, RevisionDesk& desk, std::chrono::minutes utcOffset = LocalUtcOffset());
 
   Session& SessionOf() { return session_; }
+  std::chrono::minutes UtcOffset() const { return utcOffset_; }
   ProgressStore& Store() { return store_; }
 
   // The learner's saved plan; nothing until they save one.
@@ -40,6 +41,9 @@ class Learner {
   RevisionScope Scope() const;
   // The learner's memory of each form, from their answers in time order.
   const RevisionMemory& Memory() const;
+  // Whether the memory is read (the app reads it on a thread of its own at start-up); until then
+  // every figure from it waits for the read.
+  bool MemoryRead() const;
   // How many questions are due now, and when the next fall due.
   RevisionOutlook Outlook() const;
 
@@ -56,8 +60,20 @@ class Learner {
   // Erases every answer, the plan and the backups, and the memory read from them.
   bool EraseEverything() { return desk_.EraseEverything(); }
 
-  // What « Mes progrès » shows now.
+  // What « Mes progrès » shows now: every chance is ChanceOfRight's on the learner's memory, the
+  // forms due are Outlook()'s.
   ProgressWindowData ProgressData() const;
+
+  // What « Ma révision » would ask now, as the start screen tells it.
+  struct RevisionPreview {
+    int due = 0;    // forms due now
+    int fresh = 0;  // forms never answered
+    int ahead = 0;  // practised forms not yet due, revised ahead of time
+  };
+  RevisionPreview PreviewRevision(int questionCount = QuestionsPerRound) const;
+  // The saved plan in one line: "Mon entraînement : présent, futur simple · 12 verbes · 20
+  // questions"; empty while the learner has saved none.
+  QString PlanLine() const;
 
   // The store's sentences not yet shown, joined into one message; empty when there are none.
   QString TakeMessages();

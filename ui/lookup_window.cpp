@@ -26,6 +26,7 @@
 #include "conjugator/text.h"
 #include "engine/conjugate.h"
 #include "engine/reform.h"
+#include "ui/focus_frame.h"
 #include "ui/fonts.h"
 
 namespace verbatelle {
@@ -283,6 +284,7 @@ LookupWindow::LookupWindow(QWidget* parent) : QDialog(parent) {
   SuggestionsLabel->setObjectName(QStringLiteral("SuggestionsLabel"));
   SuggestionList = new QListWidget(this);
   SuggestionList->setObjectName(QStringLiteral("SuggestionList"));
+  ShowFocusFrame(SuggestionList);
   SuggestionList->setFont(ScreenFont(15));
   SuggestionList->setAccessibleName(QStringLiteral("Verbes proches"));
   SuggestionList->setAccessibleDescription(
@@ -299,6 +301,7 @@ LookupWindow::LookupWindow(QWidget* parent) : QDialog(parent) {
 
   Table = new QTextBrowser(this);
   Table->setObjectName(QStringLiteral("Table"));
+  ShowFocusFrame(Table);
   Table->setFont(ScreenFont(15));
   Table->setOpenLinks(false);
   Table->setTabChangesFocus(true);

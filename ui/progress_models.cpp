@@ -11,6 +11,7 @@
 
 #include "conjugator/identify.h"
 #include "engine/conjugate.h"
+#include "quiz/answer_forms.h"
 #include "ui/learner_text.h"
 
 namespace verbatelle {
@@ -50,7 +51,8 @@ QString VerdictText(AnswerVerdict verdict) {
   return {};
 }
 
-// The chance a cell or a row shows: the memory model's, or else the share of right answers.
+// The chance a cell or a row shows: the memory model's a week ahead, or else the share of right
+// answers.
 struct ShownChance {
   double value = 0;
   bool estimated = false;
@@ -70,7 +72,24 @@ QString ChanceSentence(const ShownChance& chance) {
   if (chance.estimated)
     return QStringLiteral("%1 de réponses justes (pas encore de prévision)")
         .arg(PercentText(chance.value));
-  return QStringLiteral("%1 de chances de réussir maintenant").arg(PercentText(chance.value));
+  return QStringLiteral("%1 de chances de réussir dans %2 jours sans réviser")
+      .arg(PercentText(chance.value))
+      .arg(ChanceDays);
+}
+
+// "3/5": right answers of those given.
+QString RecordText(int right, int attempts) {
+  return QStringLiteral("%1/%2").arg(right).arg(attempts);
+}
+
+QString MissedLastSentence(int missedLast) {
+  return missedLast > 1 ? QStringLiteral(
+                              "%1 formes ratées la dernière fois, pas encore réussies "
+                              "depuis : à revoir")
+                              .arg(missedLast)
+                        : QStringLiteral(
+                              "une forme ratée la dernière fois, pas encore réussie "
+                              "depuis : à revoir");
 }
 
 QString ShortDate(TimePoint at, std::chrono::minutes utcOffset) {
@@ -99,9 +118,8 @@ int StepOfChance(double chance) {
 }
 
 QString ChanceBandText(int step) {
-  static const char* const bands[PaletteSteps] = {"moins de 50\u00A0%", "50 à 69\u00A0%",
-                                                  "70 à 79\u00A0%",     "80 à 89\u00A0%",
-                                                  "90 à 94\u00A0%",     "95\u00A0% et plus"};
+  static const char* const bands[PaletteSteps] = {"< 50\u00A0%",  "50–69\u00A0%", "70–79\u00A0%",
+                                                  "80–89\u00A0%", "90–94\u00A0%", "95–100\u00A0%"};
   return QString::fromUtf8(bands[std::clamp(step, 0, PaletteSteps - 1)]);
 }
 
@@ -127,6 +145,8 @@ QString AnswersBandText(int step) {
 
 QBrush NotAskedBrush() { return QBrush(QColor(0x9E9E9E), Qt::BDiagPattern); }
 
+QBrush MissedLastBrush() { return QBrush(QColor(0xF4A582)); }
+
 QString PercentText(double fraction) {
   return QStringLiteral("%1\u00A0%").arg(qRound(std::clamp(fraction, 0.0, 1.0) * 100));
 }
@@ -145,26 +165,28 @@ QString TenseCaption(int tense) { return Text(ShortTenseName(tense)); }
 
 QString MistakeKindText(const MistakeKind& kind) {
   if (kind.verdict == AnswerVerdict::Passed) return QStringLiteral("Questions passées");
-  const std::u16string_view code = DiagnosisKindCode(kind.diagnosis);
-  struct Name {
-    std::u16string_view code;
-    const char* text;
-  };
-  static constexpr Name names[] = {
-      {u"accents", "Accents"},
-      {u"other-person", "Autre personne"},
-      {u"other-tense", "Autre temps"},
-      {u"regular-pattern", "Modèle régulier sur un verbe irrégulier"},
-      {u"pronoun", "Pronom tapé avec la forme"},
-      {u"one-letter", "Une lettre de travers"},
-      {u"auxiliary", "Auxiliaire"},
-      {u"agreement", "Accord du participe"},
-      {u"sentence-tense", "Temps que la phrase ne demande pas"},
-      {u"none", "Autre erreur"},
-  };
-  for (const Name& name : names)
-    if (name.code == code) return QString::fromUtf8(name.text);
-  return code.empty() ? QStringLiteral("Autre erreur") : Text(code);
+  switch (kind.diagnosis) {
+    case DiagnosisKind::None: return QStringLiteral("Autre erreur");
+    case DiagnosisKind::OtherPerson: return QStringLiteral("Autre personne");
+    case DiagnosisKind::OtherTense: return QStringLiteral("Autre temps");
+    case DiagnosisKind::Accents: return QStringLiteral("Accents");
+    case DiagnosisKind::Pronoun: return QStringLiteral("Pronom tapé avec la forme");
+    case DiagnosisKind::RegularPattern:
+      return QStringLiteral("Modèle régulier sur un verbe irrégulier");
+    case DiagnosisKind::OneLetter: return QStringLiteral("Une lettre de travers");
+    case DiagnosisKind::Infinitive: return QStringLiteral("Infinitif au lieu de la forme");
+    case DiagnosisKind::StemSpelling: return QStringLiteral("Orthographe du radical");
+    case DiagnosisKind::AccentsAndOtherForm: return QStringLiteral("Accents et autre forme");
+    case DiagnosisKind::PersonStem: return QStringLiteral("Radical d'une autre personne");
+    case DiagnosisKind::MissingBlank: return QStringLiteral("Espace oublié entre les mots");
+    case DiagnosisKind::Auxiliary: return QStringLiteral("Auxiliaire");
+    case DiagnosisKind::Participle: return QStringLiteral("Participe passé");
+    case DiagnosisKind::AvoirAgreement: return QStringLiteral("Accord du participe avec avoir");
+    case DiagnosisKind::EtreAgreement: return QStringLiteral("Accord du participe avec être");
+    case DiagnosisKind::ReflexivePronoun: return QStringLiteral("Pronom réfléchi");
+    case DiagnosisKind::SentenceTense: return QStringLiteral("Temps que la phrase ne demande pas");
+  }
+  return QStringLiteral("Autre erreur");
 }
 
 QString FormText(std::u16string_view verb, int tense, int person) {
@@ -249,14 +271,24 @@ QString HeatMapModel::TitleAt(const QModelIndex& index) const {
 QVariant HeatMapModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const HeatCell& cell = rows_[index.row()].cells[index.column()];
-  const std::optional<ShownChance> chance = ChanceOf(cell.recall, cell.attempts, cell.right);
+  // The chance shown is the forms' held since their last miss; those missed last are counted
+  // apart (« ✗ 2 ») and never shown as known.
+  const int heldForms = cell.forms - cell.missedLast;
+  const std::optional<ShownChance> chance =
+      cell.AllMissedLast() ? std::nullopt : ChanceOf(cell.heldRecall, cell.attempts, cell.right);
+  const bool allMissed = cell.AllMissedLast();
   switch (role) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: {
       if (!cell.Applies()) return QString();
-      return chance ? ChanceText(*chance) : QStringLiteral("—");
+      if (!cell.Asked()) return QStringLiteral("—");
+      QString record = RecordText(cell.right, cell.attempts);
+      if (!cell.HeldSinceLastMiss()) record += QStringLiteral(" ✗%1").arg(cell.missedLast);
+      return record + u'\n' + (allMissed ? QStringLiteral("à revoir") : ChanceText(*chance));
+    }
     case Qt::BackgroundRole:
       if (!cell.Applies()) return QBrush(QColor(0xEEEEEE));
-      return chance ? QBrush(PaletteStep(StepOfChance(chance->value))) : NotAskedBrush();
+      if (!cell.Asked()) return NotAskedBrush();
+      return allMissed ? MissedLastBrush() : QBrush(PaletteStep(StepOfChance(chance->value)));
     case Qt::ForegroundRole:
       return chance ? TextOnStep(StepOfChance(chance->value)) : QColor(Qt::black);
     case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
@@ -264,12 +296,21 @@ QVariant HeatMapModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleTextRole: {
       const QString title = TitleAt(index);
       if (!cell.Applies()) return title + QStringLiteral(" : pas de cette personne à ce temps");
-      if (!chance) return title + QStringLiteral(" : pas encore demandé");
-      return QStringLiteral("%1 : %2 ; %3, %4 dont %5 justes")
-          .arg(title, ChanceSentence(*chance),
-               Counted(cell.forms, "verbe pratiqué", "verbes pratiqués"),
-               Counted(cell.attempts, "réponse", "réponses"))
-          .arg(cell.right);
+      if (!cell.Asked()) return title + QStringLiteral(" : pas encore demandé");
+      QString text = QStringLiteral("%1 : %2 justes sur %3, %4")
+                         .arg(title)
+                         .arg(cell.right)
+                         .arg(Counted(cell.attempts, "réponse", "réponses"),
+                              Counted(cell.forms, "verbe pratiqué", "verbes pratiqués"));
+      if (chance)
+        text += QStringLiteral(" ; %1%2").arg(
+            ChanceSentence(*chance),
+            cell.HeldSinceLastMiss()
+                ? QString()
+                : QStringLiteral(" pour %1").arg(Counted(heldForms, "verbe tenu", "verbes tenus")));
+      if (!cell.HeldSinceLastMiss())
+        text += QStringLiteral(" ; ") + MissedLastSentence(cell.missedLast);
+      return text;
     }
     case Qt::AccessibleDescriptionRole:
       return QStringLiteral("Entrée : voir les réponses et réviser ces formes");
@@ -370,7 +411,7 @@ int WeakVerbsModel::rowCount(const QModelIndex& parent) const {
 }
 
 int WeakVerbsModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : 4;
+  return parent.isValid() ? 0 : 5;
 }
 
 QString WeakVerbsModel::TitleAt(const QModelIndex& index) const {
@@ -382,19 +423,30 @@ QString WeakVerbsModel::TitleAt(const QModelIndex& index) const {
 QVariant WeakVerbsModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const WeakVerb& weak = verbs_[index.row()];
-  const ShownChance chance = *ChanceOf(weak.recall, weak.attempts, weak.attempts - weak.misses);
-  const QString misses = QStringLiteral("%1 sur %2").arg(weak.misses).arg(weak.attempts);
+  const int right = weak.attempts - weak.misses;
+  const ShownChance chance = *ChanceOf(weak.heldRecall, weak.attempts, right);
+  const bool missed = weak.missedLast > 0;
+  const bool allMissed = weak.missedLast == weak.forms;
+  const QString record = QStringLiteral("%1 sur %2").arg(right).arg(weak.attempts);
+  // The last answer: ✗ (with how many forms, when several were missed last) or ✓.
+  const QString last = missed ? (weak.missedLast > 1 ? QStringLiteral("✗ %1").arg(weak.missedLast)
+                                                     : QStringLiteral("✗"))
+                              : QStringLiteral("✓");
   switch (role) {
     case Qt::DisplayRole:
       switch (index.column()) {
         case 0: return Text(weak.verb);
         case 1: return TenseCaption(weak.tense);
-        case 2: return ChanceText(chance);
-        case 3: return misses;
+        case 2: return record;
+        case 3: return last;
+        case 4: return allMissed ? QStringLiteral("à revoir") : ChanceText(chance);
       }
       return {};
     case BarRole:
-      if (index.column() == 2) return chance.value;
+      if (index.column() == 4 && !allMissed) return chance.value;
+      return {};
+    case Qt::BackgroundRole:
+      if (index.column() == 3 && missed) return MissedLastBrush();
       return {};
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole: {
@@ -403,8 +455,12 @@ QVariant WeakVerbsModel::data(const QModelIndex& index, int role) const {
         lastMisses << QStringLiteral("%1 (%2, %3)")
                           .arg(TypedText(miss), Text(PersonPronoun(miss.person, miss.tense)),
                                ShortDate(miss.answeredAt, utcOffset_));
-      return QStringLiteral("%1 : %2 ; ratés %3. Dernières réponses fausses : %4")
-          .arg(TitleAt(index), ChanceSentence(chance), misses,
+      return QStringLiteral("%1 : %2 justes ; %3. Dernières réponses fausses : %4")
+          .arg(TitleAt(index), record,
+               allMissed ? MissedLastSentence(weak.missedLast)
+               : missed  ? ChanceSentence(chance) + QStringLiteral(" pour les autres formes ; ") +
+                              MissedLastSentence(weak.missedLast)
+                        : ChanceSentence(chance),
                lastMisses.join(QStringLiteral(", ")));
     }
   }
@@ -413,8 +469,14 @@ QVariant WeakVerbsModel::data(const QModelIndex& index, int role) const {
 
 QVariant WeakVerbsModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
-  static const char* const titles[] = {"Verbe", "Temps", "Chances", "Ratés"};
-  return section >= 0 && section < 4 ? QString::fromUtf8(titles[section]) : QVariant();
+  switch (section) {
+    case 0: return QStringLiteral("Verbe");
+    case 1: return QStringLiteral("Temps");
+    case 2: return QStringLiteral("Justes");
+    case 3: return QStringLiteral("Dernière");
+    case 4: return QStringLiteral("Dans %1 jours").arg(ChanceDays);
+  }
+  return {};
 }
 
 std::optional<ProgressSelection> WeakVerbsModel::SelectionAt(const QModelIndex& index) const {
@@ -450,11 +512,12 @@ QVariant MistakesModel::data(const QModelIndex& index, int role) const {
                                   : QStringLiteral("%1 pour %2 (%3)")
                                         .arg(Quoted(example.typed), Quoted(bar.exampleRight), form);
   // The table shows the verb and the two forms; the tooltip names the tense and the person too.
+  const QString verb = Text(QuestionVerbName(example.verb, PronominalAsking::PronounRequired));
   const QString shortExample =
       example.verdict == AnswerVerdict::Passed
-          ? QStringLiteral("%1 : %2").arg(Text(example.verb), Quoted(bar.exampleRight))
+          ? QStringLiteral("%1 : %2").arg(verb, Quoted(bar.exampleRight))
           : QStringLiteral("%1 : %2 pour %3")
-                .arg(Text(example.verb), Quoted(example.typed), Quoted(bar.exampleRight));
+                .arg(verb, Quoted(example.typed), Quoted(bar.exampleRight));
   switch (role) {
     case Qt::DisplayRole:
       switch (index.column()) {

@@ -28,6 +28,11 @@ int StepOfAnswers(int answers);
 QString AnswersBandText(int step);
 // The grey, hatched, of a cell never asked.
 QBrush NotAskedBrush();
+// The shade of a cell or a row with a form missed last: apart from the chances' scale, so a form
+// not yet answered right since its miss never reads as known.
+QBrush MissedLastBrush();
+// The days the chances look ahead: whether a form holds that long without a review.
+inline constexpr int ChanceDays = 7;
 
 // "86 %", with a no-break space.
 QString PercentText(double fraction);
@@ -36,8 +41,7 @@ QString DayText(std::int64_t day);
 // "jeu. 17 déc. 2026, 10:30", in the learner's local time.
 QString AttemptTimeText(TimePoint at, std::chrono::minutes utcOffset);
 QString TenseCaption(int tense);
-// « accents », « autre personne », … for each kind of miss; a kind this build has no words for
-// is named by its record word.
+// « Accents », « Autre personne », … for each kind of miss, in French.
 QString MistakeKindText(const MistakeKind& kind);
 // "aller, futur simple, je".
 QString FormText(std::u16string_view verb, int tense, int person);

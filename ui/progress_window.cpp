@@ -17,23 +17,51 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <functional>
 
+#include "ui/focus_frame.h"
 #include "ui/fonts.h"
+#include "ui/learner.h"
 #include "ui/progress_models.h"
 
 namespace verbatelle {
 
 namespace {
 
+// A paragraph that wraps: it asks for the width given and the lines that width takes, not for
+// the narrow, tall box a wrapping label asks for by default.
+class Paragraph : public QLabel {
+ public:
+  Paragraph(const QString& text, int preferredWidth, QWidget* parent)
+      : QLabel(text, parent), preferredWidth_(preferredWidth) {
+    setWordWrap(true);
+  }
+  QSize sizeHint() const override {
+    return QSize(preferredWidth_, heightForWidth(preferredWidth_));
+  }
+
+ private:
+  int preferredWidth_;
+};
+
 // A table whose cell or row the learner chooses by a click, Enter or Return.
 class ChoosingTableView : public QTableView {
  public:
   using QTableView::QTableView;
   std::function<void(const QModelIndex&)> onChoose;
+  // The rows a list asks room for; 0: the view's own size.
+  int rowsWanted = 0;
+
+  QSize sizeHint() const override {
+    const QSize hint = QTableView::sizeHint();
+    if (rowsWanted <= 0) return hint;
+    return QSize(hint.width(), 2 * frameWidth() + horizontalHeader()->sizeHint().height() +
+                                   rowsWanted * verticalHeader()->defaultSectionSize());
+  }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
@@ -58,11 +86,13 @@ ChoosingTableView* MakeTable(QWidget* parent, const QString& objectName, const Q
   view->setWordWrap(false);
   view->horizontalHeader()->setHighlightSections(false);
   view->verticalHeader()->setHighlightSections(false);
+  ShowFocusFrame(view);
   return view;
 }
 
-// A list of rows, one chosen at a time.
-void MakeRowList(QTableView* view) {
+// A list of rows, one chosen at a time, room asked for three.
+void MakeRowList(ChoosingTableView* view) {
+  view->rowsWanted = 3;
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   view->verticalHeader()->setVisible(false);
@@ -70,14 +100,15 @@ void MakeRowList(QTableView* view) {
   view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
 }
 
-// A grid of shaded cells: no selection colour over the shades, squares of one size, and the whole
-// grid in view.
+// A grid of shaded cells: no selection colour over the shades, squares of one size, the whole
+// grid in view where there is room, scrolled inside where there is not.
 void MakeGrid(QTableView* view, int cellWidth, int cellHeight) {
   view->setSelectionMode(QAbstractItemView::NoSelection);
   view->setShowGrid(true);
   view->setGridStyle(Qt::SolidLine);
-  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   view->horizontalHeader()->setDefaultSectionSize(cellWidth);
@@ -92,47 +123,32 @@ void FitGrid(QTableView* view) {
     width += view->columnWidth(column);
   int height = 2 * view->frameWidth() + view->horizontalHeader()->sizeHint().height();
   for (int row = 0; row < view->model()->rowCount(); ++row) height += view->rowHeight(row);
-  view->setFixedSize(width, height);
+  // Whole where it fits; a few cells and scroll bars where the screen is small or scaled up.
+  view->setMaximumSize(width, height);
+  const int header = view->verticalHeader()->sizeHint().width();
+  view->setMinimumSize(
+      std::min(width, header + view->horizontalHeader()->defaultSectionSize() + 24),
+      std::min(height, view->horizontalHeader()->sizeHint().height() +
+                           3 * view->verticalHeader()->defaultSectionSize() + 24));
+  view->updateGeometry();
 }
 
-// One swatch of a legend, its band's words beside it.
-QWidget* Swatch(QWidget* parent, const QBrush& brush, const QString& text) {
-  auto* item = new QWidget(parent);
-  auto* row = new QHBoxLayout(item);
-  row->setContentsMargins(0, 0, 8, 0);
-  row->setSpacing(4);
-  auto* square = new QLabel(item);
-  const int side = item->fontMetrics().height();
-  square->setFixedSize(side, side);
-  square->setFrameShape(QFrame::Box);
-  square->setAutoFillBackground(true);
-  QPalette palette = square->palette();
-  palette.setBrush(QPalette::Window, brush);
-  square->setPalette(palette);
-  row->addWidget(square);
-  row->addWidget(new QLabel(text, item));
-  return item;
-}
-
+// A legend in one paragraph that wraps where the window is narrow: the caption, then each band's
+// shade as a small square with its words beside it.
 QWidget* Legend(QWidget* parent, const QString& caption,
-                const std::vector<std::pair<QBrush, QString>>& bands) {
-  auto* legend = new QWidget(parent);
-  auto* layout = new QGridLayout(legend);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setHorizontalSpacing(4);
-  layout->setVerticalSpacing(2);
-  auto* title = new QLabel(caption, legend);
-  layout->addWidget(title, 0, 0, 1, 3);
+                const std::vector<std::pair<QBrush, QString>>& bands, int preferredWidth) {
+  QString html = caption.toHtmlEscaped();
   QStringList spoken;
-  int place = 0;
   for (const auto& [brush, text] : bands) {
-    const bool aloneOnItsRow = place % 3 == 0 && place + 1 == static_cast<int>(bands.size());
-    layout->addWidget(Swatch(legend, brush, text), 1 + place / 3, place % 3, 1,
-                      aloneOnItsRow ? 3 : 1);
+    html += QStringLiteral(
+                " <span style=\"white-space:nowrap\"><span style=\"background-color:%1\">"
+                "&nbsp;&nbsp;&nbsp;&nbsp;</span>&nbsp;%2</span>&nbsp;")
+                .arg(brush.color().name(), text.toHtmlEscaped());
     spoken << text;
-    ++place;
   }
-  layout->setColumnStretch(3, 1);
+  auto* legend = new Paragraph(html, preferredWidth, parent);
+  legend->setObjectName(QStringLiteral("Legend"));
+  legend->setTextFormat(Qt::RichText);
   legend->setAccessibleName(caption + QStringLiteral(" ") + spoken.join(QStringLiteral(", ")));
   return legend;
 }
@@ -144,6 +160,8 @@ QGroupBox* Group(QWidget* parent, const QString& title, const QString& objectNam
   QFont font = group->font();
   font.setBold(true);
   group->setFont(font);
+  // Narrow, the title is cut rather than the window scrolled sideways.
+  group->setMinimumWidth(12 * QFontMetrics(font).averageCharWidth());
   return group;
 }
 
@@ -208,6 +226,7 @@ ProgressWindow::ProgressWindow(ProgressWindowData data, QWidget* parent)
   top->addSpacing(16);
   Totals = new QLabel(this);
   Totals->setObjectName(QStringLiteral("ProgressTotals"));
+  Totals->setWordWrap(true);  // on a narrow or scaled-up screen, two lines rather than sideways
   top->addWidget(Totals, 1);
   ScopeChoice = new QComboBox(this);
   ScopeChoice->setObjectName(QStringLiteral("ScopeChoice"));
@@ -261,6 +280,8 @@ ProgressWindow::ProgressWindow(ProgressWindowData data, QWidget* parent)
   ChartsPage->setObjectName(QStringLiteral("ChartsPage"));
   ChartsPage->setWidgetResizable(true);
   ChartsPage->setFrameShape(QFrame::NoFrame);
+  // Never sideways for the whole window: what is too wide scrolls inside its own part.
+  ChartsPage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Pages->addWidget(ChartsPage);
   column->addWidget(Pages, 1);
   BuildCharts();
@@ -274,6 +295,9 @@ ProgressWindow::ProgressWindow(ProgressWindowData data, QWidget* parent)
   DataFile->setFocusPolicy(Qt::StrongFocus);
   DataFile->setAccessibleName(fileCaption->text());
   DataFile->setToolTip(QStringLiteral("Sélectionne le chemin pour le copier (Ctrl+C)"));
+  ShowFocusFrame(DataFile);
+  // A long path is cut where the window is narrow, whole in its tooltip and when selected.
+  DataFile->setMinimumWidth(8 * fontMetrics().averageCharWidth());
   fileCaption->setBuddy(DataFile);
   bottom->addWidget(DataFile, 1);
   ExportButton = new QPushButton(QStringLiteral("Exporter (CSV)…"), this);
@@ -305,46 +329,79 @@ ProgressWindow::ProgressWindow(ProgressWindowData data, QWidget* parent)
     CloseButton->setFocus(Qt::OtherFocusReason);
   else
     HeatMap->setFocus(Qt::OtherFocusReason);
-  const QSize wanted = sizeHint().expandedTo(QSize(900, 560));
+  // Every part in view where the screen has room for it (1280 × 800 does); on a smaller or
+  // scaled-up screen the window fills it and its parts scroll inside.
   const QScreen* screen = QGuiApplication::primaryScreen();
-  const QSize room = screen ? screen->availableGeometry().size() * 0.95 : wanted;
-  resize(wanted.boundedTo(room));
+  const QSize room = screen ? screen->availableGeometry().size() - QSize(16, 40) : sizeHint();
+  resize(sizeHint().boundedTo(room));
 }
 
 ProgressWindow::~ProgressWindow() = default;
 
+QSize ProgressWindow::sizeHint() const {
+  // A scroll area asks for a capped size; the window asks for what its page holds.
+  const QSize hint = QDialog::sizeHint();
+  if (Pages->currentWidget() != ChartsPage) return hint;
+  const QSize page = ChartsPage->sizeHint();
+  const QSize charts = ChartsPage->widget()->sizeHint();
+  const QMargins margins = layout()->contentsMargins();
+  return QSize(std::max(hint.width(), charts.width() + margins.left() + margins.right()),
+               hint.height() + std::max(0, charts.height() - page.height()));
+}
+
 void ProgressWindow::BuildCharts() {
   auto* charts = new QWidget(ChartsPage);
   charts->setObjectName(QStringLiteral("Charts"));
-  auto* grid = new QGridLayout(charts);
+  // Two bands: what the learner knows and the days practised; under them, side by side, the
+  // verbs that resist, the kinds of mistakes and the answers chosen.
+  auto* bands = new QVBoxLayout(charts);
+  auto* top = new QHBoxLayout;
+  auto* bottom = new QHBoxLayout;
+  bands->addLayout(top);
+  bands->addLayout(bottom, 1);
   const QFontMetrics metrics(font());
 
   // What the learner knows: tense by person.
   QGroupBox* known =
-      Group(charts, QStringLiteral("Ce que tu sais : tes chances de réussir maintenant"),
+      Group(charts,
+            QStringLiteral("Ce que tu sais : tes réponses, et ce qui tiendra dans %1 jours")
+                .arg(ChanceDays),
             QStringLiteral("HeatMapGroup"));
   auto* knownColumn = new QVBoxLayout(known);
   auto* heatMap = MakeTable(
-      known, QStringLiteral("HeatMap"), QStringLiteral("Chances de réussir, par temps et personne"),
+      known, QStringLiteral("HeatMap"),
+      QStringLiteral("Réponses justes et chances de réussir dans %1 jours, par temps et personne")
+          .arg(ChanceDays),
       QStringLiteral("Flèches : passer d'une case à l'autre ; Entrée : voir les "
                      "réponses de la case et réviser ces formes"));
   HeatMap = Plain(heatMap);
+  HeatMap->setWordWrap(true);  // two lines a cell
   heatMapModel_ = new HeatMapModel(this);
   HeatMap->setModel(heatMapModel_);
-  MakeGrid(HeatMap, std::max(64, metrics.horizontalAdvance(QStringLiteral("≈100\u00A0%")) + 18),
-           metrics.height() + 14);
+  // Two lines a cell: the record, then the chance.
+  MakeGrid(HeatMap,
+           std::max({64, metrics.horizontalAdvance(QStringLiteral("≈100\u00A0%")) + 14,
+                     metrics.horizontalAdvance(QStringLiteral("888/888 ✗88")) + 8}),
+           2 * metrics.lineSpacing() + 6);
   knownColumn->addWidget(HeatMap);
   std::vector<std::pair<QBrush, QString>> chanceBands;
   for (int step = 0; step < PaletteSteps; ++step)
     chanceBands.emplace_back(QBrush(PaletteStep(step)), ChanceBandText(step));
-  chanceBands.emplace_back(NotAskedBrush(), QStringLiteral("— pas encore demandé"));
-  knownColumn->addWidget(Plain(Legend(known, QStringLiteral("Chances de réussir :"), chanceBands)));
-  DueLine = Plain(new QLabel(known));
+  chanceBands.emplace_back(MissedLastBrush(), QStringLiteral("✗ à revoir"));
+  chanceBands.emplace_back(NotAskedBrush(), QStringLiteral("— pas demandé"));
+  knownColumn->addWidget(Plain(Legend(
+      known,
+      QStringLiteral(
+          "Chaque case : tes réponses justes sur données, puis ta chance de réussir dans "
+          "%1 jours sans réviser (sa couleur) ; ✗2 : deux verbes ratés la dernière fois, à revoir.")
+          .arg(ChanceDays),
+      chanceBands, 100 * metrics.averageCharWidth())));
+  DueLine = Plain(new Paragraph(QString(), 100 * metrics.averageCharWidth(), known));
   DueLine->setObjectName(QStringLiteral("DueLine"));
   DueLine->setWordWrap(true);
   knownColumn->addWidget(DueLine);
   knownColumn->addStretch(1);
-  grid->addWidget(known, 0, 0);
+  top->addWidget(known);
 
   // The days practised.
   QGroupBox* days =
@@ -363,23 +420,22 @@ void ProgressWindow::BuildCharts() {
     monthWidth =
         std::max(monthWidth, monthMetrics.horizontalAdvance(
                                  QLocale(QLocale::French).monthName(month, QLocale::ShortFormat)));
-  const int daySide = std::max({metrics.height() + 12, monthWidth + 8,
-                                metrics.horizontalAdvance(QStringLiteral("888")) + 10});
-  MakeGrid(Calendar, daySide, daySide);
+  MakeGrid(Calendar, std::max(monthWidth + 4, metrics.horizontalAdvance(QStringLiteral("888")) + 8),
+           metrics.height() + 12);
   daysColumn->addWidget(Calendar);
   std::vector<std::pair<QBrush, QString>> answerBands = {
       {QBrush(QColor(0xF7F7F7)), AnswersBandText(-1)}};
   for (int step : {0, 1, 2, 4, 5})
     answerBands.emplace_back(QBrush(PaletteStep(step)), AnswersBandText(step));
-  daysColumn->addWidget(
-      Plain(Legend(days, QStringLiteral("Réponses dans la journée :"), answerBands)));
-  RunLine = Plain(new QLabel(days));
+  daysColumn->addWidget(Plain(Legend(days, QStringLiteral("Réponses dans la journée :"),
+                                     answerBands, 64 * metrics.averageCharWidth())));
+  RunLine = Plain(new Paragraph(QString(), 64 * metrics.averageCharWidth(), days));
   RunLine->setObjectName(QStringLiteral("RunLine"));
   RunLine->setWordWrap(true);
   RunLine->setFont(ScreenFont(15, true));
   daysColumn->addWidget(RunLine);
   daysColumn->addStretch(1);
-  grid->addWidget(days, 0, 1);
+  top->addWidget(days, 1);
 
   // The verbs that fail most.
   QGroupBox* weak = Group(charts, QStringLiteral("Les verbes qui te résistent"),
@@ -391,10 +447,10 @@ void ProgressWindow::BuildCharts() {
                       QStringLiteral("Entrée : voir les réponses de ce verbe et les réviser")));
   weakVerbsModel_ = new WeakVerbsModel(data_.utcOffset, this);
   WeakVerbs->setModel(weakVerbsModel_);
-  MakeRowList(WeakVerbs);
-  WeakVerbs->setMinimumHeight(8 * (metrics.height() + 10));
+  MakeRowList(static_cast<ChoosingTableView*>(WeakVerbs));
+  WeakVerbs->setMinimumHeight(4 * (metrics.height() + 10));
   weakColumn->addWidget(WeakVerbs);
-  grid->addWidget(weak, 1, 0);
+  bottom->addWidget(weak, 1);
 
   // The misses by kind.
   QGroupBox* kinds =
@@ -405,18 +461,18 @@ void ProgressWindow::BuildCharts() {
                              QStringLiteral("Entrée : voir ces réponses et réviser ces formes")));
   mistakesModel_ = new MistakesModel(this);
   Mistakes->setModel(mistakesModel_);
-  MakeRowList(Mistakes);
+  MakeRowList(static_cast<ChoosingTableView*>(Mistakes));
   Mistakes->setWordWrap(true);
   connect(Mistakes->horizontalHeader(), &QHeaderView::sectionResized, Mistakes,
           [this] { Mistakes->resizeRowsToContents(); });
   kindsColumn->addWidget(Mistakes);
-  grid->addWidget(kinds, 1, 1);
+  bottom->addWidget(kinds, 1);
 
   // The answers behind what was chosen.
   QGroupBox* detail = Group(charts, QStringLiteral("Tes réponses"), QStringLiteral("DetailGroup"));
   auto* detailColumn = new QVBoxLayout(detail);
   auto* detailTop = new QHBoxLayout;
-  DetailHeading = Plain(new QLabel(detail));
+  DetailHeading = Plain(new Paragraph(QString(), 48 * metrics.averageCharWidth(), detail));
   DetailHeading->setObjectName(QStringLiteral("DetailHeading"));
   DetailHeading->setWordWrap(true);
   detailTop->addWidget(DetailHeading, 1);
@@ -426,16 +482,15 @@ void ProgressWindow::BuildCharts() {
                                             "récentes d'abord")));
   attemptsModel_ = new AttemptsModel(this);
   Attempts->setModel(attemptsModel_);
-  MakeRowList(Attempts);
-  Attempts->setMinimumHeight(5 * (metrics.height() + 10));
+  MakeRowList(static_cast<ChoosingTableView*>(Attempts));
+  Attempts->setMinimumHeight(3 * (metrics.height() + 10));
   detailColumn->addWidget(Attempts, 1);
   ReviseButton = Plain(new QPushButton(QStringLiteral("Réviser ces formes"), detail));
   ReviseButton->setObjectName(QStringLiteral("ReviseButton"));
   ReviseButton->setToolTip(QStringLiteral("Une révision sur exactement ces formes"));
-  detailTop->addWidget(ReviseButton, 0, Qt::AlignRight | Qt::AlignVCenter);
-  grid->addWidget(detail, 2, 0, 1, 2);
-  grid->setColumnStretch(1, 1);
-  grid->setRowStretch(1, 1);
+  // Under the answers, so a narrow window never cuts it.
+  detailColumn->addWidget(ReviseButton, 0, Qt::AlignRight);
+  bottom->addWidget(detail, 1);
 
   auto chooser = [this](QTableView* view, auto* model) {
     static_cast<ChoosingTableView*>(view)->onChoose = [this, model](const QModelIndex& index) {
@@ -464,6 +519,7 @@ void ProgressWindow::Refresh() {
   options.now = data_.now;
   options.utcOffset = data_.utcOffset;
   options.scope = scope_;
+  options.chanceAfter = std::chrono::days(ChanceDays);
   summary_ = SummariseProgress(data_.attempts, data_.recall, options);
 
   const bool empty = data_.attempts.empty();
@@ -495,20 +551,33 @@ void ProgressWindow::Refresh() {
       calendarModel_->index(DayOfWeek(summary_.calendar.today), calendarModel_->columnCount() - 1));
   weakVerbsModel_->SetVerbs(summary_.weakVerbs, data_.utcOffset);
   WeakVerbs->resizeColumnsToContents();
+  // A long tense is cut (whole in the tooltip), so the record and the chance keep their room.
+  WeakVerbs->setColumnWidth(
+      1, std::min(WeakVerbs->columnWidth(1), 13 * fontMetrics().averageCharWidth()));
+  WeakVerbs->setCurrentIndex(weakVerbsModel_->index(0, 0));
   mistakesModel_->SetBars(summary_.mistakes);
   Mistakes->resizeColumnsToContents();
   // A long kind wraps, so the example beside it keeps its room.
   Mistakes->setColumnWidth(
       0, std::min(Mistakes->columnWidth(0), 16 * fontMetrics().averageCharWidth()));
   Mistakes->resizeRowsToContents();
+  Mistakes->setCurrentIndex(mistakesModel_->index(0, 0));
 
-  const DueCounts& due = summary_.due;
-  DueLine->setVisible(static_cast<bool>(data_.recall));
-  DueLine->setText(
-      QStringLiteral("À revoir : aujourd'hui %1 · demain %2 de plus · d'ici 7 jours %3 en tout")
-          .arg(Counted(due.today, QStringLiteral("forme"), QStringLiteral("formes")))
-          .arg(due.tomorrow)
-          .arg(due.week));
+  // The count « Ma révision » shows on the start screen and asks in its round.
+  DueLine->setVisible(data_.due.has_value());
+  if (data_.due) {
+    const int due = data_.due->now;
+    const QString next = QString::fromStdU16String(
+        NextDueText(due > 0 ? std::nullopt : data_.due->next, data_.now, data_.utcOffset));
+    if (due > 0)
+      DueLine->setText(
+          QStringLiteral("À revoir aujourd'hui : %1 maintenant, celles de « Ma révision (%2) ».")
+              .arg(Counted(due, QStringLiteral("forme"), QStringLiteral("formes")))
+              .arg(due));
+    else
+      DueLine->setText(QStringLiteral("À revoir aujourd'hui : rien maintenant.") +
+                       (next.isEmpty() ? QString() : QStringLiteral(" ") + next + u'.'));
+  }
   DueLine->setAccessibleName(DueLine->text());
   const PracticeCalendar& calendar = summary_.calendar;
   const QString run = Counted(calendar.currentRun, QStringLiteral("jour"), QStringLiteral("jours"));
@@ -529,6 +598,7 @@ void ProgressWindow::Refresh() {
 void ProgressWindow::Choose(const std::optional<ProgressSelection>& selection,
                             const QString& title) {
   selection_ = selection;
+  selectionTitle_ = title;
   SelectedAttempts selected;
   if (selection) selected = SelectAttempts(data_.attempts, *selection, scope_);
   selectedForms_ = selected.forms;
@@ -537,9 +607,9 @@ void ProgressWindow::Choose(const std::optional<ProgressSelection>& selection,
   Attempts->resizeColumnsToContents();
   ReviseButton->setEnabled(!selectedForms_.empty());
   if (title.isEmpty())
-    DetailHeading->setText(QStringLiteral(
-        "Choisis une case de la carte, un verbe ou une sorte d'erreur (clic ou Entrée) "
-        "pour voir tes réponses et réviser ces formes."));
+    DetailHeading->setText(
+        QStringLiteral("Choisis une case, un verbe ou une sorte d'erreur (clic ou Entrée) : ses "
+                       "réponses ici, à réviser."));
   else if (!selection)
     DetailHeading->setText(
         title + QStringLiteral(" : rien à montrer, cette case n'a pas encore été demandée."));
@@ -557,6 +627,18 @@ void ProgressWindow::Choose(const std::optional<ProgressSelection>& selection,
     Attempts->setFocus(Qt::OtherFocusReason);
     ChartsPage->ensureWidgetVisible(ReviseButton);
   }
+}
+
+ProgressWindow::Place ProgressWindow::CurrentPlace() const {
+  return {ScopeChoice->currentIndex(), selection_, selectionTitle_,
+          ChartsPage->verticalScrollBar()->value(), size()};
+}
+
+void ProgressWindow::GoTo(const Place& place) {
+  if (place.size.isValid()) resize(place.size);
+  ScopeChoice->setCurrentIndex(place.scope);
+  Choose(place.selection, place.title);
+  ChartsPage->verticalScrollBar()->setValue(place.scroll);
 }
 
 void ProgressWindow::Review() {

@@ -1,11 +1,13 @@
 // « Mes progrès »: what the learner knows and forgets, at a glance. A heat map of tense and
-// person, the calendar of the days practised, the verbs that fail most and the misses by kind;
+// person (the learner's record in each cell beside the chance of a right answer a week ahead), the
+// calendar of the days practised, the verbs that fail most and the misses by kind;
 // choosing a cell, a verb or a kind lists its answers and offers to review those very forms.
 // The window draws what it is given and keeps nothing: the answers come in as data, and what the
 // learner asks for (a review, an export, erasing) goes out as signals.
 #pragma once
 
 #include <QDialog>
+#include <QSize>
 #include <QString>
 #include <chrono>
 #include <vector>
@@ -32,6 +34,13 @@ class WeakVerbsModel;
 struct ProgressWindowData {
   std::vector<AnswerRecord> attempts;  // every answer kept, in any order
   RecallFunction recall;               // the memory model's chance for a form; may be empty
+  // « Ma révision » as the start screen counts it (learning's LookAhead): the forms due now and
+  // when the next fall due; nothing without a memory model.
+  struct Due {
+    int now = 0;
+    std::optional<TimePoint> next;
+  };
+  std::optional<Due> due;
   TimePoint now;
   std::chrono::minutes utcOffset{0};  // the learner's local time minus UTC
   ProgressScope plan;                 // the learner's plan; empty when none is chosen
@@ -51,6 +60,9 @@ class ProgressWindow : public QDialog {
   explicit ProgressWindow(ProgressWindowData data, QWidget* parent = nullptr);
   ~ProgressWindow() override;
 
+  // Room for every part whole, the charts' page unscrolled.
+  QSize sizeHint() const override;
+
   // Shows new data (after erasing, for one), keeping the scope chosen.
   void SetData(ProgressWindowData data);
 
@@ -58,6 +70,17 @@ class ProgressWindow : public QDialog {
   const std::vector<ProgressForm>& ChosenForms() const { return chosenForms_; }
   // The selection whose answers the detail lists; nothing before a choice.
   const std::optional<ProgressSelection>& Selection() const { return selection_; }
+
+  // Where the learner is in the window: to come back to the same place after a review.
+  struct Place {
+    int scope = 0;
+    std::optional<ProgressSelection> selection;
+    QString title;
+    int scroll = 0;
+    QSize size;
+  };
+  Place CurrentPlace() const;
+  void GoTo(const Place& place);
   const ProgressSummary& Summary() const { return summary_; }
 
   QLabel* Heading;
@@ -99,6 +122,7 @@ class ProgressWindow : public QDialog {
   ProgressScope scope_;  // the plan's, or everything
   ProgressSummary summary_;
   std::optional<ProgressSelection> selection_;
+  QString selectionTitle_;
   std::vector<ProgressForm> selectedForms_;
   std::vector<ProgressForm> chosenForms_;
   HeatMapModel* heatMapModel_;

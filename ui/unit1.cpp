@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <chrono>
@@ -121,6 +122,23 @@ TForm1::TForm1(Session& session, QWidget* parent) : QWidget(parent), session_(se
                        QStringLiteral("Conjuguer un verbe…"), 352, &TForm1::LookupButtonClick);
   LookupButton->setToolTip(QStringLiteral("La conjugaison complète d'un verbe"));
 
+  // The free band between the title and the tenses holds two lines; the one under the tenses,
+  // one.
+  const auto line = [this](const char* name, int top) {
+    auto* label = new QLabel(this);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(32, top, 545, 19);
+    label->setFont(ScreenFont(11));
+    label->setVisible(false);
+    return label;
+  };
+  GuideLine = line("GuideLine", 95);
+  QFont bold = GuideLine->font();
+  bold.setBold(true);
+  GuideLine->setFont(bold);
+  RoundLine = line("RoundLine", 114);
+  PlanLine = line("PlanLine", 416);
+
   // The radio items come first in the tab order (the group takes focus on its checked item).
   QWidget* previous = radioItems_->button(0);
   for (QAbstractButton* item : radioItems_->buttons()) {
@@ -143,6 +161,7 @@ void TForm1::AttachLearner(Learner* learner) {
   learner_ = learner;
   for (QPushButton* button : {RevisionButton, PlanButton, ProgressButton, LookupButton})
     button->setVisible(learner_ != nullptr);
+  for (QLabel* label : {GuideLine, RoundLine, PlanLine}) label->setVisible(learner_ != nullptr);
   if (!learner_) return;
   UpdateRevisionButton();
   UpdateReviewButton();  // the misses the last session left
@@ -227,27 +246,35 @@ void TForm1::PlanButtonClick() {
 
 void TForm1::ProgressButtonClick() {
   if (!learner_) return;
-  ProgressWindow window(learner_->ProgressData(), this);
-  connect(&window, &ProgressWindow::ExportRequested, &window, [this, &window] {
-    const QString file = QFileDialog::getSaveFileName(
-        &window, QStringLiteral("Exporter mes réponses"), QStringLiteral("verbatelle-reponses.csv"),
-        QStringLiteral("CSV (*.csv)"));
-    if (file.isEmpty()) return;
-    std::u16string error;
-    if (!learner_->Store().ExportCsv(file.toStdU16String(), &error))
-      QMessageBox::warning(&window, QApplication::applicationName(),
-                           QString::fromStdU16String(error));
-  });
-  connect(&window, &ProgressWindow::EraseConfirmed, &window, [this, &window] {
-    learner_->EraseEverything();
-    window.SetData(learner_->ProgressData());
-  });
-  std::vector<ProgressForm> forms;
-  connect(&window, &ProgressWindow::ReviewRequested, &window,
-          [&forms](const std::vector<ProgressForm>& chosen) { forms = chosen; });
-  const bool review = window.exec() == QDialog::Accepted && !forms.empty();
-  UpdateRevisionButton();
-  if (review) StartRound(Learner::ReviewOf(forms));
+  // After « Réviser ces formes » the window comes back where the learner left it, with the new
+  // answers.
+  std::optional<ProgressWindow::Place> place;
+  for (;;) {
+    ProgressWindow window(learner_->ProgressData(), this);
+    connect(&window, &ProgressWindow::ExportRequested, &window, [this, &window] {
+      const QString file = QFileDialog::getSaveFileName(
+          &window, QStringLiteral("Exporter mes réponses"),
+          QStringLiteral("verbatelle-reponses.csv"), QStringLiteral("CSV (*.csv)"));
+      if (file.isEmpty()) return;
+      std::u16string error;
+      if (!learner_->Store().ExportCsv(file.toStdU16String(), &error))
+        QMessageBox::warning(&window, QApplication::applicationName(),
+                             QString::fromStdU16String(error));
+    });
+    connect(&window, &ProgressWindow::EraseConfirmed, &window, [this, &window] {
+      learner_->EraseEverything();
+      window.SetData(learner_->ProgressData());
+    });
+    std::vector<ProgressForm> forms;
+    connect(&window, &ProgressWindow::ReviewRequested, &window,
+            [&forms](const std::vector<ProgressForm>& chosen) { forms = chosen; });
+    if (place) QTimer::singleShot(0, &window, [&window, &place] { window.GoTo(*place); });
+    const bool review = window.exec() == QDialog::Accepted && !forms.empty();
+    UpdateRevisionButton();
+    if (!review) break;
+    place = window.CurrentPlace();
+    StartRound(Learner::ReviewOf(forms));
+  }
   ShowStoreMessages();
 }
 
@@ -263,9 +290,62 @@ void TForm1::StartRound(const RoundPlan& plan) {
 
 void TForm1::UpdateRevisionButton() {
   if (!learner_) return;
-  const int due = learner_->Outlook().dueNow;
+  if (!learner_->MemoryRead()) {
+    // The start screen is shown at once; the count follows as soon as the answers are read.
+    RevisionButton->setText(QStringLiteral("Ma &révision\n(…)"));
+    RevisionButton->setAccessibleName(QStringLiteral("Ma révision"));
+    if (!memoryWait_) {
+      memoryWait_ = new QTimer(this);
+      memoryWait_->setSingleShot(true);
+      memoryWait_->setInterval(std::chrono::milliseconds(15));
+      connect(memoryWait_, &QTimer::timeout, this, &TForm1::UpdateRevisionButton);
+    }
+    memoryWait_->start();
+    return;
+  }
+  const RevisionOutlook outlook = learner_->Outlook();
+  const int due = outlook.dueNow;
   RevisionButton->setText(QStringLiteral("Ma &révision\n(%1)").arg(due));
   RevisionButton->setAccessibleName(QStringLiteral("Ma révision (%1)").arg(due));
+  UpdateGuideLines(outlook);
+}
+
+void TForm1::UpdateGuideLines(const RevisionOutlook& outlook) {
+  const auto counted = [](int count, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(count > 1 ? many : one));
+  };
+  if (outlook.dueNow > 0)
+    GuideLine->setText(QStringLiteral("Par où commencer : « Ma révision », %1 maintenant.")
+                           .arg(counted(outlook.dueNow, "forme à revoir", "formes à revoir")));
+  else if (outlook.nextDue)
+    GuideLine->setText(QStringLiteral("Rien à revoir maintenant. %1.")
+                           .arg(QString::fromStdU16String(NextDueText(
+                               outlook.nextDue, session_.clock.Now(), learner_->UtcOffset()))));
+  else
+    GuideLine->setText(
+        QStringLiteral("Par où commencer : « Ma révision », ou un temps puis « OK »."));
+  const Learner::RevisionPreview round = learner_->PreviewRevision();
+  QStringList parts;
+  if (round.due > 0) parts << counted(round.due, "à revoir", "à revoir");
+  if (round.fresh > 0) parts << counted(round.fresh, "nouvelle", "nouvelles");
+  if (round.ahead > 0) parts << counted(round.ahead, "revue en avance", "revues en avance");
+  RoundLine->setText(parts.isEmpty()
+                         ? QString()
+                         : QStringLiteral("« Ma révision » maintenant : %1 formes : %2.")
+                               .arg(round.due + round.fresh + round.ahead)
+                               .arg(parts.join(QStringLiteral(", "))));
+  const QString plan = learner_->PlanLine();
+  PlanLine->setText(plan.isEmpty() ? QStringLiteral("Mon entraînement : pas encore choisi "
+                                                    "(« Choisir mon entraînement… »)")
+                                   : plan);
+  // Each line whole for a screen reader and in its tooltip; cut with « … » on the screen where
+  // a long plan would run past the window.
+  for (QLabel* label : {GuideLine, RoundLine, PlanLine}) {
+    const QString whole = label->text();
+    label->setToolTip(whole);
+    label->setAccessibleName(whole);
+    label->setText(label->fontMetrics().elidedText(whole, Qt::ElideRight, label->width()));
+  }
 }
 
 void TForm1::ShowStoreMessages() {

@@ -17,6 +17,7 @@ namespace verbatelle {
 
 class Learner;
 class TForm2;
+struct RevisionOutlook;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -70,6 +71,12 @@ class TForm1 : public QWidget {
   QPushButton* PlanButton;
   QPushButton* ProgressButton;
   QPushButton* LookupButton;
+  // Lines in the free bands, shown only with a learner: under the title, where to start and what
+  // « Ma révision » would ask now (or when the next forms fall due); under the tenses, the saved
+  // plan.
+  QLabel* GuideLine;
+  QLabel* RoundLine;
+  QLabel* PlanLine;
 
  protected:
   // The program ends: what the store still holds is written, or kept for the next start, and
@@ -79,12 +86,16 @@ class TForm1 : public QWidget {
  private:
   void UpdateReviewButton();
   void UpdateRevisionButton();
+  void UpdateGuideLines(const RevisionOutlook& outlook);
 
   Session& session_;
   QButtonGroup* radioItems_;
   TForm2* quizScreen_ = nullptr;
   Learner* learner_ = nullptr;
   QTimer* retryStore_ = nullptr;  // writes held answers again while the store cannot take them
+  // Looks again until the learner's memory is read (on a thread of its own at start-up), then
+  // shows the count and the lines that come from it.
+  QTimer* memoryWait_ = nullptr;
   bool placed_ = false;
 };
 

@@ -195,11 +195,77 @@ TEST(ProgressSummaryTest, MistakesByKindMostFrequentFirstPassesLastEachWithItsNe
   }
 }
 
-TEST(ProgressSummaryTest, DueCountsTodayTomorrowAndTheWeek) {
-  const DueCounts due = Known().due;
-  EXPECT_EQ(due.today, 4) << "aller twice, préférer, faire";
-  EXPECT_EQ(due.tomorrow, 1) << "finir, tu";
-  EXPECT_EQ(due.week, 6) << "today's, tomorrow's and finir, je, on the fifth day";
+// The example of a kind of miss is the form that was asked, whole: a pronominal verb with its
+// pronoun, a participle agreed with its subject, never the engine's bare slot.
+TEST(ProgressSummaryTest, MistakeExamplesShowTheAskedFormWhole) {
+  const struct {
+    const char* what;
+    AnswerRecord miss;
+    const char* right;
+  } rows[] = {
+      {"a pronominal verb in a compound tense",
+       Wrong(u"souvenir", Tense::PastSubjunctive, Person::Ils, u"se soient souvenues", KnownNow,
+             DiagnosisKind::EtreAgreement),
+       "se soient souvenus"},
+      {"a participle agreed after être",
+       Wrong(u"aller", Tense::PresentPerfect, Person::Nous, u"sommes allé", KnownNow,
+             DiagnosisKind::EtreAgreement),
+       "sommes allés"},
+      {"a pronominal verb in a simple tense",
+       Passed(u"souvenir", Tense::Present, Person::Nous, KnownNow), "nous souvenons"},
+  };
+  for (const auto& row : rows) {
+    const ProgressSummary summary = SummariseProgress({row.miss}, nullptr, Options());
+    ASSERT_EQ(summary.mistakes.size(), 1u) << row.what;
+    EXPECT_EQ(Utf8(summary.mistakes[0].exampleRight), row.right) << row.what;
+  }
+}
+
+// A form whose latest answer was a miss is counted as such in its cell and its verb's row,
+// whatever the model's chance; a right answer since clears it.
+TEST(ProgressSummaryTest, FormsMissedLastAreCountedInTheirCellAndTheirVerb) {
+  const ProgressSummary summary = Known();
+  const HeatRow& present = RowOf(summary, Tense::Present);
+  EXPECT_EQ(present.cells[Person::Je].missedLast, 1) << "préférer missed, finir right";
+  EXPECT_EQ(present.cells[Person::Tu].missedLast, 1) << "finir, tu, missed";
+  EXPECT_EQ(present.cells[Person::Nous].missedLast, 0) << "être, always right";
+  EXPECT_FALSE(present.cells[Person::Tu].HeldSinceLastMiss());
+  EXPECT_TRUE(present.cells[Person::Tu].AllMissedLast());
+  EXPECT_FALSE(present.cells[Person::Tu].heldRecall.has_value());
+  EXPECT_NEAR(*present.cells[Person::Je].heldRecall, 0.92, 1e-9) << "finir alone, held";
+  EXPECT_NEAR(*present.cells[Person::Je].recall, 0.86, 1e-9) << "with préférer, missed last";
+  const HeatRow& future = RowOf(summary, Tense::Future);
+  EXPECT_EQ(future.cells[Person::Je].missedLast, 0) << "aller, je: missed, then right";
+  EXPECT_EQ(future.cells[Person::Nous].missedLast, 1);
+
+  // Records come in any order: the latest answer counts, not the last read.
+  std::vector<AnswerRecord> attempts = {
+      Right(u"finir", Tense::Present, Person::Je, KnownNow),
+      Wrong(u"finir", Tense::Present, Person::Je, u"finit", DaysBefore(KnownNow, 1),
+            DiagnosisKind::OtherPerson),
+      Wrong(u"faire", Tense::Present, Person::Je, u"faisse", KnownNow, DiagnosisKind::None),
+      Right(u"faire", Tense::Present, Person::Je, DaysBefore(KnownNow, 1)),
+  };
+  const ProgressSummary mixed = SummariseProgress(attempts, nullptr, Options());
+  EXPECT_EQ(mixed.heatMap[0].cells[Person::Je].missedLast, 1) << "faire";
+  ASSERT_EQ(mixed.weakVerbs.size(), 2u);
+  EXPECT_EQ(mixed.weakVerbs[0].verb, u"faire") << "missed last comes first, though 1 of 2 right";
+  EXPECT_EQ(mixed.weakVerbs[0].missedLast, 1);
+  EXPECT_EQ(mixed.weakVerbs[1].missedLast, 0);
+}
+
+// The chances are asked at the moment chosen: a week ahead, whether the form holds until then.
+TEST(ProgressSummaryTest, ChancesAreThoseOfTheMomentAsked) {
+  std::vector<TimePoint> asked;
+  const RecallFunction recall = [&](const ProgressForm&, TimePoint at) -> std::optional<double> {
+    asked.push_back(at);
+    return 0.5;
+  };
+  ProgressOptions options = Options();
+  options.chanceAfter = std::chrono::days(7);
+  SummariseProgress(KnownAttempts(), recall, options);
+  ASSERT_EQ(asked.size(), 8u) << "each practised form once";
+  for (TimePoint at : asked) EXPECT_EQ(at, KnownNow + std::chrono::days(7));
 }
 
 TEST(ProgressSummaryTest, ScopeLimitsEveryPartToThePlan) {
@@ -209,7 +275,6 @@ TEST(ProgressSummaryTest, ScopeLimitsEveryPartToThePlan) {
   EXPECT_EQ(future.heatMap[0].tense, Tense::Future);
   ASSERT_EQ(future.weakVerbs.size(), 1u);
   EXPECT_EQ(future.weakVerbs[0].verb, u"aller");
-  EXPECT_EQ(future.due.today, 2);
   ASSERT_EQ(future.mistakes.size(), 1u);
 
   const ProgressSummary finir = Known({{}, {u"finir"}});
@@ -229,7 +294,6 @@ TEST(ProgressSummaryTest, NoAnswersGiveAnEmptySummaryWithGreyCells) {
   EXPECT_EQ(summary.calendar.currentRun, 0);
   EXPECT_TRUE(summary.weakVerbs.empty());
   EXPECT_TRUE(summary.mistakes.empty());
-  EXPECT_EQ(summary.due.week, 0);
 }
 
 TEST(ProgressSummaryTest, OddRecordsAreCountedButDrawNoHeatCell) {

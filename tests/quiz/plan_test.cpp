@@ -38,7 +38,8 @@ TEST(PlanTextTest, TheWrittenQuizInOneLine) {
   EXPECT_EQ(Utf8(PlanText(replay)),
             "v=1;kind=revision;tenses=;verbs=;questions=2;draw=written;repeat=yes;"
             "ask=finir:14:2,être:3:0;end=Révision terminée : {score}/{count};right=beside;"
-            "leave=Abandonner cette révision ?;blanks=kept;pronoun=required;hint=question");
+            "leave=Abandonner cette révision ?;blanks=kept;pronoun=required;hint=question;"
+            "pass=answer");
 }
 
 TEST(PlanTextTest, EveryPlanReadsBackAsItWas) {

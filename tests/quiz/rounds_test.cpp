@@ -158,6 +158,20 @@ TEST_F(RoundsTest, PassIsAMissCorrectedLikeAWrongAnswer) {
   EXPECT_EQ(Utf8(quiz.State().Misses[0].question.verb), "payer");
 }
 
+// In the learner's own rounds an honest pass is no wrong answer: the answer alone, with its table.
+TEST_F(RoundsTest, APassInTheLearnersRoundsGivesTheAnswerWithoutFaux) {
+  for (const RoundPlan& plan : {RevisionPlan({{u"payer", Tense::Present, Person::Je}}),
+                                LearnerPlan(u"Mes verbes", {Tense::Present}, {u"payer"}, 1)}) {
+    view.corrections.clear();
+    random.draws = {Person::Je, 0};
+    ASSERT_TRUE(quiz.Start(plan));
+    quiz.Pass();
+    ASSERT_EQ(view.corrections.size(), 1u);
+    EXPECT_EQ(Utf8(view.corrections[0].text), "La réponse était : \" paie ou paye \" !");
+    EXPECT_FALSE(view.corrections[0].table.lines.empty());
+  }
+}
+
 // A wrong answer carries the diagnosis into its correction and its miss; a pass once the
 // round is over does nothing.
 TEST_F(RoundsTest, DiagnosisGoesWithTheMiss) {

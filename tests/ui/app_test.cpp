@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +33,7 @@
 #include "tests/support/test_session.h"
 #include "ui/learner.h"
 #include "ui/plan_window.h"
+#include "ui/progress_models.h"
 #include "ui/progress_window.h"
 #include "ui/review_window.h"
 #include "ui/unit1.h"
@@ -132,6 +134,7 @@ class AppTest : public QObject {
   // export writes them, and the count of « Ma révision » has moved.
   void answersAreKeptFromOneRunToTheNext() {
     QVERIFY(Start(Options()));
+    QTRY_VERIFY(!app_->StartScreen().RevisionButton->text().contains(QChar(0x2026)));
     const QString before = app_->StartScreen().RevisionButton->accessibleName();
     QVERIFY(PlayRound([&] { app_->StartScreen().Button1->click(); },
                       [](int) { return QStringLiteral("x"); }));
@@ -276,7 +279,8 @@ class AppTest : public QObject {
     QVERIFY(Start(Options()));
     TForm1& start = app_->StartScreen();
     QVERIFY(QTest::qWaitForWindowActive(&start));
-    QCOMPARE(start.RevisionButton->accessibleName(), QStringLiteral("Ma révision (2)"));
+    // The count follows the start screen as soon as the answers are read.
+    QTRY_COMPARE(start.RevisionButton->accessibleName(), QStringLiteral("Ma révision (2)"));
     const RoundPlan plan = app_->LearnerOf()->NextRevision();
     QCOMPARE(plan.questions.size(), std::size_t{20});
     QCOMPARE(plan.questions[0], (PlannedQuestion{u"venir", Tense::Future, Person::Nous}));
@@ -373,11 +377,213 @@ class AppTest : public QObject {
       for (QPushButton* other : entries)
         if (other != entry) QVERIFY(!entry->geometry().intersects(other->geometry()));
     }
+    // The lines in the free bands: whole, on nothing written and no entry.
+    for (QLabel* line : {start.GuideLine, start.RoundLine, start.PlanLine}) {
+      QVERIFY2(line->isVisible(), qPrintable(line->objectName()));
+      QVERIFY(start.rect().contains(line->geometry()));
+      QVERIFY2(line->fontMetrics().horizontalAdvance(line->text()) <= line->width(),
+               qPrintable(line->text()));
+      for (QWidget* written : WrittenControls(start))
+        QVERIFY2(!line->geometry().intersects(written->geometry()),
+                 qPrintable(line->objectName() + u' ' + written->objectName()));
+      for (QPushButton* entry : entries) QVERIFY(!line->geometry().intersects(entry->geometry()));
+    }
     start.Button1->setFocus();
     for (QPushButton* entry : entries) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), entry);
     }
+  }
+
+  // A store with known answers, as a learner saw it: the start screen's count, « Mes progrès »'s
+  // « À revoir aujourd'hui » and the forms due in « Ma révision »'s round are one number; a form
+  // missed last never shows as known however high its chance; the examples of mistakes are the
+  // forms asked, whole; after « Réviser ces formes » the window comes back on the same choice.
+  void theFiguresTellTheTruthOverAStoreWithKnownAnswers() {
+    using std::chrono::hours;
+    {
+      ProgressStore store({.directory = folder_.path().toStdU16String()}, MemoryModel());
+      store.Open();
+      const std::int64_t round = store.BeginRound({RoundKind::Quiz, u"", 12, DaysBefore(Now, 40)});
+      std::vector<AnswerRecord> records = {
+          Right(u"venir", Tense::Future, Person::Nous, DaysBefore(Now, 40)),
+          Right(u"aimer", Tense::Present, Person::Je, DaysBefore(Now, 12)),
+          Right(u"finir", Tense::Imperfect, Person::Tu, Now - hours(1)),
+          Wrong(u"souvenir", Tense::PastSubjunctive, Person::Ils, u"se soient souvenues",
+                Now - hours(3), DiagnosisKind::EtreAgreement),
+          Wrong(u"aller", Tense::PresentPerfect, Person::Nous, u"avons allé", Now - hours(2),
+                DiagnosisKind::Auxiliary),
+      };
+      for (int miss = 0; miss < 5; ++miss)
+        records.push_back(Wrong(u"prendre", Tense::PresentPerfect, Person::Il, u"a prit",
+                                Now - hours(5 - miss), DiagnosisKind::Participle));
+      for (AnswerRecord record : records) {
+        record.round = round;
+        store.RecordAnswer(record);
+      }
+      store.EndRound(round, 3, true, Now - hours(1));
+    }
+    QVERIFY(Start(Options()));
+    TForm1& start = app_->StartScreen();
+    QVERIFY(QTest::qWaitForWindowActive(&start));
+    Learner& learner = *app_->LearnerOf();
+    const int due = learner.Outlook().dueNow;
+    QVERIFY(due > 0);
+    QCOMPARE(start.RevisionButton->accessibleName(), QStringLiteral("Ma révision (%1)").arg(due));
+    QVERIFY2(start.GuideLine->text().contains(QStringLiteral("%1 forme").arg(due)),
+             qPrintable(start.GuideLine->text()));
+    const RoundPlan round = learner.NextRevision();
+    const RevisionMemory memory = learner.Memory();
+    int dueInRound = 0;
+    for (const PlannedQuestion& question : round.questions)
+      dueInRound += memory.Form({question.verb, question.tense, question.person}) &&
+                    ChanceOfRight(memory, {question.verb, question.tense, question.person}, Now) <
+                        RevisionSettings{}.retention;
+    QCOMPARE(dueInRound, due);
+
+    bool seen = false;
+    QTimer::singleShot(0, &start, [&] {
+      QTRY_VERIFY(qobject_cast<ProgressWindow*>(QApplication::activeModalWidget()));
+      auto* window = qobject_cast<ProgressWindow*>(QApplication::activeModalWidget());
+      QVERIFY2(window->DueLine->text().startsWith(
+                   QStringLiteral("À revoir aujourd'hui : %1 forme").arg(due)),
+               qPrintable(window->DueLine->text()));
+      // Every cell counts its forms missed last (« ✗1 »); one with nothing else reads « à
+      // revoir », in the shade kept for it, never a chance.
+      QAbstractItemModel* heat = window->HeatMap->model();
+      int missedCells = 0;
+      for (const HeatRow& row : window->Summary().heatMap)
+        for (int column = 0; column < HeatColumns; ++column) {
+          if (row.cells[column].HeldSinceLastMiss()) continue;
+          ++missedCells;
+          int place = 0;
+          while (heat->headerData(place, Qt::Vertical).toString() != TenseCaption(row.tense))
+            ++place;
+          const QModelIndex cell = heat->index(place, column);
+          const QString text = cell.data().toString();
+          QVERIFY2(text.contains(QStringLiteral("✗%1").arg(row.cells[column].missedLast)),
+                   qPrintable(text));
+          if (!row.cells[column].AllMissedLast()) continue;
+          QVERIFY2(text.endsWith(QStringLiteral("à revoir")) && !text.contains(u'%'),
+                   qPrintable(text));
+          QCOMPARE(cell.data(Qt::BackgroundRole).value<QBrush>(), MissedLastBrush());
+        }
+      QCOMPARE(missedCells, 3);  // souvenir, aller, prendre
+      QStringList examples, kinds;
+      for (int row = 0; row < window->Mistakes->model()->rowCount(); ++row) {
+        kinds << window->Mistakes->model()->index(row, 0).data().toString();
+        examples << window->Mistakes->model()->index(row, 2).data().toString();
+      }
+      const QString all = examples.join(u'|');
+      QVERIFY2(all.contains(QStringLiteral("se souvenir : ")) &&
+                   all.contains(QStringLiteral("\u2068se soient souvenus\u2069")),
+               qPrintable(all));
+      QVERIFY2(all.contains(QStringLiteral("\u2068sommes allés\u2069")), qPrintable(all));
+      QVERIFY2(all.contains(QStringLiteral("\u2068a pris\u2069")), qPrintable(all));
+      for (const QString& kind : kinds)
+        QVERIFY2(!kind.contains(u'-') && kind.at(0).isUpper(), qPrintable(kind));
+
+      // The cell of prendre, then « Réviser ces formes »: one question, then the window again.
+      window->Mistakes->setFocus();
+      window->Mistakes->setCurrentIndex(window->Mistakes->model()->index(
+          static_cast<int>(examples.indexOf(QRegularExpression(QStringLiteral(".*a pris.*")))), 0));
+      QTest::keyClick(window->Mistakes, Qt::Key_Return);
+      QCOMPARE(window->Attempts->model()->rowCount(), 5);
+      seen = true;
+    });
+    // The round of « Réviser ces formes » answered right, then the window is back.
+    bool cameBack = false;
+    QTimer back;
+    back.setInterval(20);
+    int windowsSeen = 0;
+    QObject::connect(&back, &QTimer::timeout, &start, [&] {
+      auto* window = qobject_cast<ProgressWindow*>(QApplication::activeModalWidget());
+      if (!window || !seen) return;
+      if (windowsSeen == 0 && window->Selection()) {
+        windowsSeen = 1;
+        QTimer::singleShot(0, window->ReviseButton, &QPushButton::click);
+        return;
+      }
+      if (windowsSeen == 1 && window->Summary().totals.attempts == 11) {
+        cameBack = window->Selection().has_value() &&
+                   window->DetailHeading->text().contains(QStringLiteral("Participe passé"));
+        back.stop();
+        window->CloseButton->click();
+      }
+    });
+    back.start();
+    QVERIFY(PlayRound([&] { start.ProgressButton->click(); },
+                      [](int) { return QStringLiteral("a pris"); }));
+    for (int wait = 0; back.isActive() && wait < 300; ++wait) QTest::qWait(10);
+    QVERIFY(seen);
+    QVERIFY(cameBack);
+  }
+
+  // With nothing due the start screen says when the next forms fall due and what « Ma
+  // révision » would ask now; the saved plan shows in one line.
+  void nothingDueSaysWhenNextAndWhatARoundAsks() {
+    {
+      ProgressStore store({.directory = folder_.path().toStdU16String()}, MemoryModel());
+      store.Open();
+      const std::int64_t round = store.BeginRound({RoundKind::Quiz, u"", 1, Now});
+      AnswerRecord record =
+          Right(u"aimer", Tense::Present, Person::Je, Now - std::chrono::hours(1));
+      record.round = round;
+      store.RecordAnswer(record);
+      store.EndRound(round, 1, true, Now);
+    }
+    QVERIFY(Start(Options()));
+    TForm1& start = app_->StartScreen();
+    QCOMPARE(start.RevisionButton->accessibleName(), QStringLiteral("Ma révision (0)"));
+    QVERIFY2(start.GuideLine->text().startsWith(
+                 QStringLiteral("Rien à revoir maintenant. Prochaines formes à revoir : ")),
+             qPrintable(start.GuideLine->text()));
+    QVERIFY2(start.RoundLine->text().contains(QStringLiteral("nouvelles")),
+             qPrintable(start.RoundLine->text()));
+    QVERIFY(start.PlanLine->text().startsWith(QStringLiteral("Mon entraînement : pas encore")));
+    LearnerPlanChoice choice = DefaultPlanChoice();
+    choice.tenses = {Tense::Present, Tense::Future};
+    app_->LearnerOf()->SaveChoice(choice);
+    QCOMPARE(
+        app_->LearnerOf()->PlanLine(),
+        QStringLiteral("Mon entraînement : présent, futur simple · 448 verbes · 20 questions"));
+  }
+
+  // Not a check: the start screen for the README, over a generated month of practice, right and
+  // wrong answers mixed, and a saved plan.
+  void drawsTheStartScreenOverAMonthOfPractice() {
+    const QString folder = qEnvironmentVariable("VERBATELLE_SCREENSHOT_DIR");
+    if (folder.isEmpty()) QSKIP("VERBATELLE_SCREENSHOT_DIR is not set");
+    {
+      ProgressStore store({.directory = folder_.path().toStdU16String()}, MemoryModel());
+      store.Open();
+      std::vector<AnswerRecord> records =
+          GeneratePractice({.seed = 2026, .end = Now - std::chrono::hours(20), .days = 34});
+      std::stable_sort(records.begin(), records.end(), [](const auto& left, const auto& right) {
+        return left.answeredAt < right.answeredAt;
+      });
+      const std::int64_t round = store.BeginRound(
+          {RoundKind::Quiz, u"", static_cast<int>(records.size()), records.front().answeredAt});
+      for (AnswerRecord record : records) {
+        record.round = round;
+        store.RecordAnswer(record);
+      }
+      store.EndRound(round, 0, true, records.back().answeredAt);
+      LearnerPlanChoice choice = DefaultPlanChoice();
+      choice.tenses = {Tense::Present, Tense::Imperfect, Tense::Future, Tense::PresentPerfect};
+      store.SavePlan(PlanChoiceText(choice));
+    }
+    QVERIFY(Start(Options()));
+    TForm1& start = app_->StartScreen();
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QTRY_VERIFY(app_->LearnerOf()->MemoryRead());
+    QTRY_VERIFY(!start.RevisionButton->text().contains(QChar(0x2026)));  // the count shown
+    QApplication::processEvents();
+    const qreal scale = start.devicePixelRatioF();
+    const QString name = scale > 1.01
+                             ? QStringLiteral("start-screen-%1.png").arg(qRound(scale * 100))
+                             : QStringLiteral("start-screen.png");
+    QVERIFY(start.grab().save(QDir(folder).filePath(name)));
   }
 
   // When the next forms fall due, as the end of a round says it.

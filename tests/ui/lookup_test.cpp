@@ -15,6 +15,7 @@
 
 #include "conjugator/conjugation_table.h"
 #include "engine/conjugate.h"
+#include "tests/support/focus_seen.h"
 #include "ui/lookup_window.h"
 
 namespace verbatelle {
@@ -271,6 +272,19 @@ class LookupTest : public QObject {
     QTRY_COMPARE(window_->SearchBox->selectedText(), window_->SearchBox->text());
     Type(QStringLiteral("finir"));
     QCOMPARE(window_->ShownVerb(), QStringLiteral("finir"));
+  }
+
+  // Each Tab stop shows it has the keyboard: the list of nearby verbs and the table draw a dark
+  // frame then, and only then.
+  void everyTabStopShowsTheKeyboard() {
+    Type(QStringLiteral("aler"));
+    for (QWidget* stop :
+         {static_cast<QWidget*>(window_->SuggestionList), static_cast<QWidget*>(window_->Table)}) {
+      QVERIFY2(!LeftEdgeIsDark(stop), qPrintable(stop->objectName()));
+      Key(Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), stop);
+      QVERIFY2(LeftEdgeIsDark(stop), qPrintable(stop->objectName()));
+    }
   }
 
   // Every part has a French name for assistive technology; the search box is tied to its

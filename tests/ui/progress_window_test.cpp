@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
@@ -22,18 +23,24 @@
 #include <functional>
 #include <memory>
 
+#include "learning/revision.h"
+#include "tests/support/focus_seen.h"
 #include "tests/support/known_attempts.h"
 #include "tests/support/practice.h"
 #include "tests/support/screen_fixture.h"
+#include "ui/progress_models.h"
 
 namespace verbatelle {
 
 namespace {
 
+// The window asks the chances a week ahead: here they are the known ones.
 ProgressWindowData KnownData() {
   ProgressWindowData data;
   data.attempts = KnownAttempts();
-  data.recall = KnownRecall;
+  data.recall = [](const ProgressForm& form, TimePoint at) {
+    return KnownRecall(form, at - std::chrono::days(ChanceDays));
+  };
   data.now = KnownNow;
   data.utcOffset = KnownUtcOffset;
   data.dataFile = QStringLiteral("/home/élève/.local/share/Verbatelle/progress.sqlite");
@@ -56,9 +63,11 @@ int RowOfTense(QTableView* heatMap, const QString& caption) {
   return -1;
 }
 
-// The text a widget shows fits the room it was given.
+// The text a widget shows fits the room it was given, each of its lines.
 bool Fits(const QWidget* widget, const QString& text, int room) {
-  return widget->fontMetrics().horizontalAdvance(text) <= room;
+  for (const QString& line : text.split(u'\n'))
+    if (widget->fontMetrics().horizontalAdvance(line) > room) return false;
+  return true;
 }
 
 }  // namespace
@@ -103,22 +112,28 @@ class ProgressWindowTest : public QObject {
     const int imperative = RowOfTense(heat, QStringLiteral("impératif présent"));
     const int subjunctive = RowOfTense(heat, QStringLiteral("subjonctif présent"));
     QCOMPARE(present, 0);
-    QCOMPARE(Cell(heat, present, Person::Je), QStringLiteral("86\u00A0%"));
-    QCOMPARE(Cell(heat, present, Person::Tu), QStringLiteral("95\u00A0%"));
+    // The record beside the chance a week ahead of the forms held; a form missed last is counted
+    // apart (« ✗1 ») and its chance never shown, however high the model puts it (finir, tu: 95 %).
+    QCOMPARE(Cell(heat, present, Person::Je), QStringLiteral("1/2 ✗1\n92\u00A0%"));
+    QCOMPARE(Cell(heat, present, Person::Tu), QStringLiteral("0/1 ✗1\nà revoir"));
     QCOMPARE(Cell(heat, present, Person::Il), QStringLiteral("—"));
-    QCOMPARE(Cell(heat, present, Person::Nous), QStringLiteral("98\u00A0%"));
-    QCOMPARE(Cell(heat, imperative, Person::Vous), QStringLiteral("50\u00A0%"));
+    QCOMPARE(Cell(heat, present, Person::Nous), QStringLiteral("2/2\n98\u00A0%"));
+    QCOMPARE(Cell(heat, RowOfTense(heat, QStringLiteral("futur simple")), Person::Je),
+             QStringLiteral("1/2\n70\u00A0%"));  // missed, then right: held again
+    QCOMPARE(Cell(heat, imperative, Person::Vous), QStringLiteral("0/1 ✗1\nà revoir"));
     QCOMPARE(Cell(heat, imperative, Person::Je), QString());
-    // No chance known for venir: the share of right answers, marked as such.
-    QCOMPARE(Cell(heat, subjunctive, Person::Je), QStringLiteral("≈0\u00A0%"));
-    QVERIFY(Cell(heat, present, Person::Nous, Qt::AccessibleTextRole)
-                .startsWith(
-                    QStringLiteral("présent, nous : 98\u00A0% de chances de réussir maintenant")));
+    QCOMPARE(Cell(heat, subjunctive, Person::Je), QStringLiteral("0/1 ✗1\nà revoir"));
+    QCOMPARE(heat->model()->index(present, Person::Tu).data(Qt::BackgroundRole).value<QBrush>(),
+             MissedLastBrush());
+    QCOMPARE(Cell(heat, present, Person::Nous, Qt::AccessibleTextRole),
+             QStringLiteral("présent, nous : 2 justes sur 2 réponses, 1 verbe pratiqué ; 98\u00A0% "
+                            "de chances de réussir dans 7 jours sans réviser"));
+    QCOMPARE(Cell(heat, present, Person::Tu, Qt::ToolTipRole),
+             QStringLiteral("présent, tu : 0 justes sur 1 réponse, 1 verbe pratiqué ; une forme "
+                            "ratée la dernière fois, pas encore réussie depuis : à revoir"));
     QCOMPARE(Cell(heat, present, Person::Il, Qt::ToolTipRole),
              QStringLiteral("présent, il : pas encore demandé"));
-    QCOMPARE(window.DueLine->text(),
-             QStringLiteral(
-                 "À revoir : aujourd'hui 4 formes · demain 1 de plus · d'ici 7 jours 6 en tout"));
+    QVERIFY(!window.DueLine->isVisible());  // no memory model, no count due
 
     QCOMPARE(window.RunLine->text(), QStringLiteral("Série en cours : 3 jours d'affilée."));
     QTableView* calendar = window.Calendar;
@@ -136,8 +151,11 @@ class ProgressWindowTest : public QObject {
 
     QCOMPARE(Column(window.WeakVerbs, 0),
              (QStringList{"venir", "faire", "aller", "préférer", "finir"}));
-    QCOMPARE(Cell(window.WeakVerbs, 2, 2), QStringLiteral("65\u00A0%"));
-    QCOMPARE(Cell(window.WeakVerbs, 2, 3), QStringLiteral("2 sur 3"));
+    QCOMPARE(Cell(window.WeakVerbs, 2, 2), QStringLiteral("1 sur 3"));
+    QCOMPARE(Cell(window.WeakVerbs, 2, 3), QStringLiteral("✗"));
+    QCOMPARE(Cell(window.WeakVerbs, 2, 4), QStringLiteral("70\u00A0%"));  // aller, je, held
+    QCOMPARE(Cell(window.WeakVerbs, 1, 4), QStringLiteral("à revoir"));   // faire, all missed
+    QVERIFY(!window.WeakVerbs->model()->index(1, 4).data(BarRole).isValid());
     QVERIFY(Cell(window.WeakVerbs, 2, 0, Qt::ToolTipRole)
                 .endsWith(QStringLiteral(
                     "Dernières réponses fausses : «\u00A0\u2068allerai\u2069\u00A0» (je, mer. "
@@ -156,6 +174,22 @@ class ProgressWindowTest : public QObject {
                                      "«\u00A0\u2068irai\u2069\u00A0» (aller, futur simple, je)")));
     QCOMPARE(window.DataFile->text(), KnownData().dataFile);
     QVERIFY(window.DataFile->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+  }
+
+  // The count due is « Ma révision »'s, handed in; with nothing due, when the next forms are.
+  void TheCountDueIsTheRevisionsAndNothingDueSaysWhenNext() {
+    ProgressWindowData data = KnownData();
+    data.due = ProgressWindowData::Due{3, KnownNow};
+    ProgressWindow& window = Open(std::move(data));
+    QCOMPARE(window.DueLine->text(),
+             QStringLiteral("À revoir aujourd'hui : 3 formes maintenant, celles de « Ma révision "
+                            "(3) »."));
+    ProgressWindowData later = KnownData();
+    later.due = ProgressWindowData::Due{0, KnownNow + std::chrono::minutes(3 * 60 + 49)};
+    window.SetData(std::move(later));
+    QCOMPARE(window.DueLine->text(),
+             QStringLiteral("À revoir aujourd'hui : rien maintenant. Prochaines formes à revoir : "
+                            "aujourd'hui à 14 h 49."));
   }
 
   void AnEmptyStoreShowsAnInvitationNotEmptyCharts() {
@@ -317,6 +351,9 @@ class ProgressWindowTest : public QObject {
     ProgressWindowData data = KnownData();
     data.attempts = GeneratePractice({.seed = 7, .end = KnownNow, .days = 30, .diagnose = false});
     ProgressWindow& window = Open(std::move(data));
+    // Room for every part whole, whatever the scale.
+    window.resize(window.ChartsPage->widget()->sizeHint() + QSize(80, 160));
+    QApplication::processEvents();
     for (QWidget* part : std::initializer_list<QWidget*>{
              window.HeatMap, window.Calendar, window.WeakVerbs, window.Mistakes, window.Attempts,
              window.ScopeChoice, window.DataFile})
@@ -359,22 +396,99 @@ class ProgressWindowTest : public QObject {
                                 .arg(label->minimumSizeHint().width())));
   }
 
+  // Each Tab stop shows it has the keyboard, the file's path and the lists too.
+  void EveryTabStopShowsTheKeyboard() {
+    ProgressWindow& window = Open(KnownData());
+    for (QWidget* stop : std::initializer_list<QWidget*>{window.WeakVerbs, window.Mistakes,
+                                                         window.Attempts, window.DataFile}) {
+      window.CloseButton->setFocus();
+      QVERIFY2(!LeftEdgeIsDark(stop), qPrintable(stop->objectName()));
+      stop->setFocus(Qt::TabFocusReason);
+      QCOMPARE(QApplication::focusWidget(), stop);
+      QVERIFY2(LeftEdgeIsDark(stop), qPrintable(stop->objectName()));
+    }
+  }
+
+  // At 1280 × 800 the window opens with every part in view: no scrolling of the window, each
+  // grid whole. On any screen, the window never scrolls sideways: what is too wide scrolls
+  // inside its part.
+  void EveryPartIsInViewAt1280By800() {
+    ProgressWindowData data = KnownData();
+    data.attempts = GeneratePractice({.seed = 2026, .end = KnownNow, .days = 34});
+    data.due = ProgressWindowData::Due{12, KnownNow};
+    ProgressWindow& window = Open(std::move(data));
+    QWidget* charts = window.ChartsPage->widget();
+    // On a 1280 × 800 screen, whatever the scale.
+    window.resize(window.size().boundedTo(QSize(1280, 760) / window.devicePixelRatioF()));
+    QApplication::processEvents();
+    QVERIFY2(charts->width() <= window.ChartsPage->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2")
+                            .arg(charts->width())
+                            .arg(window.ChartsPage->viewport()->width())));
+    // Even scaled up, a 1280 pixels wide screen holds the window.
+    QVERIFY2(window.minimumSizeHint().width() <= 1280 / window.devicePixelRatioF(),
+             qPrintable(QString::number(window.minimumSizeHint().width())));
+    if (window.devicePixelRatioF() > 1.01) return;  // scaled up: the rest needs a larger screen
+
+    const QSize screen(1280, 800);
+    QVERIFY2(window.sizeHint().width() <= screen.width() &&
+                 window.sizeHint().height() <= screen.height() - 40,
+             qPrintable(QStringLiteral("%1 × %2")
+                            .arg(window.sizeHint().width())
+                            .arg(window.sizeHint().height())));
+    window.resize(window.sizeHint());
+    QApplication::processEvents();
+    QVERIFY(!window.ChartsPage->verticalScrollBar()->isVisible());
+    QVERIFY(!window.ChartsPage->horizontalScrollBar()->isVisible());
+    const QRect shown = window.ChartsPage->viewport()->rect();
+    for (const char* name :
+         {"HeatMapGroup", "CalendarGroup", "WeakVerbsGroup", "MistakesGroup", "DetailGroup"}) {
+      auto* group = window.findChild<QWidget*>(QLatin1String(name));
+      QVERIFY(group && group->isVisible());
+      const QRect place(group->mapTo(window.ChartsPage->viewport(), QPoint(0, 0)), group->size());
+      QVERIFY2(shown.contains(place), name);
+    }
+    for (QTableView* grid : {window.HeatMap, window.Calendar}) {
+      QVERIFY2(grid->viewport()->width() >= grid->horizontalHeader()->length(),
+               qPrintable(grid->objectName()));
+      QVERIFY2(grid->viewport()->height() >= grid->verticalHeader()->length(),
+               qPrintable(grid->objectName()));
+    }
+    for (QTableView* list : {window.WeakVerbs, window.Mistakes, window.Attempts})
+      QVERIFY2(list->viewport()->height() >= 3 * list->verticalHeader()->defaultSectionSize(),
+               qPrintable(list->objectName()));
+  }
+
   // Not a check: the pictures for the README, from a generated month of practice.
   void DrawsAMonthOfPractice() {
     const QString folder = qEnvironmentVariable("VERBATELLE_SCREENSHOT_DIR");
     if (folder.isEmpty()) QSKIP("VERBATELLE_SCREENSHOT_DIR is not set");
     ProgressWindowData data = KnownData();
     data.attempts = GeneratePractice({.seed = 2026, .end = KnownNow, .days = 34});
-    const StandInMemory memory(data.attempts);
-    data.recall = memory.AsFunction();
+    // The learner's memory as the app reads it: the chances are ChanceOfRight's, the count due
+    // LookAhead's.
+    std::vector<AnswerRecord> ordered = data.attempts;
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& left, const auto& right) {
+      return left.answeredAt < right.answeredAt;
+    });
+    std::vector<struct Attempt> answers;  // the struct, not the helper of the same name
+    for (const AnswerRecord& record : ordered) answers.push_back(AttemptOf(record));
+    auto memory = std::make_shared<RevisionMemory>(answers);
+    data.recall = [memory](const ProgressForm& form, TimePoint at) -> std::optional<double> {
+      const FormKeyView key{form.verb, form.tense, form.person};
+      if (!memory->Form(key)) return std::nullopt;
+      return ChanceOfRight(*memory, key, at);
+    };
+    const RevisionOutlook outlook = LookAhead(DefaultRevisionScope(), *memory, KnownNow);
+    data.due = ProgressWindowData::Due{outlook.dueNow, outlook.nextDue};
     ProgressWindow& window = Open(std::move(data));
-    window.resize(
-        window.sizeHint().expandedTo(window.ChartsPage->widget()->sizeHint() + QSize(40, 120)));
+    // Whole at 100 %; scaled up, on a 1280 × 800 screen, its parts scroll inside.
+    const qreal scale = window.devicePixelRatioF();
+    window.resize(scale > 1.01 ? QSize(1280, 760) / scale : window.sizeHint());
     window.HeatMap->setFocus();
     window.HeatMap->setCurrentIndex(window.HeatMap->model()->index(3, 0));
     Press(Qt::Key_Return);
     QApplication::processEvents();
-    const qreal scale = window.devicePixelRatioF();
     const QString name = scale > 1.01 ? QStringLiteral("progress-%1.png").arg(qRound(scale * 100))
                                       : QStringLiteral("progress.png");
     QVERIFY(window.grab().save(QDir(folder).filePath(name)));
