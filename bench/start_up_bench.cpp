@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <chrono>
 #include <memory>
 
 #include "progress/form_state.h"
@@ -106,7 +108,9 @@ void BM_MemoryReadAtStartUp(benchmark::State& state) {
 BENCHMARK(BM_MemoryReadAtStartUp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The whole start as main() makes it, up to the start screen painted once: the store opened,
-// the count of forms due, both screens built, the start screen shown and drawn. Target: 150 ms.
+// both screens built, the start screen shown and drawn. Target: 150 ms. The answers are read for
+// « Ma révision »'s count on a thread of their own meanwhile; count_shown_ms is the time until
+// the start screen shows that count.
 // The second argument starts as the day's first start does, the day's backup still to make (on a
 // thread of its own: the start screen does not wait for it).
 void BM_StartToStartScreenPainted(benchmark::State& state) {
@@ -118,6 +122,7 @@ void BM_StartToStartScreenPainted(benchmark::State& state) {
   auto random = MakeFixedSeedRandom(1);
   FakeClock clock;
   clock.now = Now;
+  double countShown = 0;
   for (auto _ : state) {
     state.PauseTiming();
     if (firstOfTheDay) {
@@ -125,16 +130,24 @@ void BM_StartToStartScreenPainted(benchmark::State& state) {
         QFile::remove(QDir(folder).filePath(name));
     }
     state.ResumeTiming();
+    const auto started = std::chrono::steady_clock::now();
     auto app = std::make_unique<VerbatelleApp>(options, *random, clock);
     app->StartScreen().show();
     const QPixmap painted = app->StartScreen().grab();
     benchmark::DoNotOptimize(painted.cacheKey());
     state.PauseTiming();
+    // The count of forms due follows once the answers are read on their own thread.
+    while (app->StartScreen().RevisionButton->text().contains(QChar(0x2026)))
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    countShown +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+            .count();
     app->StartScreen().close();
     app.reset();  // waits for the day's backup
     state.ResumeTiming();
   }
   state.counters["target_ms"] = 150;
+  state.counters["count_shown_ms"] = countShown / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_StartToStartScreenPainted)
     ->ArgsProduct({{0, 1}, {0, 1}})
