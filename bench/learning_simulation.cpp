@@ -141,7 +141,9 @@ int SetTenseIndex(int tense) {
 
 class Revision final : public Policy {
  public:
-  Revision() { settings_.formExists = &SetFormExists; }
+  explicit Revision(RevisionSettings settings = {}) : settings_(settings) {
+    settings_.formExists = &SetFormExists;
+  }
 
   std::vector<int> Choose(int, double time, Chance&) override {
     std::vector<int> round;
@@ -162,6 +164,9 @@ class Revision final : public Policy {
     memory_.Add({key.verb, key.tense, key.person, answer.right, At(time),
                  answer.right ? DiagnosisKind::None : answer.kind});
   }
+
+ public:
+  const RevisionMemory& Memory() const { return memory_; }
 
  private:
   RevisionSettings settings_;
@@ -200,6 +205,7 @@ struct Calibration {
 
 struct Score {
   double day61 = 0, day90 = 0, met = 0;
+  double reviewsRight = 0, firstRight = 0;  // « Ma révision »: shares right, as its memory saw them
   Calibration calibration;
 };
 
@@ -229,6 +235,16 @@ Score Run(const Family& family, int learners,
         policy->Record(round[q], answer, time);
       }
     }
+    if (const auto* revision = dynamic_cast<const Revision*>(policy.get())) {
+      const ChanceRecord& record = revision->Memory().Chances();
+      double answers = 0, right = 0;
+      for (int bin = 0; bin < ChanceRecord::Bins; ++bin) {
+        answers += record.answers[bin];
+        right += record.right[bin];
+      }
+      total.reviewsRight += right / std::max(1.0, answers);
+      total.firstRight += record.firstRight / std::max(1.0, double(record.firstAnswers));
+    }
     double day61 = 0, day90 = 0;
     for (int form = 0; form < FormCount; ++form) {
       day61 += learner->Recall(form, 61.75);
@@ -241,7 +257,49 @@ Score Run(const Family& family, int learners,
   total.day61 /= learners;
   total.day90 /= learners;
   total.met /= learners;
+  total.reviewsRight /= learners;
+  total.firstRight /= learners;
   return total;
+}
+
+// Day-61 and day-90 ratios of « Ma révision » to the better of random and Leitner, the worst
+// over the families, over a grid of settings.
+int Tune() {
+  constexpr int TuneLearners = 60;
+  std::vector<std::pair<double, double>> best;
+  for (const Family& family : Families()) {
+    const Score random =
+        Run(family, TuneLearners, [] { return std::make_unique<RandomDrawing>(); });
+    const Score leitner =
+        Run(family, TuneLearners, [] { return std::make_unique<LeitnerBoxes>(Seed + 7); });
+    best.push_back({std::max(random.day61, leitner.day61), std::max(random.day90, leitner.day90)});
+  }
+  for (bool aim : {true}) {
+    for (double retention : {0.7, 0.8})
+      for (double horizon : {30.0, 60.0}) {
+        for (int newForms : {0, 1}) {
+          const RevisionSettings settings{.retention = retention,
+                                          .newForms = newForms,
+                                          .aimAtLearnersChance = aim,
+                                          .horizonDays = horizon};
+          std::printf("aim %d R %.2f H %.0f new %d:", aim, retention, horizon, newForms);
+          double worst61 = 9, worst90 = 9;
+          std::size_t f = 0;
+          for (const Family& family : Families()) {
+            const Score s = Run(family, TuneLearners,
+                                [settings] { return std::make_unique<Revision>(settings); });
+            std::printf(" %.2f/%.2f(%.2f %.2f)", s.day61 / best[f].first, s.day90 / best[f].second,
+                        s.reviewsRight, s.firstRight);
+            worst61 = std::min(worst61, s.day61 / best[f].first);
+            worst90 = std::min(worst90, s.day90 / best[f].second);
+            ++f;
+          }
+          std::printf("  worst %.2f/%.2f\n", worst61, worst90);
+          std::fflush(stdout);
+        }
+      }
+  }
+  return 0;
 }
 
 int Main(int argc, char** argv) {
@@ -250,6 +308,8 @@ int Main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--long") == 0) {
       learners = 400;
+    } else if (std::strcmp(argv[i], "--tune") == 0) {
+      return Tune();
     } else if (std::strcmp(argv[i], "--family") == 0 && i + 1 < argc) {
       only = argv[++i];
     } else {

@@ -103,12 +103,31 @@ class RevisionChoiceTest : public ::testing::Test {
   RevisionSettings settings{.questionCount = 4, .retention = 0.9, .newForms = 1};
 };
 
-TEST_F(RevisionChoiceTest, AFreshLearnerGetsNewFormsInTheVerbListsOrder) {
+TEST_F(RevisionChoiceTest, AFreshLearnerStartsWithTheFirstTensesPersonsOneVerbEach) {
   EXPECT_EQ(Named(ChooseRevision(scope, RevisionMemory(), Start, settings)),
-            (std::vector<std::string>{"être 0 0", "avoir 0 0", "aller 0 0", "faire 0 0"}));
+            (std::vector<std::string>{"être 0 0", "avoir 0 1", "aller 0 2", "faire 0 3"}));
 }
 
-TEST_F(RevisionChoiceTest, DueFormsComeFirstLowestRFirstThenNewThenAheadOfTime) {
+// New forms come from the tense and person holding the fewest forms practised, a later tense
+// opened once the first holds a few forms in each person.
+TEST_F(RevisionChoiceTest, NewFormsSpreadOverTensesAndPersons) {
+  std::vector<Attempt> attempts;
+  for (const std::u16string verb : {u"être", u"avoir", u"aller"}) {
+    for (int person = 0; person < 6; ++person) {
+      attempts.push_back(Answered(verb, Tense::Present, person, false, Start));
+    }
+  }
+  const std::string future = std::to_string(Tense::Future);
+  EXPECT_EQ(Named(ChooseRevision(scope, RevisionMemory(attempts), Start + minutes(10), settings)),
+            (std::vector<std::string>{"être " + future + " 0", "avoir " + future + " 1",
+                                      "aller " + future + " 2", "faire " + future + " 3"}));
+  attempts.resize(12);
+  EXPECT_EQ(Named(ChooseRevision(scope, RevisionMemory(attempts), Start + minutes(10), settings)),
+            (std::vector<std::string>{"aller 0 0", "faire 0 1", "dire 0 2", "venir 0 3"}))
+      << "two forms in each person of the présent: the présent first still";
+}
+
+TEST_F(RevisionChoiceTest, DueFormsComeFirstLowestRFirstThenNewFormsBeforeLittleGainAhead) {
   const std::vector<Attempt> attempts = {
       Answered(u"être", 0, 0, true, Start),             // S 2.3: due after about 2 days
       Answered(u"avoir", 0, 0, false, Start),           // S 0.2: due soonest
@@ -122,8 +141,8 @@ TEST_F(RevisionChoiceTest, DueFormsComeFirstLowestRFirstThenNewThenAheadOfTime) 
   settings = {.questionCount = 5, .newForms = 0};
   EXPECT_EQ(
       Named(ChooseRevision(scope, memory, Start + days(3), settings)),
-      (std::vector<std::string>{"avoir 0 0", "être 0 0", "faire 0 0", "aller 0 0", "dire 0 0"}))
-      << "aller ahead of time before more new forms";
+      (std::vector<std::string>{"avoir 0 0", "être 0 0", "faire 0 0", "aller 0 1", "dire 0 2"}))
+      << "aller's je, answered a day ago, gains less by being asked again than a new form";
 }
 
 TEST_F(RevisionChoiceTest, NeverAsksAVerbTwice) {
@@ -150,7 +169,7 @@ TEST_F(RevisionChoiceTest, LeavesOutFormsOutsideThePlanAndFormsTheEngineLacks) {
   });
   RevisionScope weather({Tense::Present}, {u"pleuvoir", u"être"});
   const auto round = ChooseRevision(weather, memory, Start + days(5), {.questionCount = 20});
-  EXPECT_EQ(Named(round), (std::vector<std::string>{"pleuvoir 0 2", "être 0 0"}))
+  EXPECT_EQ(Named(round), (std::vector<std::string>{"être 0 0", "pleuvoir 0 2"}))
       << "pleuvoir has only its il and ils forms";
   EXPECT_TRUE(ChooseRevision(RevisionScope({}, {}), memory, Start).empty());
 }
@@ -193,8 +212,11 @@ TEST_F(RevisionChoiceTest, AFormMissedTwiceForTheSameReasonComesBackSooner) {
   EXPECT_EQ(memory.Form({u"voir", 0, 4}), nullptr);
 
   const TimePoint later = Start + days(3) + hours(12);
-  RevisionSettings sooner{
-      .questionCount = 2, .retention = 0.9, .newForms = 0, .repeatedMistakesSooner = true};
+  RevisionSettings sooner{.questionCount = 2,
+                          .retention = 0.9,
+                          .newForms = 0,
+                          .repeatedMistakesSooner = true,
+                          .aimAtLearnersChance = false};
   EXPECT_EQ(LookAhead(scope, memory, later, sooner).dueNow, 1);
   EXPECT_EQ(ChooseRevision(scope, memory, later, sooner).front().verb, u"faire");
   sooner.repeatedMistakesSooner = false;
@@ -205,14 +227,14 @@ TEST_F(RevisionChoiceTest, AFormMissedTwiceForTheSameReasonComesBackSooner) {
 class RevisionRuleTest : public ::testing::Test {
  protected:
   RevisionScope scope{{Tense::Present}, {u"être", u"parler", u"chanter", u"aller", u"donner"}};
-  RevisionSettings settings{.questionCount = 3, .retention = 0.9, .newForms = 3};
+  RevisionSettings settings{.questionCount = 3, .retention = 0.9, .newForms = 1};
 };
 
 TEST_F(RevisionRuleTest, TwoRightFirstAnswersInARowShowTheRuleKnown) {
   const std::vector<Attempt> one = {Answered(u"parler", 0, 0, true, Start)};
   const TimePoint soon = Start + minutes(10);
   EXPECT_EQ(Named(ChooseRevision(scope, RevisionMemory(one), soon, settings)),
-            (std::vector<std::string>{"être 0 0", "parler 0 1", "chanter 0 0"}))
+            (std::vector<std::string>{"être 0 1", "parler 0 2", "chanter 0 3"}))
       << "one right answer may be a guess: the rule's forms are still new";
 
   std::vector<Attempt> two = one;
@@ -221,13 +243,13 @@ TEST_F(RevisionRuleTest, TwoRightFirstAnswersInARowShowTheRuleKnown) {
   ASSERT_EQ(memory.Rules().size(), 1u);
   EXPECT_EQ(memory.Rules().begin()->second.rightInARow, 2);
   EXPECT_EQ(Named(ChooseRevision(scope, memory, soon, settings)),
-            (std::vector<std::string>{"être 0 0", "aller 0 0", "parler 0 0"}))
+            (std::vector<std::string>{"être 0 1", "aller 0 2", "chanter 0 0"}))
       << "the other forms of parler, chanter and donner are known through the rule: no new "
-         "form is left, and parler's je comes ahead of time";
+         "form is left for them, and chanter's je comes ahead of time";
 
   settings.shareRules = false;
   EXPECT_EQ(Named(ChooseRevision(scope, memory, soon, settings)),
-            (std::vector<std::string>{"être 0 0", "parler 0 1", "chanter 0 1"}));
+            (std::vector<std::string>{"être 0 1", "parler 0 2", "chanter 0 3"}));
 }
 
 TEST_F(RevisionRuleTest, AWrongFirstAnswerLeavesTheRuleWeakAndItsFormsAreAskedOneByOne) {
@@ -236,7 +258,7 @@ TEST_F(RevisionRuleTest, AWrongFirstAnswerLeavesTheRuleWeakAndItsFormsAreAskedOn
   EXPECT_EQ(memory.Rules().at({RegularModel::Aimer, Tense::Present}).rightInARow, 0);
   EXPECT_EQ(LookAhead(scope, memory, later, settings).dueNow, 1) << "parler je; no rule";
   EXPECT_EQ(Named(ChooseRevision(scope, memory, later, settings)),
-            (std::vector<std::string>{"parler 0 0", "être 0 0", "chanter 0 0"}))
+            (std::vector<std::string>{"parler 0 0", "être 0 1", "chanter 0 2"}))
       << "chanter is new";
 }
 
