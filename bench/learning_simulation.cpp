@@ -243,7 +243,8 @@ Score Run(const Family& family, int learners,
         right += record.right[bin];
       }
       total.reviewsRight += right / std::max(1.0, answers);
-      total.firstRight += record.firstRight / std::max(1.0, double(record.firstAnswers));
+      total.firstRight += (record.firstRight[0] + record.firstRight[1]) /
+                          std::max(1.0, record.firstAnswers[0] + record.firstAnswers[1]);
     }
     double day61 = 0, day90 = 0;
     for (int form = 0; form < FormCount; ++form) {

@@ -146,9 +146,10 @@ class Corrector {
 
 // A form never met: about one first answer in five is right (a guess, or a rule half known) until
 // the learner's own first answers tell, worth PriorWeight of theirs.
-double FirstAnswerChance(const ChanceRecord& record) {
-  constexpr double Prior = 0.2, PriorWeight = 5;
-  return (record.firstRight + PriorWeight * Prior) / (record.firstAnswers + PriorWeight);
+double FirstAnswerChance(const ChanceRecord& record, bool regular) {
+  constexpr double Prior = 0.2, PriorWeight = 3;
+  return (record.firstRight[regular] + PriorWeight * Prior) /
+         (record.firstAnswers[regular] + PriorWeight);
 }
 
 // The age (days over stability) at which a form is due: where the corrected chance falls below
@@ -490,13 +491,20 @@ FormMemory& RevisionMemory::AddForm(const FormKeyView& form, const MemoryState& 
 void RevisionMemory::Add(const Attempt& attempt) {
   const FormKeyView key{attempt.verb, attempt.tense, attempt.person};
   if (const std::optional<double> chance = ModelChance(*this, key, attempt.at, {})) {
+    for (int bin = 0; bin < ChanceRecord::Bins; ++bin) {
+      chances_.answers[bin] *= ChanceRecord::ReviewFade;
+      chances_.predicted[bin] *= ChanceRecord::ReviewFade;
+      chances_.right[bin] *= ChanceRecord::ReviewFade;
+    }
     const int bin = ChanceBin(*chance);
     chances_.answers[bin] += 1;
     chances_.predicted[bin] += *chance;
     chances_.right[bin] += attempt.right ? 1 : 0;
   } else {
-    ++chances_.firstAnswers;
-    chances_.firstRight += attempt.right ? 1 : 0;
+    const bool regular = RuleOf(key).has_value();
+    chances_.firstAnswers[regular] = chances_.firstAnswers[regular] * ChanceRecord::FirstFade + 1;
+    chances_.firstRight[regular] =
+        chances_.firstRight[regular] * ChanceRecord::FirstFade + (attempt.right ? 1 : 0);
   }
   const auto found = places_.find(key);
   FormMemory* form;
@@ -593,7 +601,9 @@ std::vector<FormKey> ChooseRevision(const RevisionScope& scope, const RevisionMe
   for (auto candidate = ahead; candidate != end; ++candidate) {
     candidate->gain = ReviewGain(*candidate->state, now, horizon, corrected);
   }
-  const double newGain = NewFormGain(FirstAnswerChance(memory.Chances()), now, horizon, corrected);
+  const double newGain = NewFormGain(std::min(FirstAnswerChance(memory.Chances(), false),
+                                              FirstAnswerChance(memory.Chances(), true)),
+                                     now, horizon, corrected);
   const auto others = std::partition(
       ahead, end, [&](const Candidate& candidate) { return candidate.gain > newGain; });
   const auto takeForm = [&](const Candidate& candidate) {
@@ -616,7 +626,7 @@ double ChanceOfRight(const RevisionMemory& memory, const FormKeyView& form, Time
   if (const std::optional<double> chance = ModelChance(memory, form, now, settings)) {
     return Corrector(memory.Chances())(*chance);
   }
-  return FirstAnswerChance(memory.Chances());
+  return FirstAnswerChance(memory.Chances(), memory.RuleOf(form).has_value());
 }
 
 RevisionOutlook LookAhead(const RevisionScope& scope, const RevisionMemory& memory, TimePoint now,

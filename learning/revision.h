@@ -142,10 +142,15 @@ struct PractisedForm {
 // model's chance, in bins of 0.05, and first answers. ChanceOfRight corrects the model by it, and
 // « Ma révision » aims its retention at the corrected chance, so that a learner who forgets
 // faster or slower than the model, or on another curve, gets their own spacing.
+// Older answers count less (each weight fades by ReviewFade at every later answer to a form met
+// before, by FirstFade at every later first answer of the same kind): a learner's knowledge moves,
+// and a first answer says more about the next one the more recent it is.
 struct ChanceRecord {
   static constexpr int Bins = 20;
+  static constexpr double ReviewFade = 0.999, FirstFade = 0.97;
   std::array<double, Bins> answers{}, predicted{}, right{};
-  int firstAnswers = 0, firstRight = 0;
+  // First answers, to forms whose group's model gives them [1] and to the others [0].
+  std::array<double, 2> firstAnswers{}, firstRight{};
 };
 
 // A learner's memory as « Ma révision » reads it. It remembers the rules it looks up, so one
@@ -203,8 +208,8 @@ std::vector<FormKey> ChooseRevision(const RevisionScope& scope, const RevisionMe
 // The chance, from 0 to 1, that the learner answers `form` right at `now`: the model's chance —
 // a practised form's R (or its rule's, while the rule is shown known and holds it better), an
 // unasked form of a known rule its rule's R — corrected by how the learner's answers have matched
-// it (ChanceRecord); for a form never met, the share of the learner's first answers that were
-// right (about one in five before any).
+// it (ChanceRecord); for a form never met, the share of the learner's recent first answers that
+// were right, on regular forms or on the others as this one is (about one in five before any).
 // The figure « Mes progrès » shows and the command line's `chance`.
 double ChanceOfRight(const RevisionMemory& memory, const FormKeyView& form, TimePoint now,
                      const RevisionSettings& settings = {});

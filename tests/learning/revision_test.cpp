@@ -138,7 +138,7 @@ TEST_F(RevisionChoiceTest, DueFormsComeFirstLowestRFirstThenNewFormsBeforeLittle
   EXPECT_EQ(Named(ChooseRevision(scope, memory, Start + days(3), settings)),
             (std::vector<std::string>{"avoir 0 0", "être 0 0", "faire 0 0", "aller 0 1"}))
       << "aller's first new form";
-  settings = {.questionCount = 5, .newForms = 0};
+  settings = {.questionCount = 5, .retention = 0.9, .newForms = 0};
   EXPECT_EQ(
       Named(ChooseRevision(scope, memory, Start + days(3), settings)),
       (std::vector<std::string>{"avoir 0 0", "être 0 0", "faire 0 0", "aller 0 1", "dire 0 2"}))
@@ -221,6 +221,49 @@ TEST_F(RevisionChoiceTest, AFormMissedTwiceForTheSameReasonComesBackSooner) {
   EXPECT_EQ(ChooseRevision(scope, memory, later, sooner).front().verb, u"faire");
   sooner.repeatedMistakesSooner = false;
   EXPECT_EQ(LookAhead(scope, memory, later, sooner).dueNow, 0);
+}
+
+// The chance is the learner's, not the model's: answers that keep falling short of what the model
+// gave them pull it down, and the scheduling with it; first answers tell what a form never met is
+// worth, on regular forms and on the others apart.
+TEST(ChanceOfRightTest, FollowsHowTheLearnersAnswersMatchedTheModel) {
+  const std::vector<Attempt> once = {Answered(u"pouvoir", 0, 0, true, Start)};
+  std::vector<Attempt> fallingShort = once;
+  for (const std::u16string verb :
+       {u"être", u"avoir", u"aller", u"faire", u"dire", u"venir", u"voir", u"savoir"}) {
+    fallingShort.push_back(Answered(verb, 0, 0, true, Start));
+  }
+  for (std::size_t i = 1; i < 9; ++i) {
+    Attempt missed = fallingShort[i];
+    missed.right = false;
+    missed.at = Start + days(2);
+    fallingShort.push_back(missed);
+  }
+  const TimePoint later = Start + days(2) + minutes(10);
+  const RevisionMemory trusting(once), learnt(fallingShort);
+  const FormKeyView pouvoir{u"pouvoir", 0, 0};
+  EXPECT_NEAR(ChanceOfRight(trusting, pouvoir, later),
+              Retrievability(trusting.Form(pouvoir)->state, later), 1e-12)
+      << "no answer to compare with: the model's chance";
+  EXPECT_GT(ChanceOfRight(trusting, pouvoir, later), 0.9);
+  EXPECT_LT(ChanceOfRight(learnt, pouvoir, later), 0.5);
+
+  const RevisionScope scope({Tense::Present}, {u"pouvoir", u"être"});
+  EXPECT_EQ(LookAhead(scope, learnt, later, {.aimAtLearnersChance = false}).dueNow, 0);
+  EXPECT_EQ(LookAhead(scope, learnt, later).dueNow, 1)
+      << "aimed at the learner's chance, pouvoir is due; être, missed minutes ago, not yet";
+
+  const RevisionMemory firsts(std::vector<Attempt>{
+      Answered(u"parler", Tense::Present, 0, true, Start),
+      Answered(u"chanter", Tense::Imperfect, 0, true, Start),
+      Answered(u"donner", Tense::Future, 0, true, Start),
+      Answered(u"être", Tense::Present, 0, false, Start),
+      Answered(u"avoir", Tense::Present, 0, false, Start),
+      Answered(u"aller", Tense::Present, 0, false, Start),
+  });
+  EXPECT_NEAR(ChanceOfRight(RevisionMemory(), {u"voir", 0, 3}, Start), 0.2, 1e-12);
+  EXPECT_GT(ChanceOfRight(firsts, {u"aimer", Tense::Subjunctive, 2}, Start), 0.5);
+  EXPECT_LT(ChanceOfRight(firsts, {u"voir", 0, 3}, Start), 0.15);
 }
 
 // Regular verbs: a right first answer speaks for the rule.
