@@ -15,7 +15,7 @@
 // RMSE over 10 bins of predicted chance weighted by count, and log loss.
 //
 // `learning_simulation` runs 100 learners a family; `--long` 400; `--family TEXT` only the
-// families whose name holds TEXT.
+// families whose name holds TEXT; `--tune` the worst ratios over a grid of settings.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -165,10 +165,6 @@ class Revision final : public Policy {
                  answer.right ? DiagnosisKind::None : answer.kind});
   }
 
- public:
-  const RevisionMemory& Memory() const { return memory_; }
-
- private:
   RevisionSettings settings_;
   RevisionMemory memory_;
 };
@@ -205,7 +201,6 @@ struct Calibration {
 
 struct Score {
   double day61 = 0, day90 = 0, met = 0;
-  double reviewsRight = 0, firstRight = 0;  // « Ma révision »: shares right, as its memory saw them
   Calibration calibration;
 };
 
@@ -235,17 +230,6 @@ Score Run(const Family& family, int learners,
         policy->Record(round[q], answer, time);
       }
     }
-    if (const auto* revision = dynamic_cast<const Revision*>(policy.get())) {
-      const ChanceRecord& record = revision->Memory().Chances();
-      double answers = 0, right = 0;
-      for (int bin = 0; bin < ChanceRecord::Bins; ++bin) {
-        answers += record.answers[bin];
-        right += record.right[bin];
-      }
-      total.reviewsRight += right / std::max(1.0, answers);
-      total.firstRight += (record.firstRight[0] + record.firstRight[1]) /
-                          std::max(1.0, record.firstAnswers[0] + record.firstAnswers[1]);
-    }
     double day61 = 0, day90 = 0;
     for (int form = 0; form < FormCount; ++form) {
       day61 += learner->Recall(form, 61.75);
@@ -258,8 +242,6 @@ Score Run(const Family& family, int learners,
   total.day61 /= learners;
   total.day90 /= learners;
   total.met /= learners;
-  total.reviewsRight /= learners;
-  total.firstRight /= learners;
   return total;
 }
 
@@ -275,30 +257,23 @@ int Tune() {
         Run(family, TuneLearners, [] { return std::make_unique<LeitnerBoxes>(Seed + 7); });
     best.push_back({std::max(random.day61, leitner.day61), std::max(random.day90, leitner.day90)});
   }
-  for (bool aim : {true}) {
-    for (double retention : {0.7, 0.8})
-      for (double horizon : {30.0, 60.0}) {
-        for (int newForms : {0, 1}) {
-          const RevisionSettings settings{.retention = retention,
-                                          .newForms = newForms,
-                                          .aimAtLearnersChance = aim,
-                                          .horizonDays = horizon};
-          std::printf("aim %d R %.2f H %.0f new %d:", aim, retention, horizon, newForms);
-          double worst61 = 9, worst90 = 9;
-          std::size_t f = 0;
-          for (const Family& family : Families()) {
-            const Score s = Run(family, TuneLearners,
-                                [settings] { return std::make_unique<Revision>(settings); });
-            std::printf(" %.2f/%.2f(%.2f %.2f)", s.day61 / best[f].first, s.day90 / best[f].second,
-                        s.reviewsRight, s.firstRight);
-            worst61 = std::min(worst61, s.day61 / best[f].first);
-            worst90 = std::min(worst90, s.day90 / best[f].second);
-            ++f;
-          }
-          std::printf("  worst %.2f/%.2f\n", worst61, worst90);
-          std::fflush(stdout);
-        }
+  for (double retention : {0.75, 0.8, 0.85}) {
+    for (int newForms : {0, 1, 2}) {
+      const RevisionSettings settings{.retention = retention, .newForms = newForms};
+      std::printf("retention %.2f, %d new:", retention, newForms);
+      double worst61 = 9, worst90 = 9;
+      std::size_t f = 0;
+      for (const Family& family : Families()) {
+        const Score s =
+            Run(family, TuneLearners, [settings] { return std::make_unique<Revision>(settings); });
+        std::printf(" %.2f/%.2f", s.day61 / best[f].first, s.day90 / best[f].second);
+        worst61 = std::min(worst61, s.day61 / best[f].first);
+        worst90 = std::min(worst90, s.day90 / best[f].second);
+        ++f;
       }
+      std::printf("  worst %.2f/%.2f\n", worst61, worst90);
+      std::fflush(stdout);
+    }
   }
   return 0;
 }

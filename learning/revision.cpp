@@ -17,8 +17,9 @@ constexpr int TenseCodes = 22;
 constexpr double MillisecondsPerDay = 86'400'000.0;
 constexpr double MinimumStability = 0.001;
 // How many more forms each cell of a tense holds before the next tense's cells are opened to new
-// forms (see TakeNewForms).
-constexpr int NewFormsPerTenseStep = 2;
+// forms (see TakeNewForms). In the simulation, 1 scored as well as none (every tense at once) and
+// 2 or more lost the compositional learners' shared endings: 0.910 (1), 0.904 (2), 0.846 (5).
+constexpr int NewFormsPerTenseStep = 1;
 
 // ---- Regular forms -----------------------------------------------------------------------------
 

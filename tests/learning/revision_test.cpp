@@ -109,7 +109,7 @@ TEST_F(RevisionChoiceTest, AFreshLearnerStartsWithTheFirstTensesPersonsOneVerbEa
 }
 
 // New forms come from the tense and person holding the fewest forms practised, a later tense
-// opened once the first holds a few forms in each person.
+// opened once the one before holds a form more in each person.
 TEST_F(RevisionChoiceTest, NewFormsSpreadOverTensesAndPersons) {
   std::vector<Attempt> attempts;
   for (const std::u16string verb : {u"être", u"avoir", u"aller"}) {
@@ -121,10 +121,10 @@ TEST_F(RevisionChoiceTest, NewFormsSpreadOverTensesAndPersons) {
   EXPECT_EQ(Named(ChooseRevision(scope, RevisionMemory(attempts), Start + minutes(10), settings)),
             (std::vector<std::string>{"être " + future + " 0", "avoir " + future + " 1",
                                       "aller " + future + " 2", "faire " + future + " 3"}));
-  attempts.resize(12);
+  attempts.resize(6);
   EXPECT_EQ(Named(ChooseRevision(scope, RevisionMemory(attempts), Start + minutes(10), settings)),
-            (std::vector<std::string>{"aller 0 0", "faire 0 1", "dire 0 2", "venir 0 3"}))
-      << "two forms in each person of the présent: the présent first still";
+            (std::vector<std::string>{"avoir 0 0", "aller 0 1", "faire 0 2", "dire 0 3"}))
+      << "one form in each person of the présent: the présent first still";
 }
 
 TEST_F(RevisionChoiceTest, DueFormsComeFirstLowestRFirstThenNewFormsBeforeLittleGainAhead) {
