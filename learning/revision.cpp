@@ -428,10 +428,37 @@ bool RevisionScope::Contains(const FormKey& form) const {
          VerbIndex(form.verb) >= 0;
 }
 
+// What a beginner meets first: the tenses in the order they are taught, and the verbs met most
+// often in speech and print before the rest of the pool.
+constexpr std::array<int, 8> BeginnersTenses = {
+    Tense::Present,     Tense::Imperfect,  Tense::Future,     Tense::Conditional,
+    Tense::Subjunctive, Tense::Imperative, Tense::SimplePast, Tense::ImperfectSubjunctive};
+constexpr std::array<std::u16string_view, 48> CommonVerbs = {
+    u"être",       u"avoir",    u"faire",   u"dire",      u"pouvoir",    u"aller",   u"voir",
+    u"savoir",     u"vouloir",  u"venir",   u"devoir",    u"prendre",    u"trouver", u"donner",
+    u"parler",     u"mettre",   u"croire",  u"passer",    u"penser",     u"aimer",   u"demander",
+    u"tenir",      u"laisser",  u"rester",  u"connaître", u"comprendre", u"partir",  u"entendre",
+    u"regarder",   u"attendre", u"vivre",   u"sortir",    u"chercher",   u"arriver", u"jouer",
+    u"porter",     u"rendre",   u"écrire",  u"lire",      u"finir",      u"choisir", u"manger",
+    u"travailler", u"écouter",  u"appeler", u"entrer",    u"ouvrir",     u"perdre"};
+
 RevisionScope DefaultRevisionScope() {
   std::vector<int> tenses;
+  for (const int tense : BeginnersTenses) {
+    const bool quizzed = std::any_of(QuizTenses().begin(), QuizTenses().end(),
+                                     [&](const QuizTense& quiz) { return quiz.tense == tense; });
+    if (quizzed) tenses.push_back(tense);
+  }
   for (const QuizTense& tense : QuizTenses()) tenses.push_back(tense.tense);
-  return RevisionScope(std::move(tenses), {VerbPool().begin(), VerbPool().end()});
+  std::vector<std::u16string> verbs;
+  for (const std::u16string_view verb : CommonVerbs) {
+    if (std::find(VerbPool().begin(), VerbPool().end(), verb) != VerbPool().end()) {
+      verbs.emplace_back(verb);
+    }
+  }
+  verbs.insert(verbs.end(), VerbPool().begin(), VerbPool().end());
+  // A tense or verb listed twice keeps its first place.
+  return RevisionScope(std::move(tenses), std::move(verbs));
 }
 
 bool EngineGivesForm(std::u16string_view verb, int tense, int person) {

@@ -95,6 +95,23 @@ TEST(RevisionScopeTest, HoldsThePlansVerbsTensesAndTheirPersons) {
   EXPECT_EQ(all.Verbs().size(), 448u);
 }
 
+// A beginner on the default plan meets the présent of the commonest verbs first, each person.
+TEST(RevisionScopeTest, TheDefaultPlanStartsWithThePresentOfTheCommonestVerbs) {
+  const RevisionScope all = DefaultRevisionScope();
+  EXPECT_EQ(all.Tenses().front(), Tense::Present);
+  EXPECT_EQ(all.Tenses().back(), Tense::ImperfectSubjunctive);
+  EXPECT_EQ(all.Verbs().front(), u"être");
+  const std::vector<FormKey> round = ChooseRevision(all, RevisionMemory(), Start);
+  ASSERT_EQ(round.size(), 20u);
+  std::set<int> persons;
+  for (std::size_t i = 0; i < 12; ++i) {
+    EXPECT_EQ(round[i].tense, Tense::Present) << Named(round[i]);
+    EXPECT_LT(all.VerbIndex(round[i].verb), 20) << Named(round[i]);
+    persons.insert(round[i].person);
+  }
+  EXPECT_EQ(persons.size(), 6u);
+}
+
 // Irregular verbs only, so that every form is scheduled on its own.
 class RevisionChoiceTest : public ::testing::Test {
  protected:
