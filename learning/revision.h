@@ -7,7 +7,7 @@
 //      aimed at, lowest chance first, leaving room for a few new forms;
 //   3. those new forms;
 //   4. the practised forms not yet due that gain more by being asked now than a new form would
-//      (the gain: how much asking now raises the form's chance a month later), most gain first;
+//      (the gain: how much asking now raises the form's chance a week later), most gain first;
 //   5. new forms;
 //   6. if the round is still short, the other practised forms.
 // New forms are spread over the plan: each from the tense and person that holds the fewest forms
@@ -97,7 +97,8 @@ std::optional<RegularRule> RegularRuleOf(std::u16string_view verb, int tense, in
 // ratio over its learner families: a retention of 0.94 or 0.9 kept the review queue full and
 // starved learners who keep what they met (power-law and ACT-R forgetting), 0.7 lost the slow
 // forgetters' day-90 score; more than one new form kept room for hurt learners who lose a form's
-// guess once it is met.
+// guess once it is met; a horizon of a week rather than a month let the learners who share
+// endings across verbs meet more of them (day 61 0.910 → 0.932), the others unchanged.
 struct RevisionSettings {
   int questionCount = 20;
   // A form is due when its corrected chance of a right answer falls below this.
@@ -116,9 +117,9 @@ struct RevisionSettings {
   // Whether the retention is aimed at the chance corrected by the learner's own answers
   // (ChanceRecord) rather than at the memory model's.
   bool aimAtLearnersChance = true;
-  // How far ahead a question's worth is weighed: a form is asked when asking it now raises its
-  // chance this many days later more than a new form's.
-  double horizonDays = 30;
+  // How far ahead a question's worth is weighed: a form not yet due is asked when asking it now
+  // raises its chance this many days later more than asking a new form would.
+  double horizonDays = 7;
   FormExistsFunction formExists = &EngineGivesForm;
 };
 

@@ -303,9 +303,9 @@ TEST_F(RevisionRuleTest, TwoRightFirstAnswersInARowShowTheRuleKnown) {
   ASSERT_EQ(memory.Rules().size(), 1u);
   EXPECT_EQ(memory.Rules().begin()->second.rightInARow, 2);
   EXPECT_EQ(Named(ChooseRevision(scope, memory, soon, settings)),
-            (std::vector<std::string>{"être 0 1", "aller 0 2", "chanter 0 0"}))
+            (std::vector<std::string>{"être 0 1", "aller 0 2", "parler 0 0"}))
       << "the other forms of parler, chanter and donner are known through the rule: no new "
-         "form is left for them, and chanter's je comes ahead of time";
+         "form is left for them, and parler's je comes ahead of time";
 
   settings.shareRules = false;
   EXPECT_EQ(Named(ChooseRevision(scope, memory, soon, settings)),
