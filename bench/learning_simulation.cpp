@@ -299,7 +299,8 @@ int Main(int argc, char** argv) {
       "tenses × %d persons = %d forms; seed %llu\n"
       "Policies: none; random (a tense a day in turn, a person, a verb not yet asked that day); "
       "Leitner (boxes of 1, 2, 4, 7, 14, 30, 60 days, due cards lowest box first, then new cards "
-      "shuffled); Ma révision (learning/revision with its defaults: retention %.2f, %d new forms)\n"
+      "shuffled); Ma révision (learning/revision with its defaults: retention %.2f, room for %d "
+      "new form(s) a round)\n"
       "Answers at 18:00 UTC, a minute apart; a learner's speed is the family's × e^N(0, 0.35) "
       "within [0.4, 2.5]; a score is the mean expected fraction of the set answered right\n",
       learners, QuestionsPerDay, Days, VerbCount, TenseCount, Persons, FormCount,
