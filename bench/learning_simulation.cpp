@@ -257,7 +257,7 @@ int Tune() {
         Run(family, TuneLearners, [] { return std::make_unique<LeitnerBoxes>(Seed + 7); });
     best.push_back({std::max(random.day61, leitner.day61), std::max(random.day90, leitner.day90)});
   }
-  for (double retention : {0.75, 0.8, 0.85}) {
+  for (double retention : {0.85, 0.9, 0.95}) {
     for (int newForms : {0, 1, 2}) {
       const RevisionSettings settings{.retention = retention, .newForms = newForms};
       std::printf("retention %.2f, %d new:", retention, newForms);

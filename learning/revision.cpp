@@ -86,15 +86,35 @@ double FirstAnswerChance(const ChanceRecord& record, bool regular) {
          (record.firstAnswers[regular] + PriorWeight);
 }
 
+// The retention aimed at for this learner: settings.retention until their answers show how they
+// forget, then lower for a learner whose memory gains from waiting. Their answers to forms whose
+// last answer was a late right review (ChanceRecord's late answers) tell it: a learner whose
+// memory grows as much from an early review as from a late one falls well below the model after a
+// late one, and is best asked early; a learner who gains from spacing (power-law forgetting,
+// spacing-dependent decay, knowledge shared across forms) falls less below it, or lies above it,
+// and is best asked later. The gap (answers right less chances given) is shrunk towards
+// StartGap, worth GapWeight answers, and each unit of gap above StartGap lowers the retention by
+// Slope, by at most Range. In the simulation this took the weakest day-61 ratio from 0.90 (ACT-R
+// learners) to 0.94 and the exponential learners' day-90 ratios from 0.95 to 1.01.
+double AimedRetention(const ChanceRecord& record, const RevisionSettings& settings) {
+  if (!settings.fitRetention) return settings.retention;
+  constexpr double StartGap = -0.157, GapWeight = 50, Slope = 1.5, Range = 0.2;
+  const double gap = (record.lateRight - record.latePredicted + StartGap * GapWeight) /
+                     (record.lateAnswers + GapWeight);
+  return std::clamp(settings.retention - Slope * (gap - StartGap), settings.retention - Range,
+                    settings.retention);
+}
+
 // The age (days over stability) at which a form is due: where the corrected chance falls below
 // the retention aimed at.
 double DueAge(const RevisionMemory& memory, const RevisionSettings& settings) {
-  double model = settings.retention;
+  const double retention = AimedRetention(memory.Chances(), settings);
+  double model = retention;
   const Corrector corrected(memory.Chances());
   if (settings.aimAtLearnersChance && corrected.Active()) {
     model = 0.995;
     for (double lower = 0.995; lower >= 0.3; lower -= 0.005) {
-      if (corrected(lower) < settings.retention) break;
+      if (corrected(lower) < retention) break;
       model = lower;
     }
   }
@@ -391,9 +411,17 @@ void RevisionMemory::Add(const Attempt& attempt) {
   if (found == places_.end()) {
     form = &AddForm(key, Remember(std::nullopt, attempt.right, attempt.at));
     if (form->rule) AddFirstAnswer(*form->rule, attempt.right, attempt.at);
+    form->lastRightChance = -1;
   } else {
     form = &practised_[found->second].memory;
+    const double own = Retrievability(form->state, attempt.at);
+    if (form->lastRightChance >= 0 && form->lastRightChance < ChanceRecord::LateBelow) {
+      chances_.lateAnswers += 1;
+      chances_.latePredicted += own;
+      chances_.lateRight += attempt.right ? 1 : 0;
+    }
     form->state = Remember(form->state, attempt.right, attempt.at);
+    form->lastRightChance = attempt.right ? own : -1;
   }
   if (!attempt.right) {
     const bool again =

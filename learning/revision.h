@@ -94,15 +94,19 @@ std::optional<RegularRule> RegularRuleOf(std::u16string_view verb, int tense, in
 
 // How « Ma révision » chooses. The retention aimed at, the new forms kept room for and the
 // horizon are tuned with the learning simulation (bench/learning_simulation.cpp) for the worst
-// ratio over its learner families: a retention of 0.94 or 0.9 kept the review queue full and
-// starved learners who keep what they met (power-law and ACT-R forgetting), 0.7 lost the slow
-// forgetters' day-90 score; more than one new form kept room for hurt learners who lose a form's
+// ratio over its learner families. No one retention fits them all: 0.9 is best for learners whose
+// memory grows as much from an early review as from a late one (exponential forgetting), but keeps
+// the review queue full and starves learners who gain from waiting (power-law and ACT-R
+// forgetting, endings shared across verbs), best at 0.7 to 0.8. So the retention starts at 0.9
+// and is lowered, by up to 0.2, as the learner's answers after late reviews show them gaining
+// from waiting (fitRetention); more than one new form kept room for hurt learners who lose a form's
 // guess once it is met; a horizon of a week rather than a month let the learners who share
 // endings across verbs meet more of them (day 61 0.910 → 0.932), the others unchanged.
 struct RevisionSettings {
   int questionCount = 20;
-  // A form is due when its corrected chance of a right answer falls below this.
-  double retention = 0.8;
+  // A form is due when its corrected chance of a right answer falls below this (or below the
+  // lower retention fitted to the learner, see fitRetention).
+  double retention = 0.9;
   // New forms a round keeps room for, however many forms are worth asking again.
   int newForms = 1;
   // Whether first answers on regular forms speak for their rule (see above), and how many right
@@ -117,6 +121,9 @@ struct RevisionSettings {
   // Whether the retention is aimed at the chance corrected by the learner's own answers
   // (ChanceRecord) rather than at the memory model's.
   bool aimAtLearnersChance = true;
+  // Whether the retention is lowered from the one above for a learner whose answers show that
+  // their memory gains from waiting (ChanceRecord's late reviews).
+  bool fitRetention = true;
   // How far ahead a question's worth is weighed: a form not yet due is asked when asking it now
   // raises its chance this many days later more than asking a new form would.
   double horizonDays = 7;
@@ -130,6 +137,9 @@ struct FormMemory {
   DiagnosisKind mistake = DiagnosisKind::None;  // why it was last missed
   // Misses in a row for that same reason (right answers between them do not break the run).
   int sameMistakes = 0;
+  // The model's chance just before the last answer when that answer was a right review (not a
+  // first answer); -1 otherwise.
+  double lastRightChance = -1;
 };
 
 // One practised form and what « Ma révision » keeps of it.
@@ -152,6 +162,11 @@ struct ChanceRecord {
   std::array<double, Bins> answers{}, predicted{}, right{};
   // First answers, to forms whose group's model gives them [1] and to the others [0].
   std::array<double, 2> firstAnswers{}, firstRight{};
+  // Answers to forms whose last answer was a late right review (given when the model's chance had
+  // fallen below LateBelow): how many, the chances given, the answers right. How far these fall
+  // below the model tells how much the learner's memory gains from waiting (see RevisionSettings).
+  static constexpr double LateBelow = 0.85;
+  double lateAnswers = 0, latePredicted = 0, lateRight = 0;
 };
 
 // A learner's memory as « Ma révision » reads it. It remembers the rules it looks up, so one

@@ -283,6 +283,33 @@ TEST(ChanceOfRightTest, FollowsHowTheLearnersAnswersMatchedTheModel) {
   EXPECT_LT(ChanceOfRight(firsts, {u"voir", 0, 3}, Start), 0.15);
 }
 
+// The retention aimed at is the learner's: one who still answers right after letting their forms
+// fall well below the model gains from waiting and is asked later; one who then fails, sooner.
+TEST(AimedRetentionTest, ALearnerWhoGainsFromWaitingIsAskedLater) {
+  const auto learner = [](bool rightAfterLongWaits) {
+    std::vector<Attempt> attempts;
+    for (const std::u16string verb : {u"être", u"avoir", u"aller", u"faire", u"dire", u"venir"}) {
+      for (const int person : {0, 1}) {
+        attempts.push_back(Answered(verb, 0, person, true, Start));
+        attempts.push_back(Answered(verb, 0, person, true, Start + days(8)));  // R about 0.8
+        attempts.push_back(Answered(verb, 0, person, rightAfterLongWaits, Start + days(208)));
+      }
+    }
+    attempts.push_back(Answered(u"pouvoir", 0, 0, true, Start + days(210)));
+    return RevisionMemory(attempts);
+  };
+  const TimePoint now = Start + days(215);  // pouvoir's R about 0.84
+  const RevisionScope scope({Tense::Present}, {u"pouvoir"});
+  const RevisionSettings fitted{.retention = 0.9, .aimAtLearnersChance = false};
+  RevisionSettings fixed = fitted;
+  fixed.fitRetention = false;
+  EXPECT_EQ(LookAhead(scope, learner(true), now, fixed).dueNow, 1);
+  EXPECT_EQ(LookAhead(scope, learner(true), now, fitted).dueNow, 0)
+      << "right after long waits: a lower retention, pouvoir not yet due";
+  EXPECT_EQ(LookAhead(scope, learner(false), now, fitted).dueNow, 1)
+      << "wrong after long waits: the retention set";
+}
+
 // Regular verbs: a right first answer speaks for the rule.
 class RevisionRuleTest : public ::testing::Test {
  protected:
