@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace verbatelle {
 
@@ -77,6 +78,14 @@ double StabilitySameDay(double stability, MemoryGrade grade) {
   return stability * growth;
 }
 
+// The day of the calendar (UTC) a time falls on: a form missed at 18:05 and answered the next
+// evening at 17:55 was answered on the next day, though less than 24 hours later.
+std::int64_t CalendarDay(TimePoint at) {
+  const std::int64_t milliseconds = at.time_since_epoch().count();
+  const std::int64_t day = 86'400'000;
+  return milliseconds >= 0 ? milliseconds / day : -((-milliseconds + day - 1) / day);
+}
+
 }  // namespace
 
 std::size_t FormKeyHash::operator()(const FormKey& key) const noexcept {
@@ -125,7 +134,7 @@ MemoryState Remember(const std::optional<MemoryState>& before, MemoryGrade grade
   const TimePoint answered = std::max(at, state.lastReview);
   const double days = (answered - state.lastReview).count() / MillisecondsPerDay;
   double stability;
-  if (days < 1) {
+  if (CalendarDay(answered) == CalendarDay(state.lastReview)) {
     stability = StabilitySameDay(state.stability, grade);
   } else {
     const double retrievability = RetrievabilityAfter(days, state.stability);

@@ -5,9 +5,10 @@
 //     R(t, S) = (1 + F·t/S)^(−w20),   F = 0.9^(−1/w20) − 1.
 //
 // Grades come from the judged answer, never from the learner: a wrong or passed answer is
-// Again (1), a right one Good (3). An answer less than a day after the form's last answer (a miss
-// asked again in the same day's replay) is a same-day review: it moves the stability by the
-// short-term rule, not by the forgetting curve.
+// Again (1), a right one Good (3). An answer on the same calendar day (UTC) as the form's last
+// answer (a miss asked again in the same day's replay) is a same-day review: it moves the
+// stability by the short-term rule, not by the forgetting curve. An answer the next day is a
+// review even when less than 24 hours have passed.
 //
 // The state is never stored: it is rebuilt from the answers whenever it is needed, so a change of
 // the model or its weights loses nothing. Pure and reentrant; time comes in as an argument.

@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <unordered_set>
 
 #include "engine/conjugate.h"
-#include "quiz/quiz.h"
-#include "quiz/tenses.h"
 
 namespace verbatelle {
 
@@ -16,70 +13,10 @@ namespace {
 constexpr int TenseCodes = 22;
 constexpr double MillisecondsPerDay = 86'400'000.0;
 constexpr double MinimumStability = 0.001;
-
-// ---- Regular forms -----------------------------------------------------------------------------
-
-struct Model {
-  RegularModel model;
-  std::u16string_view verb;
-  std::u16string_view stem;
-};
-
-constexpr std::array<Model, 3> Models = {{
-    {RegularModel::Aimer, u"aimer", u"aim"},
-    {RegularModel::Finir, u"finir", u"fin"},
-    {RegularModel::Rendre, u"rendre", u"rend"},
-}};
-
-bool EndsWith(std::u16string_view word, std::u16string_view ending) {
-  return word.size() > ending.size() && word.substr(word.size() - ending.size()) == ending;
-}
-
-// The model a verb would follow if it were regular, by its ending and group.
-const Model* ModelFor(std::u16string_view verb) {
-  if (EndsWith(verb, u"er") && VerbGroup(verb, true) == 1) return &Models[0];
-  if (EndsWith(verb, u"ir") && VerbGroup(verb, true) == 2) return &Models[1];
-  if (EndsWith(verb, u"dre")) return &Models[2];
-  return nullptr;
-}
-
-// The model's answer with its stem replaced by `stem`, form by form, marks kept; empty when a form
-// does not start with the model's stem.
-std::u16string OnStem(std::u16string_view answer, std::u16string_view modelStem,
-                      std::u16string_view stem) {
-  std::u16string result;
-  while (!answer.empty()) {
-    const std::size_t slash = answer.find(u'/');
-    std::u16string_view form = answer.substr(0, slash);
-    std::size_t marks = 0;
-    while (marks < form.size() && (form[marks] == u'?' || form[marks] == u'!')) ++marks;
-    if (form.substr(marks).substr(0, modelStem.size()) != modelStem) return {};
-    result += form.substr(0, marks);
-    result += stem;
-    result += form.substr(marks + modelStem.size());
-    if (slash == std::u16string_view::npos) break;
-    result += u'/';
-    answer.remove_prefix(slash + 1);
-  }
-  return result;
-}
-
-// Each model's answers, once.
-const std::u16string& ModelAnswer(const Model& model, int tense, int person) {
-  static const auto answers = [] {
-    std::array<std::array<std::array<std::u16string, 6>, TenseCodes>, Models.size()> table;
-    for (std::size_t m = 0; m < Models.size(); ++m) {
-      for (int tense = 0; tense < TenseCodes; ++tense) {
-        if (!IsSimpleTense(tense)) continue;
-        for (int person = 0; person < PersonCount(tense); ++person) {
-          table[m][tense][person] = Conjugate(Models[m].verb, tense, person, true);
-        }
-      }
-    }
-    return table;
-  }();
-  return answers[static_cast<std::size_t>(model.model)][tense][person];
-}
+// How many more forms each cell of a tense holds before the next tense's cells are opened to new
+// forms (see TakeNewForms). In the simulation, 1 scored as well as none (every tense at once) and
+// 2 or more lost the compositional learners' shared endings: 0.910 (1), 0.904 (2), 0.846 (5).
+constexpr int NewFormsPerTenseStep = 1;
 
 // ---- Choosing ----------------------------------------------------------------------------------
 
@@ -94,6 +31,94 @@ const MemoryState* KnownRule(const RevisionMemory& memory, const std::optional<R
   const auto found = memory.Rules().find(*rule);
   if (found == memory.Rules().end() || !Known(found->second, settings)) return nullptr;
   return &found->second.state;
+}
+
+// The model's chance of a right answer, before the learner's record corrects it; none for a form
+// never met and not known through its rule.
+std::optional<double> ModelChance(const RevisionMemory& memory, const FormKeyView& form,
+                                  TimePoint now, const RevisionSettings& settings) {
+  const FormMemory* practised = memory.Form(form);
+  const MemoryState* rule = KnownRule(memory, memory.RuleOf(form), settings);
+  if (!practised && !rule) return std::nullopt;
+  double chance = practised ? Retrievability(practised->state, now) : 0;
+  if (rule) chance = std::max(chance, Retrievability(*rule, now));
+  return chance;
+}
+
+int ChanceBin(double chance) {
+  return std::clamp(static_cast<int>(chance * ChanceRecord::Bins), 0, ChanceRecord::Bins - 1);
+}
+
+// The model's chance moved by how far the learner's answers have been from it: in its bin, the
+// gap between the answers right and the chances given, shrunk towards the gap over all bins
+// (worth BinWeight answers), itself shrunk towards none (worth AllWeight answers).
+class Corrector {
+ public:
+  explicit Corrector(const ChanceRecord& record) {
+    constexpr double BinWeight = 10, AllWeight = 20;
+    double answers = 0, gap = 0;
+    for (int bin = 0; bin < ChanceRecord::Bins; ++bin) {
+      answers += record.answers[bin];
+      gap += record.right[bin] - record.predicted[bin];
+    }
+    active_ = answers > 0;
+    const double overall = gap / (answers + AllWeight);
+    for (int bin = 0; bin < ChanceRecord::Bins; ++bin) {
+      shifts_[bin] = (record.right[bin] - record.predicted[bin] + BinWeight * overall) /
+                     (record.answers[bin] + BinWeight);
+    }
+  }
+  bool Active() const { return active_; }
+  double operator()(double chance) const {
+    return active_ ? std::clamp(chance + shifts_[ChanceBin(chance)], 0.01, 0.99) : chance;
+  }
+
+ private:
+  bool active_ = false;
+  std::array<double, ChanceRecord::Bins> shifts_{};
+};
+
+// A form never met: about one first answer in five is right (a guess, or a rule half known) until
+// the learner's own first answers tell, worth PriorWeight of theirs.
+double FirstAnswerChance(const ChanceRecord& record, bool regular) {
+  constexpr double Prior = 0.2, PriorWeight = 3;
+  return (record.firstRight[regular] + PriorWeight * Prior) /
+         (record.firstAnswers[regular] + PriorWeight);
+}
+
+// The retention aimed at for this learner: settings.retention until their answers show how they
+// forget, then lower for a learner whose memory gains from waiting. Their answers to forms whose
+// last answer was a late right review (ChanceRecord's late answers) tell it: a learner whose
+// memory grows as much from an early review as from a late one falls well below the model after a
+// late one, and is best asked early; a learner who gains from spacing (power-law forgetting,
+// spacing-dependent decay, knowledge shared across forms) falls less below it, or lies above it,
+// and is best asked later. The gap (answers right less chances given) is shrunk towards
+// StartGap, worth GapWeight answers, and each unit of gap above StartGap lowers the retention by
+// Slope, by at most Range. In the simulation this took the weakest day-61 ratio from 0.90 (ACT-R
+// learners) to 0.94 and the exponential learners' day-90 ratios from 0.95 to 1.01.
+double AimedRetention(const ChanceRecord& record, const RevisionSettings& settings) {
+  if (!settings.fitRetention) return settings.retention;
+  constexpr double StartGap = -0.157, GapWeight = 50, Slope = 1.5, Range = 0.2;
+  const double gap = (record.lateRight - record.latePredicted + StartGap * GapWeight) /
+                     (record.lateAnswers + GapWeight);
+  return std::clamp(settings.retention - Slope * (gap - StartGap), settings.retention - Range,
+                    settings.retention);
+}
+
+// The age (days over stability) at which a form is due: where the corrected chance falls below
+// the retention aimed at.
+double DueAge(const RevisionMemory& memory, const RevisionSettings& settings) {
+  const double retention = AimedRetention(memory.Chances(), settings);
+  double model = retention;
+  const Corrector corrected(memory.Chances());
+  if (settings.aimAtLearnersChance && corrected.Active()) {
+    model = 0.995;
+    for (double lower = 0.995; lower >= 0.3; lower -= 0.005) {
+      if (corrected(lower) < retention) break;
+      model = lower;
+    }
+  }
+  return DaysUntilRetrievability(1, model);
 }
 
 // The form's own state as scheduled: a form missed again and again for the same reason comes
@@ -113,12 +138,40 @@ double Age(const MemoryState& state, TimePoint now) {
 }
 
 struct Candidate {
-  double age;               // of the form, or of its rule when the rule is younger
-  int verb;                 // place in the verb list; -1 for a rule
-  const FormKey* form;      // a practised form, or
-  const RegularRule* rule;  // a rule whose unasked forms are due
-  TimePoint dueAt;          // when the age passes the retention's
+  double age;                          // of the form, or of its rule when the rule is younger
+  int verb;                            // place in the verb list; -1 for a rule
+  const FormKey* form;                 // a practised form, or
+  const RegularRule* rule;             // a rule whose unasked forms are due
+  TimePoint dueAt;                     // when the age passes the retention's
+  const MemoryState* state = nullptr;  // a practised form's own
+  double gain = 0;                     // what asking it now adds to the chance later
 };
+
+// What asking a form of this state now adds to its chance `horizon` later: the chance after a
+// right or a wrong answer, weighed by the chance of each, less the chance if it is left alone.
+double ReviewGain(const MemoryState& state, TimePoint now, std::chrono::milliseconds horizon,
+                  const Corrector& corrected) {
+  const TimePoint later = now + horizon;
+  const double chance = corrected(Retrievability(state, now));
+  return chance * corrected(Retrievability(Remember(state, true, now), later)) +
+         (1 - chance) * corrected(Retrievability(Remember(state, false, now), later)) -
+         corrected(Retrievability(state, later));
+}
+
+// The same for a form never met, answered right with `firstChance`.
+double NewFormGain(double firstChance, TimePoint now, std::chrono::milliseconds horizon,
+                   const Corrector& corrected) {
+  const TimePoint later = now + horizon;
+  return firstChance * corrected(Retrievability(Remember(std::nullopt, true, now), later)) +
+         (1 - firstChance) * corrected(Retrievability(Remember(std::nullopt, false, now), later)) -
+         firstChance;
+}
+
+bool MoreGain(const Candidate& a, const Candidate& b) {
+  if (a.gain != b.gain) return a.gain > b.gain;
+  if (a.verb != b.verb) return a.verb < b.verb;
+  return *a.form < *b.form;
+}
 
 // Oldest first: lowest R first.
 bool Sooner(const Candidate& a, const Candidate& b) {
@@ -142,7 +195,7 @@ TimePoint DueAtAge(const MemoryState& state, double dueAge) {
 std::vector<Candidate> Candidates(const RevisionScope& scope, const RevisionMemory& memory,
                                   TimePoint now, const RevisionSettings& settings,
                                   bool withDueTimes) {
-  const double dueAge = DaysUntilRetrievability(1, settings.retention);
+  const double dueAge = DueAge(memory, settings);
   std::vector<Candidate> candidates;
   candidates.reserve(memory.Practised().size() + memory.Rules().size());
   for (std::size_t verb = 0; verb < scope.Verbs().size(); ++verb) {
@@ -158,7 +211,7 @@ std::vector<Candidate> Candidates(const RevisionScope& scope, const RevisionMemo
         due = DueAtAge(own, dueAge);
         if (rule) due = std::max(due, DueAtAge(*rule, dueAge));
       }
-      candidates.push_back({age, static_cast<int>(verb), &form, nullptr, due});
+      candidates.push_back({age, static_cast<int>(verb), &form, nullptr, due, &kept.state});
     }
   }
   for (const auto& [rule, known] : memory.Rules()) {
@@ -176,9 +229,10 @@ class RoundBeingChosen {
       : scope_(scope),
         memory_(memory),
         settings_(settings),
-        usedVerbs_(scope.Verbs().size(), false) {}
+        usedVerbs_(scope.Verbs().size(), false),
+        room_(settings.questionCount) {}
 
-  bool Full() const { return static_cast<int>(forms_.size()) >= settings_.questionCount; }
+  bool Full() const { return static_cast<int>(forms_.size()) >= room_; }
   bool VerbUsed(int verb) const { return usedVerbs_[verb]; }
 
   void Take(FormKey form, int verb) {
@@ -201,17 +255,35 @@ class RoundBeingChosen {
     return std::nullopt;
   }
 
-  // New forms in the verb list's order, one per verb, up to `count`.
+  // New forms, up to `count`: each from the cell (a tense and a person) with the fewest forms
+  // practised, a tense further down the plan counting as if each of its cells held
+  // NewFormsPerTenseStep more for each tense before it, so that a beginner starts with the first
+  // tense and soon meets every tense and person; in the cell, the first verb of the list not yet
+  // asked there nor in this round.
   void TakeNewForms(int count) {
-    int taken = 0;
-    for (std::size_t verb = 0; verb < scope_.Verbs().size() && taken < count && !Full(); ++verb) {
-      if (usedVerbs_[verb]) continue;
-      if (std::optional<FormKey> form = FirstNewForm(verb)) {
-        Take(std::move(*form), static_cast<int>(verb));
-        ++taken;
+    if (count <= 0 || Full()) return;
+    if (cells_.empty()) CountCells();
+    for (int taken = 0; taken < count && !Full();) {
+      Cell* best = nullptr;
+      for (Cell& cell : cells_) {
+        if (!cell.exhausted && (best == nullptr || cell.Priority() < best->Priority())) {
+          best = &cell;
+        }
       }
+      if (best == nullptr) return;
+      const int verb = NewVerbIn(*best);
+      if (verb < 0) {
+        best->exhausted = true;
+        continue;
+      }
+      Take(FormKey{scope_.Verbs()[verb], best->tense, best->person}, verb);
+      best->asked[verb] = true;
+      ++best->practised;
+      ++taken;
     }
   }
+
+  void SetRoom(int room) { room_ = room; }
 
   std::vector<FormKey> Forms() && { return std::move(forms_); }
 
@@ -227,14 +299,43 @@ class RoundBeingChosen {
     return KnownRule(memory_, memory_.RuleOf(form), settings_) != nullptr;
   }
 
-  std::optional<FormKey> FirstNewForm(std::size_t verb) const {
-    for (int tense : scope_.Tenses()) {
+  struct Cell {
+    int tense = 0, person = 0, place = 0;  // place: the tense's place in the plan
+    int practised = 0;
+    std::vector<bool> asked;  // by verb
+    bool exhausted = false;   // no verb left for this round
+    int Priority() const { return practised + place * NewFormsPerTenseStep; }
+  };
+
+  void CountCells() {
+    std::vector<int> first(TenseCodes, -1);
+    for (std::size_t place = 0; place < scope_.Tenses().size(); ++place) {
+      const int tense = scope_.Tenses()[place];
+      first[tense] = static_cast<int>(cells_.size());
       for (int person = 0; person < PersonCount(tense); ++person) {
-        const FormKeyView form{scope_.Verbs()[verb], tense, person};
-        if (Unasked(form) && !Covered(form)) return FormKey{scope_.Verbs()[verb], tense, person};
+        cells_.push_back({tense, person, static_cast<int>(place), 0,
+                          std::vector<bool>(scope_.Verbs().size(), false), false});
       }
     }
-    return std::nullopt;
+    for (const PractisedForm& practised : memory_.Practised()) {
+      const FormKey& form = practised.form;
+      if (!scope_.HasTense(form.tense) || !PersonInRange(form.tense, form.person)) continue;
+      const int verb = scope_.VerbIndex(form.verb);
+      if (verb < 0) continue;
+      Cell& cell = cells_[first[form.tense] + form.person];
+      cell.asked[verb] = true;
+      ++cell.practised;
+    }
+  }
+
+  // The first verb free in this round whose form in the cell is new; -1 for none.
+  int NewVerbIn(const Cell& cell) const {
+    for (std::size_t verb = 0; verb < scope_.Verbs().size(); ++verb) {
+      if (cell.asked[verb] || usedVerbs_[verb]) continue;
+      const FormKeyView form{scope_.Verbs()[verb], cell.tense, cell.person};
+      if (Unasked(form) && !Covered(form)) return static_cast<int>(verb);
+    }
+    return -1;
   }
 
   const RevisionScope& scope_;
@@ -242,63 +343,11 @@ class RoundBeingChosen {
   const RevisionSettings& settings_;
   std::vector<bool> usedVerbs_;
   std::vector<FormKey> forms_;
+  int room_;
+  std::vector<Cell> cells_;
 };
 
 }  // namespace
-
-// ---- The scope ---------------------------------------------------------------------------------
-
-RevisionScope::RevisionScope(std::vector<int> tenses, std::vector<std::u16string> verbs)
-    : hasTense_(TenseCodes, false) {
-  // A tense or verb listed twice keeps its first place.
-  for (int tense : tenses) {
-    if (tense < 0 || tense >= TenseCodes || hasTense_[tense]) continue;
-    hasTense_[tense] = true;
-    tenses_.push_back(tense);
-  }
-  std::unordered_set<std::u16string> seen;
-  for (std::u16string& verb : verbs) {
-    if (seen.insert(verb).second) verbs_.push_back(std::move(verb));
-  }
-  for (std::size_t i = 0; i < verbs_.size(); ++i)
-    verbIndex_.emplace(verbs_[i], static_cast<int>(i));
-}
-
-int RevisionScope::VerbIndex(std::u16string_view verb) const {
-  const auto found = verbIndex_.find(verb);
-  return found == verbIndex_.end() ? -1 : found->second;
-}
-
-bool RevisionScope::HasTense(int tense) const {
-  return tense >= 0 && tense < TenseCodes && hasTense_[tense];
-}
-
-bool RevisionScope::Contains(const FormKey& form) const {
-  return HasTense(form.tense) && PersonInRange(form.tense, form.person) &&
-         VerbIndex(form.verb) >= 0;
-}
-
-RevisionScope DefaultRevisionScope() {
-  std::vector<int> tenses;
-  for (const QuizTense& tense : QuizTenses()) tenses.push_back(tense.tense);
-  return RevisionScope(std::move(tenses), {VerbPool().begin(), VerbPool().end()});
-}
-
-bool EngineGivesForm(std::u16string_view verb, int tense, int person) {
-  return !Conjugate(verb, tense, person, true).empty();
-}
-
-std::optional<RegularRule> RegularRuleOf(std::u16string_view verb, int tense, int person) {
-  if (tense < 0 || tense >= TenseCodes || !IsSimpleTense(tense) || !PersonInRange(tense, person)) {
-    return std::nullopt;
-  }
-  const Model* model = ModelFor(verb);
-  if (model == nullptr) return std::nullopt;
-  const std::u16string_view stem = verb.substr(0, verb.size() - 2);
-  const std::u16string expected = OnStem(ModelAnswer(*model, tense, person), model->stem, stem);
-  if (expected.empty() || Conjugate(verb, tense, person, true) != expected) return std::nullopt;
-  return RegularRule{model->model, tense};
-}
 
 // ---- The memory --------------------------------------------------------------------------------
 
@@ -341,14 +390,38 @@ FormMemory& RevisionMemory::AddForm(const FormKeyView& form, const MemoryState& 
 
 void RevisionMemory::Add(const Attempt& attempt) {
   const FormKeyView key{attempt.verb, attempt.tense, attempt.person};
+  if (const std::optional<double> chance = ModelChance(*this, key, attempt.at, {})) {
+    for (int bin = 0; bin < ChanceRecord::Bins; ++bin) {
+      chances_.answers[bin] *= ChanceRecord::ReviewFade;
+      chances_.predicted[bin] *= ChanceRecord::ReviewFade;
+      chances_.right[bin] *= ChanceRecord::ReviewFade;
+    }
+    const int bin = ChanceBin(*chance);
+    chances_.answers[bin] += 1;
+    chances_.predicted[bin] += *chance;
+    chances_.right[bin] += attempt.right ? 1 : 0;
+  } else {
+    const bool regular = RuleOf(key).has_value();
+    chances_.firstAnswers[regular] = chances_.firstAnswers[regular] * ChanceRecord::FirstFade + 1;
+    chances_.firstRight[regular] =
+        chances_.firstRight[regular] * ChanceRecord::FirstFade + (attempt.right ? 1 : 0);
+  }
   const auto found = places_.find(key);
   FormMemory* form;
   if (found == places_.end()) {
     form = &AddForm(key, Remember(std::nullopt, attempt.right, attempt.at));
     if (form->rule) AddFirstAnswer(*form->rule, attempt.right, attempt.at);
+    form->lastRightChance = -1;
   } else {
     form = &practised_[found->second].memory;
+    const double own = Retrievability(form->state, attempt.at);
+    if (form->lastRightChance >= 0 && form->lastRightChance < ChanceRecord::LateBelow) {
+      chances_.lateAnswers += 1;
+      chances_.latePredicted += own;
+      chances_.lateRight += attempt.right ? 1 : 0;
+    }
     form->state = Remember(form->state, attempt.right, attempt.at);
+    form->lastRightChance = attempt.right ? own : -1;
   }
   if (!attempt.right) {
     const bool again =
@@ -393,14 +466,14 @@ std::optional<RegularRule> RevisionMemory::RuleOf(const FormKeyView& form) const
 
 // Hands `take` the candidates from `begin` to `end` soonest first until the round is full, sorting
 // only as many as it takes: a round needs a few dozen of many thousands.
-template <typename Take>
+template <typename Take, typename Order = bool (*)(const Candidate&, const Candidate&)>
 void InOrder(std::vector<Candidate>::iterator begin, std::vector<Candidate>::iterator end,
-             const RoundBeingChosen& round, Take take) {
+             const RoundBeingChosen& round, Take take, Order order = Sooner) {
   constexpr std::ptrdiff_t Chunk = 64;
   while (begin != end && !round.Full()) {
     const auto chunkEnd = begin + std::min(Chunk, end - begin);
-    if (chunkEnd != end) std::nth_element(begin, chunkEnd, end, Sooner);
-    std::sort(begin, chunkEnd, Sooner);
+    if (chunkEnd != end) std::nth_element(begin, chunkEnd, end, order);
+    std::sort(begin, chunkEnd, order);
     for (auto candidate = begin; candidate != chunkEnd && !round.Full(); ++candidate) {
       take(*candidate);
     }
@@ -412,45 +485,62 @@ std::vector<FormKey> ChooseRevision(const RevisionScope& scope, const RevisionMe
                                     TimePoint now, const RevisionSettings& settings) {
   RoundBeingChosen round(scope, memory, settings);
   std::vector<Candidate> candidates = Candidates(scope, memory, now, settings, false);
-  const double dueAge = DaysUntilRetrievability(1, settings.retention);
-  const auto ahead =
-      std::partition(candidates.begin(), candidates.end(),
-                     [&](const Candidate& candidate) { return candidate.age > dueAge; });
-
-  // The forms due, and one unasked form for each rule due.
-  InOrder(candidates.begin(), ahead, round, [&](const Candidate& candidate) {
-    if (candidate.form) {
-      if (!round.VerbUsed(candidate.verb)) round.Take(*candidate.form, candidate.verb);
-    } else if (auto unasked = round.UnaskedFormOf(*candidate.rule)) {
+  const double dueAge = DueAge(memory, settings);
+  // The rules due first: each asks one of its unasked forms.
+  const auto forms = std::partition(
+      candidates.begin(), candidates.end(),
+      [&](const Candidate& candidate) { return candidate.rule && candidate.age > dueAge; });
+  InOrder(candidates.begin(), forms, round, [&](const Candidate& candidate) {
+    if (auto unasked = round.UnaskedFormOf(*candidate.rule)) {
       round.Take(std::move(unasked->first), unasked->second);
     }
   });
-  round.TakeNewForms(settings.newForms);
-  // Ahead of time, the practised forms of lowest R.
-  InOrder(ahead, candidates.end(), round, [&](const Candidate& candidate) {
-    if (candidate.form && !round.VerbUsed(candidate.verb)) {
-      round.Take(*candidate.form, candidate.verb);
-    }
-  });
+
+  // Then the forms due, lowest chance first, leaving room for a few new forms; then those new
+  // forms; then the rest of the forms due; then the forms not yet due that gain more by being asked
+  // now than a new form would; then new forms; then, if the round is still short, the other forms.
+  const Corrector corrected(memory.Chances());
+  const auto horizon = std::chrono::milliseconds(
+      std::llround(std::max(0.0, settings.horizonDays) * MillisecondsPerDay));
+  const auto end = std::remove_if(forms, candidates.end(),
+                                  [](const Candidate& candidate) { return !candidate.form; });
+  const auto ahead = std::partition(
+      forms, end, [&](const Candidate& candidate) { return candidate.age > dueAge; });
+  for (auto candidate = ahead; candidate != end; ++candidate) {
+    candidate->gain = ReviewGain(*candidate->state, now, horizon, corrected);
+  }
+  const double newGain = NewFormGain(std::min(FirstAnswerChance(memory.Chances(), false),
+                                              FirstAnswerChance(memory.Chances(), true)),
+                                     now, horizon, corrected);
+  const auto others = std::partition(
+      ahead, end, [&](const Candidate& candidate) { return candidate.gain > newGain; });
+  const auto takeForm = [&](const Candidate& candidate) {
+    if (!round.VerbUsed(candidate.verb)) round.Take(*candidate.form, candidate.verb);
+  };
+  const int newForms = std::clamp(settings.newForms, 0, settings.questionCount);
+  round.SetRoom(settings.questionCount - newForms);
+  InOrder(forms, ahead, round, takeForm);
+  round.SetRoom(settings.questionCount);
+  round.TakeNewForms(newForms);
+  InOrder(forms, ahead, round, takeForm);
+  InOrder(ahead, others, round, takeForm, MoreGain);
   round.TakeNewForms(settings.questionCount);
+  InOrder(others, end, round, takeForm, MoreGain);
   return std::move(round).Forms();
 }
 
 double ChanceOfRight(const RevisionMemory& memory, const FormKeyView& form, TimePoint now,
                      const RevisionSettings& settings) {
-  // A form never met: about one first answer in five is right (a guess, or a rule half known).
-  constexpr double kFirstAnswerChance = 0.2;
-  const FormMemory* practised = memory.Form(form);
-  const MemoryState* rule = KnownRule(memory, memory.RuleOf(form), settings);
-  double chance = practised ? Retrievability(practised->state, now) : kFirstAnswerChance;
-  if (rule) chance = std::max(chance, Retrievability(*rule, now));
-  return chance;
+  if (const std::optional<double> chance = ModelChance(memory, form, now, settings)) {
+    return Corrector(memory.Chances())(*chance);
+  }
+  return FirstAnswerChance(memory.Chances(), memory.RuleOf(form).has_value());
 }
 
 RevisionOutlook LookAhead(const RevisionScope& scope, const RevisionMemory& memory, TimePoint now,
                           const RevisionSettings& settings) {
   RevisionOutlook outlook;
-  const double dueAge = DaysUntilRetrievability(1, settings.retention);
+  const double dueAge = DueAge(memory, settings);
   const RoundBeingChosen none(scope, memory, settings);
   // The rules come after the forms: a rule counts only while it has forms never asked, which is
   // looked up only when the rule would change the outlook.

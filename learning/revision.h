@@ -1,11 +1,18 @@
 // « Ma révision »: a round of the forms the learner is about to forget.
 //
 // The forms of a round, in this order, never two of the same verb:
-//   1. the forms due: practised forms whose chance of a right answer R (memory.h) has fallen below
-//      the retention aimed at, lowest R first;
-//   2. a few new forms, in the order of the verb list (then of its tenses and persons);
-//   3. if the round is still short, the practised forms of lowest R anyway (revision ahead);
-//   4. if it is still short (a learner with few forms practised), more new forms.
+//   1. for each rule due (below), one of its forms never asked;
+//   2. the forms due: practised forms whose chance of a right answer (R of memory.h, corrected by
+//      how the learner's answers have matched it: ChanceRecord) has fallen below the retention
+//      aimed at, lowest chance first, leaving room for a few new forms;
+//   3. those new forms;
+//   4. the practised forms not yet due that gain more by being asked now than a new form would
+//      (the gain: how much asking now raises the form's chance a week later), most gain first;
+//   5. new forms;
+//   6. if the round is still short, the other practised forms.
+// New forms are spread over the plan: each from the tense and person that holds the fewest forms
+// practised (a tense further down the plan opened a little later, so that a beginner starts with
+// the présent), in it the first verb of the list not yet asked there.
 //
 // A regular form, one that the model of its group gives (aimer, finir, rendre on the verb's own
 // stem), may also be known through its rule: a right FIRST answer on a regular form is evidence
@@ -19,6 +26,7 @@
 // Pure and Qt-free; time comes in as an argument.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -84,15 +92,23 @@ using RuleStates = std::unordered_map<RegularRule, RuleMemory, RegularRuleHash>;
 // irregular form, a compound tense or a verb outside the three models.
 std::optional<RegularRule> RegularRuleOf(std::u16string_view verb, int tense, int person);
 
-// How « Ma révision » chooses. The retention aimed at and the new forms per round are tuned with
-// the learning simulation (bench/learning_simulation.cpp): scores were flat from 0.93 to 0.95 and
-// fell on either side; the number of new forms hardly mattered once forms fall due every day.
+// How « Ma révision » chooses. The retention aimed at, the new forms kept room for and the
+// horizon are tuned with the learning simulation (bench/learning_simulation.cpp) for the worst
+// ratio over its learner families. No one retention fits them all: 0.9 is best for learners whose
+// memory grows as much from an early review as from a late one (exponential forgetting), but keeps
+// the review queue full and starves learners who gain from waiting (power-law and ACT-R
+// forgetting, endings shared across verbs), best at 0.7 to 0.8. So the retention starts at 0.9
+// and is lowered, by up to 0.2, as the learner's answers after late reviews show them gaining
+// from waiting (fitRetention); more than one new form kept room for hurt learners who lose a form's
+// guess once it is met; a horizon of a week rather than a month let the learners who share
+// endings across verbs meet more of them (day 61 0.910 → 0.932), the others unchanged.
 struct RevisionSettings {
   int questionCount = 20;
-  // A form is due when R falls below this.
-  double retention = 0.94;
-  // New forms in a round, when there are forms due or to revise ahead.
-  int newForms = 5;
+  // A form is due when its corrected chance of a right answer falls below this (or below the
+  // lower retention fitted to the learner, see fitRetention).
+  double retention = 0.9;
+  // New forms a round keeps room for, however many forms are worth asking again.
+  int newForms = 1;
   // Whether first answers on regular forms speak for their rule (see above), and how many right
   // ones in a row show it known.
   bool shareRules = true;
@@ -102,6 +118,15 @@ struct RevisionSettings {
   // from other forms due and lowered the scores a little, the memory model already bringing a
   // missed form back soon.
   bool repeatedMistakesSooner = false;
+  // Whether the retention is aimed at the chance corrected by the learner's own answers
+  // (ChanceRecord) rather than at the memory model's.
+  bool aimAtLearnersChance = true;
+  // Whether the retention is lowered from the one above for a learner whose answers show that
+  // their memory gains from waiting (ChanceRecord's late reviews).
+  bool fitRetention = true;
+  // How far ahead a question's worth is weighed: a form not yet due is asked when asking it now
+  // raises its chance this many days later more than asking a new form would.
+  double horizonDays = 7;
   FormExistsFunction formExists = &EngineGivesForm;
 };
 
@@ -112,12 +137,36 @@ struct FormMemory {
   DiagnosisKind mistake = DiagnosisKind::None;  // why it was last missed
   // Misses in a row for that same reason (right answers between them do not break the run).
   int sameMistakes = 0;
+  // The model's chance just before the last answer when that answer was a right review (not a
+  // first answer); -1 otherwise.
+  double lastRightChance = -1;
 };
 
 // One practised form and what « Ma révision » keeps of it.
 struct PractisedForm {
   FormKey form;
   FormMemory memory;
+};
+
+// How a learner's answers have matched the memory model's chance of a right answer, the answer
+// just before each was given: answers to forms met before (or known through their rule) by the
+// model's chance, in bins of 0.05, and first answers. ChanceOfRight corrects the model by it, and
+// « Ma révision » aims its retention at the corrected chance, so that a learner who forgets
+// faster or slower than the model, or on another curve, gets their own spacing.
+// Older answers count less (each weight fades by ReviewFade at every later answer to a form met
+// before, by FirstFade at every later first answer of the same kind): a learner's knowledge moves,
+// and a first answer says more about the next one the more recent it is.
+struct ChanceRecord {
+  static constexpr int Bins = 20;
+  static constexpr double ReviewFade = 0.999, FirstFade = 0.97;
+  std::array<double, Bins> answers{}, predicted{}, right{};
+  // First answers, to forms whose group's model gives them [1] and to the others [0].
+  std::array<double, 2> firstAnswers{}, firstRight{};
+  // Answers to forms whose last answer was a late right review (given when the model's chance had
+  // fallen below LateBelow): how many, the chances given, the answers right. How far these fall
+  // below the model tells how much the learner's memory gains from waiting (see RevisionSettings).
+  static constexpr double LateBelow = 0.85;
+  double lateAnswers = 0, latePredicted = 0, lateRight = 0;
 };
 
 // A learner's memory as « Ma révision » reads it. It remembers the rules it looks up, so one
@@ -143,6 +192,8 @@ class RevisionMemory {
   const RuleStates& Rules() const { return rules_; }
   // The form's rule: a practised form's as kept, another's looked up once and remembered.
   std::optional<RegularRule> RuleOf(const FormKeyView& form) const;
+  // How the answers added so far matched the model; empty for a memory made from states.
+  const ChanceRecord& Chances() const { return chances_; }
 
  private:
   void AddFirstAnswer(const RegularRule& rule, bool right, TimePoint at);
@@ -160,6 +211,7 @@ class RevisionMemory {
   std::unordered_map<FormKey, int, FormKeyHash, FormKeyEqual> places_;
   std::unordered_map<std::u16string, std::vector<int>, VerbHash, std::equal_to<>> byVerb_;
   RuleStates rules_;
+  ChanceRecord chances_;
   mutable std::unordered_map<FormKey, std::optional<RegularRule>, FormKeyHash, FormKeyEqual>
       unaskedRules_;
 };
@@ -169,9 +221,11 @@ class RevisionMemory {
 std::vector<FormKey> ChooseRevision(const RevisionScope& scope, const RevisionMemory& memory,
                                     TimePoint now, const RevisionSettings& settings = {});
 
-// The chance, from 0 to 1, that the learner answers `form` right at `now`, as the model sees it:
+// The chance, from 0 to 1, that the learner answers `form` right at `now`: the model's chance —
 // a practised form's R (or its rule's, while the rule is shown known and holds it better), an
-// unasked form of a known rule its rule's R, and a form never met the chance of a first answer.
+// unasked form of a known rule its rule's R — corrected by how the learner's answers have matched
+// it (ChanceRecord); for a form never met, the share of the learner's recent first answers that
+// were right, on regular forms or on the others as this one is (about one in five before any).
 // The figure « Mes progrès » shows and the command line's `chance`.
 double ChanceOfRight(const RevisionMemory& memory, const FormKeyView& form, TimePoint now,
                      const RevisionSettings& settings = {});

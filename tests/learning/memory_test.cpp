@@ -106,15 +106,18 @@ TEST(RememberTest, AMissAfterADayLowersTheStabilityAndRaisesTheDifficulty) {
 }
 
 // A miss asked again minutes later in the replay: the short-term rule, not the forgetting curve.
-TEST(RememberTest, AnAnswerWithinADayIsASameDayReview) {
-  const MemoryState missed = Remember(std::nullopt, false, Start);
-  const MemoryState replayed = Remember(missed, true, Start + minutes(5));
+TEST(RememberTest, AnAnswerTheSameCalendarDayIsASameDayReview) {
+  const TimePoint evening = Start + hours(18) + minutes(5);
+  const MemoryState missed = Remember(std::nullopt, false, evening);
+  const MemoryState replayed = Remember(missed, true, evening + minutes(5));
   const auto& w = DefaultMemoryWeights;
   const double growth = std::exp(w[17] * w[18]) * std::pow(missed.stability, -w[19]);
   EXPECT_NEAR(replayed.stability, missed.stability * growth, 1e-12);
-  EXPECT_EQ(Remember(missed, true, Start + hours(23)).stability, replayed.stability)
-      << "the short-term rule holds up to a day";
-  EXPECT_NE(Remember(missed, true, Start + hours(25)).stability, replayed.stability);
+  EXPECT_EQ(Remember(missed, true, Start + hours(23) + minutes(59)).stability, replayed.stability)
+      << "the short-term rule holds until midnight";
+  const MemoryState nextEvening = Remember(missed, true, evening + hours(23) + minutes(50));
+  EXPECT_GT(nextEvening.stability, 1.0)
+      << "missed at 18:05, right at 17:55 the next day: a review after a day, not a replay";
 
   const MemoryState sure = Remember(std::nullopt, MemoryGrade::Easy, Start);
   EXPECT_GE(Remember(sure, true, Start + minutes(1)).stability, sure.stability)

@@ -95,6 +95,23 @@ TEST(RevisionScopeTest, HoldsThePlansVerbsTensesAndTheirPersons) {
   EXPECT_EQ(all.Verbs().size(), 448u);
 }
 
+// A beginner on the default plan meets the présent of the commonest verbs first, each person.
+TEST(RevisionScopeTest, TheDefaultPlanStartsWithThePresentOfTheCommonestVerbs) {
+  const RevisionScope all = DefaultRevisionScope();
+  EXPECT_EQ(all.Tenses().front(), Tense::Present);
+  EXPECT_EQ(all.Tenses().back(), Tense::ImperfectSubjunctive);
+  EXPECT_EQ(all.Verbs().front(), u"être");
+  const std::vector<FormKey> round = ChooseRevision(all, RevisionMemory(), Start);
+  ASSERT_EQ(round.size(), 20u);
+  std::set<int> persons;
+  for (std::size_t i = 0; i < 12; ++i) {
+    EXPECT_EQ(round[i].tense, Tense::Present) << Named(round[i]);
+    EXPECT_LT(all.VerbIndex(round[i].verb), 20) << Named(round[i]);
+    persons.insert(round[i].person);
+  }
+  EXPECT_EQ(persons.size(), 6u);
+}
+
 // Irregular verbs only, so that every form is scheduled on its own.
 class RevisionChoiceTest : public ::testing::Test {
  protected:
@@ -103,12 +120,31 @@ class RevisionChoiceTest : public ::testing::Test {
   RevisionSettings settings{.questionCount = 4, .retention = 0.9, .newForms = 1};
 };
 
-TEST_F(RevisionChoiceTest, AFreshLearnerGetsNewFormsInTheVerbListsOrder) {
+TEST_F(RevisionChoiceTest, AFreshLearnerStartsWithTheFirstTensesPersonsOneVerbEach) {
   EXPECT_EQ(Named(ChooseRevision(scope, RevisionMemory(), Start, settings)),
-            (std::vector<std::string>{"être 0 0", "avoir 0 0", "aller 0 0", "faire 0 0"}));
+            (std::vector<std::string>{"être 0 0", "avoir 0 1", "aller 0 2", "faire 0 3"}));
 }
 
-TEST_F(RevisionChoiceTest, DueFormsComeFirstLowestRFirstThenNewThenAheadOfTime) {
+// New forms come from the tense and person holding the fewest forms practised, a later tense
+// opened once the one before holds a form more in each person.
+TEST_F(RevisionChoiceTest, NewFormsSpreadOverTensesAndPersons) {
+  std::vector<Attempt> attempts;
+  for (const std::u16string verb : {u"être", u"avoir", u"aller"}) {
+    for (int person = 0; person < 6; ++person) {
+      attempts.push_back(Answered(verb, Tense::Present, person, false, Start));
+    }
+  }
+  const std::string future = std::to_string(Tense::Future);
+  EXPECT_EQ(Named(ChooseRevision(scope, RevisionMemory(attempts), Start + minutes(10), settings)),
+            (std::vector<std::string>{"être " + future + " 0", "avoir " + future + " 1",
+                                      "aller " + future + " 2", "faire " + future + " 3"}));
+  attempts.resize(6);
+  EXPECT_EQ(Named(ChooseRevision(scope, RevisionMemory(attempts), Start + minutes(10), settings)),
+            (std::vector<std::string>{"avoir 0 0", "aller 0 1", "faire 0 2", "dire 0 3"}))
+      << "one form in each person of the présent: the présent first still";
+}
+
+TEST_F(RevisionChoiceTest, DueFormsComeFirstLowestRFirstThenNewFormsBeforeLittleGainAhead) {
   const std::vector<Attempt> attempts = {
       Answered(u"être", 0, 0, true, Start),             // S 2.3: due after about 2 days
       Answered(u"avoir", 0, 0, false, Start),           // S 0.2: due soonest
@@ -119,11 +155,11 @@ TEST_F(RevisionChoiceTest, DueFormsComeFirstLowestRFirstThenNewThenAheadOfTime) 
   EXPECT_EQ(Named(ChooseRevision(scope, memory, Start + days(3), settings)),
             (std::vector<std::string>{"avoir 0 0", "être 0 0", "faire 0 0", "aller 0 1"}))
       << "aller's first new form";
-  settings = {.questionCount = 5, .newForms = 0};
+  settings = {.questionCount = 5, .retention = 0.9, .newForms = 0};
   EXPECT_EQ(
       Named(ChooseRevision(scope, memory, Start + days(3), settings)),
-      (std::vector<std::string>{"avoir 0 0", "être 0 0", "faire 0 0", "aller 0 0", "dire 0 0"}))
-      << "aller ahead of time before more new forms";
+      (std::vector<std::string>{"avoir 0 0", "être 0 0", "faire 0 0", "aller 0 1", "dire 0 2"}))
+      << "aller's je, answered a day ago, gains less by being asked again than a new form";
 }
 
 TEST_F(RevisionChoiceTest, NeverAsksAVerbTwice) {
@@ -150,7 +186,7 @@ TEST_F(RevisionChoiceTest, LeavesOutFormsOutsideThePlanAndFormsTheEngineLacks) {
   });
   RevisionScope weather({Tense::Present}, {u"pleuvoir", u"être"});
   const auto round = ChooseRevision(weather, memory, Start + days(5), {.questionCount = 20});
-  EXPECT_EQ(Named(round), (std::vector<std::string>{"pleuvoir 0 2", "être 0 0"}))
+  EXPECT_EQ(Named(round), (std::vector<std::string>{"être 0 0", "pleuvoir 0 2"}))
       << "pleuvoir has only its il and ils forms";
   EXPECT_TRUE(ChooseRevision(RevisionScope({}, {}), memory, Start).empty());
 }
@@ -193,26 +229,99 @@ TEST_F(RevisionChoiceTest, AFormMissedTwiceForTheSameReasonComesBackSooner) {
   EXPECT_EQ(memory.Form({u"voir", 0, 4}), nullptr);
 
   const TimePoint later = Start + days(3) + hours(12);
-  RevisionSettings sooner{
-      .questionCount = 2, .retention = 0.9, .newForms = 0, .repeatedMistakesSooner = true};
+  RevisionSettings sooner{.questionCount = 2,
+                          .retention = 0.9,
+                          .newForms = 0,
+                          .repeatedMistakesSooner = true,
+                          .aimAtLearnersChance = false};
   EXPECT_EQ(LookAhead(scope, memory, later, sooner).dueNow, 1);
   EXPECT_EQ(ChooseRevision(scope, memory, later, sooner).front().verb, u"faire");
   sooner.repeatedMistakesSooner = false;
   EXPECT_EQ(LookAhead(scope, memory, later, sooner).dueNow, 0);
 }
 
+// The chance is the learner's, not the model's: answers that keep falling short of what the model
+// gave them pull it down, and the scheduling with it; first answers tell what a form never met is
+// worth, on regular forms and on the others apart.
+TEST(ChanceOfRightTest, FollowsHowTheLearnersAnswersMatchedTheModel) {
+  const std::vector<Attempt> once = {Answered(u"pouvoir", 0, 0, true, Start)};
+  std::vector<Attempt> fallingShort = once;
+  for (const std::u16string verb :
+       {u"être", u"avoir", u"aller", u"faire", u"dire", u"venir", u"voir", u"savoir"}) {
+    fallingShort.push_back(Answered(verb, 0, 0, true, Start));
+  }
+  for (std::size_t i = 1; i < 9; ++i) {
+    Attempt missed = fallingShort[i];
+    missed.right = false;
+    missed.at = Start + days(2);
+    fallingShort.push_back(missed);
+  }
+  const TimePoint later = Start + days(2) + minutes(10);
+  const RevisionMemory trusting(once), learnt(fallingShort);
+  const FormKeyView pouvoir{u"pouvoir", 0, 0};
+  EXPECT_NEAR(ChanceOfRight(trusting, pouvoir, later),
+              Retrievability(trusting.Form(pouvoir)->state, later), 1e-12)
+      << "no answer to compare with: the model's chance";
+  EXPECT_GT(ChanceOfRight(trusting, pouvoir, later), 0.9);
+  EXPECT_LT(ChanceOfRight(learnt, pouvoir, later), 0.5);
+
+  const RevisionScope scope({Tense::Present}, {u"pouvoir", u"être"});
+  EXPECT_EQ(LookAhead(scope, learnt, later, {.aimAtLearnersChance = false}).dueNow, 0);
+  EXPECT_EQ(LookAhead(scope, learnt, later).dueNow, 1)
+      << "aimed at the learner's chance, pouvoir is due; être, missed minutes ago, not yet";
+
+  const RevisionMemory firsts(std::vector<Attempt>{
+      Answered(u"parler", Tense::Present, 0, true, Start),
+      Answered(u"chanter", Tense::Imperfect, 0, true, Start),
+      Answered(u"donner", Tense::Future, 0, true, Start),
+      Answered(u"être", Tense::Present, 0, false, Start),
+      Answered(u"avoir", Tense::Present, 0, false, Start),
+      Answered(u"aller", Tense::Present, 0, false, Start),
+  });
+  EXPECT_NEAR(ChanceOfRight(RevisionMemory(), {u"voir", 0, 3}, Start), 0.2, 1e-12);
+  EXPECT_GT(ChanceOfRight(firsts, {u"aimer", Tense::Subjunctive, 2}, Start), 0.5);
+  EXPECT_LT(ChanceOfRight(firsts, {u"voir", 0, 3}, Start), 0.15);
+}
+
+// The retention aimed at is the learner's: one who still answers right after letting their forms
+// fall well below the model gains from waiting and is asked later; one who then fails, sooner.
+TEST(AimedRetentionTest, ALearnerWhoGainsFromWaitingIsAskedLater) {
+  const auto learner = [](bool rightAfterLongWaits) {
+    std::vector<Attempt> attempts;
+    for (const std::u16string verb : {u"être", u"avoir", u"aller", u"faire", u"dire", u"venir"}) {
+      for (const int person : {0, 1}) {
+        attempts.push_back(Answered(verb, 0, person, true, Start));
+        attempts.push_back(Answered(verb, 0, person, true, Start + days(8)));  // R about 0.8
+        attempts.push_back(Answered(verb, 0, person, rightAfterLongWaits, Start + days(208)));
+      }
+    }
+    attempts.push_back(Answered(u"pouvoir", 0, 0, true, Start + days(210)));
+    return RevisionMemory(attempts);
+  };
+  const TimePoint now = Start + days(215);  // pouvoir's R about 0.84
+  const RevisionScope scope({Tense::Present}, {u"pouvoir"});
+  const RevisionSettings fitted{.retention = 0.9, .aimAtLearnersChance = false};
+  RevisionSettings fixed = fitted;
+  fixed.fitRetention = false;
+  EXPECT_EQ(LookAhead(scope, learner(true), now, fixed).dueNow, 1);
+  EXPECT_EQ(LookAhead(scope, learner(true), now, fitted).dueNow, 0)
+      << "right after long waits: a lower retention, pouvoir not yet due";
+  EXPECT_EQ(LookAhead(scope, learner(false), now, fitted).dueNow, 1)
+      << "wrong after long waits: the retention set";
+}
+
 // Regular verbs: a right first answer speaks for the rule.
 class RevisionRuleTest : public ::testing::Test {
  protected:
   RevisionScope scope{{Tense::Present}, {u"être", u"parler", u"chanter", u"aller", u"donner"}};
-  RevisionSettings settings{.questionCount = 3, .retention = 0.9, .newForms = 3};
+  RevisionSettings settings{.questionCount = 3, .retention = 0.9, .newForms = 1};
 };
 
 TEST_F(RevisionRuleTest, TwoRightFirstAnswersInARowShowTheRuleKnown) {
   const std::vector<Attempt> one = {Answered(u"parler", 0, 0, true, Start)};
   const TimePoint soon = Start + minutes(10);
   EXPECT_EQ(Named(ChooseRevision(scope, RevisionMemory(one), soon, settings)),
-            (std::vector<std::string>{"être 0 0", "parler 0 1", "chanter 0 0"}))
+            (std::vector<std::string>{"être 0 1", "parler 0 2", "chanter 0 3"}))
       << "one right answer may be a guess: the rule's forms are still new";
 
   std::vector<Attempt> two = one;
@@ -221,13 +330,13 @@ TEST_F(RevisionRuleTest, TwoRightFirstAnswersInARowShowTheRuleKnown) {
   ASSERT_EQ(memory.Rules().size(), 1u);
   EXPECT_EQ(memory.Rules().begin()->second.rightInARow, 2);
   EXPECT_EQ(Named(ChooseRevision(scope, memory, soon, settings)),
-            (std::vector<std::string>{"être 0 0", "aller 0 0", "parler 0 0"}))
+            (std::vector<std::string>{"être 0 1", "aller 0 2", "parler 0 0"}))
       << "the other forms of parler, chanter and donner are known through the rule: no new "
-         "form is left, and parler's je comes ahead of time";
+         "form is left for them, and parler's je comes ahead of time";
 
   settings.shareRules = false;
   EXPECT_EQ(Named(ChooseRevision(scope, memory, soon, settings)),
-            (std::vector<std::string>{"être 0 0", "parler 0 1", "chanter 0 1"}));
+            (std::vector<std::string>{"être 0 1", "parler 0 2", "chanter 0 3"}));
 }
 
 TEST_F(RevisionRuleTest, AWrongFirstAnswerLeavesTheRuleWeakAndItsFormsAreAskedOneByOne) {
@@ -236,7 +345,7 @@ TEST_F(RevisionRuleTest, AWrongFirstAnswerLeavesTheRuleWeakAndItsFormsAreAskedOn
   EXPECT_EQ(memory.Rules().at({RegularModel::Aimer, Tense::Present}).rightInARow, 0);
   EXPECT_EQ(LookAhead(scope, memory, later, settings).dueNow, 1) << "parler je; no rule";
   EXPECT_EQ(Named(ChooseRevision(scope, memory, later, settings)),
-            (std::vector<std::string>{"parler 0 0", "être 0 0", "chanter 0 0"}))
+            (std::vector<std::string>{"parler 0 0", "être 0 1", "chanter 0 2"}))
       << "chanter is new";
 }
 
