@@ -31,18 +31,20 @@ out=$(printf '%s\n' \
   "chance${T}2027-01-04T18:05:00Z${T}aimer${T}6${T}5" \
   | "$cli" --in-memory "${scope[@]}")
 check "exit status, every line good" "0" "$?"
+# A beginner's first forms spread over the persons of the first tense; a form never met is given
+# the chance the learner's own first answers show.
 check "a round, then answers, then chances" \
   "0
 aimer${T}0${T}0
-finir${T}0${T}0
-aller${T}0${T}0
+finir${T}0${T}1
+aller${T}0${T}2
 .
 juste${T}-
 faux${T}other-person
 faux${T}-
 juste${T}-
 0.999818
-0.200000" "$out"
+0.315895" "$out"
 
 # Every malformed line gets one error line, and the lines after it their replies.
 bad_lines=(

@@ -429,7 +429,8 @@ class AppTest : public QObject {
     Learner& learner = *app_->LearnerOf();
     const int due = learner.Outlook().dueNow;
     QVERIFY(due > 0);
-    QCOMPARE(start.RevisionButton->accessibleName(), QStringLiteral("Ma révision (%1)").arg(due));
+    QTRY_COMPARE(start.RevisionButton->accessibleName(),
+                 QStringLiteral("Ma révision (%1)").arg(due));
     QVERIFY2(start.GuideLine->text().contains(QStringLiteral("%1 forme").arg(due)),
              qPrintable(start.GuideLine->text()));
     const RoundPlan round = learner.NextRevision();
@@ -534,7 +535,7 @@ class AppTest : public QObject {
     }
     QVERIFY(Start(Options()));
     TForm1& start = app_->StartScreen();
-    QCOMPARE(start.RevisionButton->accessibleName(), QStringLiteral("Ma révision (0)"));
+    QTRY_COMPARE(start.RevisionButton->accessibleName(), QStringLiteral("Ma révision (0)"));
     QVERIFY2(start.GuideLine->text().startsWith(
                  QStringLiteral("Rien à revoir maintenant. Prochaines formes à revoir : ")),
              qPrintable(start.GuideLine->text()));
