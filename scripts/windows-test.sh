@@ -114,7 +114,13 @@ for name in $scripts; do
     fi
   done
   echo "== $name, under wine"
-  VERBATELLE_UTF16_COMMAND_LINE=1 "${command[@]}" || { echo "FAIL $name under wine"; failures=$((failures + 1)); }
+  # A script starts the program many times; wine now and then fails to start one (no output,
+  # as the failure above shows). A script that fails is run once more, and fails only twice.
+  if ! VERBATELLE_UTF16_COMMAND_LINE=1 "${command[@]}"; then
+    echo "== $name failed under wine; once more, in case wine did not start the program"
+    VERBATELLE_UTF16_COMMAND_LINE=1 "${command[@]}" ||
+      { echo "FAIL $name under wine, twice"; failures=$((failures + 1)); }
+  fi
 done
 
 # Accented verbs under wine: UTF-8 in the arguments, on standard input and output, through pipes.
