@@ -15,7 +15,9 @@
 // RMSE over 10 bins of predicted chance weighted by count, and log loss.
 //
 // `learning_simulation` runs 100 learners a family; `--long` 400; `--family TEXT` only the
-// families whose name holds TEXT; `--tune` the worst ratios over a grid of settings.
+// families whose name holds TEXT; `--calibration` also each bin of predicted chance against the
+// share right, on first answers and on the others; `--tune` the ratios over a grid of fixed
+// retentions and new forms.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -202,6 +204,7 @@ struct Calibration {
 struct Score {
   double day61 = 0, day90 = 0, met = 0;
   Calibration calibration;
+  Calibration first, review;  // the same, on the forms' first answers and on the others
 };
 
 Score Run(const Family& family, int learners,
@@ -226,6 +229,9 @@ Score Run(const Family& family, int learners,
         const double predicted = policy->Predict(round[q], time);
         const Answer answer = learner->Ask(round[q], time, chance);
         if (predicted >= 0) total.calibration.Add(predicted, answer.right);
+        if (predicted >= 0) {
+          (met[round[q]] ? total.review : total.first).Add(predicted, answer.right);
+        }
         met[round[q]] = true;
         policy->Record(round[q], answer, time);
       }
@@ -257,9 +263,10 @@ int Tune() {
         Run(family, TuneLearners, [] { return std::make_unique<LeitnerBoxes>(Seed + 7); });
     best.push_back({std::max(random.day61, leitner.day61), std::max(random.day90, leitner.day90)});
   }
-  for (double retention : {0.85, 0.9, 0.95}) {
-    for (int newForms : {0, 1, 2}) {
-      const RevisionSettings settings{.retention = retention, .newForms = newForms};
+  for (double retention : {0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 0.95}) {
+    for (int newForms : {0, 1, 3}) {
+      const RevisionSettings settings{
+          .retention = retention, .newForms = newForms, .fitRetention = false};
       std::printf("retention %.2f, %d new:", retention, newForms);
       double worst61 = 9, worst90 = 9;
       std::size_t f = 0;
@@ -280,16 +287,20 @@ int Tune() {
 
 int Main(int argc, char** argv) {
   int learners = 100;
+  bool bins = false;
   std::string only;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--long") == 0) {
       learners = 400;
+    } else if (std::strcmp(argv[i], "--calibration") == 0) {
+      bins = true;
     } else if (std::strcmp(argv[i], "--tune") == 0) {
       return Tune();
     } else if (std::strcmp(argv[i], "--family") == 0 && i + 1 < argc) {
       only = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: learning_simulation [--long] [--family TEXT]\n");
+      std::fprintf(
+          stderr, "usage: learning_simulation [--long] [--calibration] [--family TEXT] | --tune\n");
       return 2;
     }
   }
@@ -332,6 +343,18 @@ int Main(int argc, char** argv) {
         s[3].day61 >= 1.10 * best61 && s[3].day90 >= best90 ? "target met" : "SHORT");
     std::fflush(stdout);
     descriptions.push_back(family.name + ": " + family.description);
+    if (bins) {
+      for (const Calibration* c : {&s[3].first, &s[3].review}) {
+        std::printf("   %s RMSE %.3f:", c == &s[3].first ? "first answers" : "the others   ",
+                    c->Rmse());
+        for (int b = 0; b < 10; ++b)
+          if (c->count[b] > 0) {
+            std::printf(" %.2f→%.2f (%.0f)", c->predicted[b] / c->count[b],
+                        c->right[b] / c->count[b], c->count[b]);
+          }
+        std::printf("\n");
+      }
+    }
   }
   std::printf("\nFamilies:\n");
   for (const std::string& description : descriptions) std::printf("  %s\n", description.c_str());

@@ -45,6 +45,11 @@ std::optional<double> ModelChance(const RevisionMemory& memory, const FormKeyVie
   return chance;
 }
 
+// The kind of ending a form has, as the refiner tells them apart: its rule's model, or 3 for none.
+int EndingOf(const std::optional<RegularRule>& rule) {
+  return rule ? static_cast<int>(rule->model) : 3;
+}
+
 int ChanceBin(double chance) {
   return std::clamp(static_cast<int>(chance * ChanceRecord::Bins), 0, ChanceRecord::Bins - 1);
 }
@@ -390,7 +395,14 @@ FormMemory& RevisionMemory::AddForm(const FormKeyView& form, const MemoryState& 
 
 void RevisionMemory::Add(const Attempt& attempt) {
   const FormKeyView key{attempt.verb, attempt.tense, attempt.person};
-  if (const std::optional<double> chance = ModelChance(*this, key, attempt.at, {})) {
+  const std::optional<double> chance = ModelChance(*this, key, attempt.at, {});
+  const std::optional<RegularRule> rule = RuleOf(key);
+  const ChanceRefiner::Form part{key.verb, key.tense, key.person, EndingOf(rule)};
+  refiner_.Learn(
+      part, !chance,
+      chance ? Corrector(chances_)(*chance) : FirstAnswerChance(chances_, rule.has_value()),
+      attempt.right);
+  if (chance) {
     for (int bin = 0; bin < ChanceRecord::Bins; ++bin) {
       chances_.answers[bin] *= ChanceRecord::ReviewFade;
       chances_.predicted[bin] *= ChanceRecord::ReviewFade;
@@ -401,7 +413,7 @@ void RevisionMemory::Add(const Attempt& attempt) {
     chances_.predicted[bin] += *chance;
     chances_.right[bin] += attempt.right ? 1 : 0;
   } else {
-    const bool regular = RuleOf(key).has_value();
+    const bool regular = rule.has_value();
     chances_.firstAnswers[regular] = chances_.firstAnswers[regular] * ChanceRecord::FirstFade + 1;
     chances_.firstRight[regular] =
         chances_.firstRight[regular] * ChanceRecord::FirstFade + (attempt.right ? 1 : 0);
@@ -531,10 +543,13 @@ std::vector<FormKey> ChooseRevision(const RevisionScope& scope, const RevisionMe
 
 double ChanceOfRight(const RevisionMemory& memory, const FormKeyView& form, TimePoint now,
                      const RevisionSettings& settings) {
+  const std::optional<RegularRule> rule = memory.RuleOf(form);
+  const ChanceRefiner::Form part{form.verb, form.tense, form.person, EndingOf(rule)};
   if (const std::optional<double> chance = ModelChance(memory, form, now, settings)) {
-    return Corrector(memory.Chances())(*chance);
+    return memory.Refiner().Refined(part, false, Corrector(memory.Chances())(*chance));
   }
-  return FirstAnswerChance(memory.Chances(), memory.RuleOf(form).has_value());
+  return memory.Refiner().Refined(part, true,
+                                  FirstAnswerChance(memory.Chances(), rule.has_value()));
 }
 
 RevisionOutlook LookAhead(const RevisionScope& scope, const RevisionMemory& memory, TimePoint now,

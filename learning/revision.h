@@ -34,6 +34,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "learning/answer_evidence.h"
 #include "learning/memory.h"
 
 namespace verbatelle {
@@ -194,6 +195,8 @@ class RevisionMemory {
   std::optional<RegularRule> RuleOf(const FormKeyView& form) const;
   // How the answers added so far matched the model; empty for a memory made from states.
   const ChanceRecord& Chances() const { return chances_; }
+  // How the learner's answers on related forms move a chance (see answer_evidence.h).
+  const ChanceRefiner& Refiner() const { return refiner_; }
 
  private:
   void AddFirstAnswer(const RegularRule& rule, bool right, TimePoint at);
@@ -212,6 +215,7 @@ class RevisionMemory {
   std::unordered_map<std::u16string, std::vector<int>, VerbHash, std::equal_to<>> byVerb_;
   RuleStates rules_;
   ChanceRecord chances_;
+  ChanceRefiner refiner_;
   mutable std::unordered_map<FormKey, std::optional<RegularRule>, FormKeyHash, FormKeyEqual>
       unaskedRules_;
 };

@@ -283,6 +283,46 @@ TEST(ChanceOfRightTest, FollowsHowTheLearnersAnswersMatchedTheModel) {
   EXPECT_LT(ChanceOfRight(firsts, {u"voir", 0, 3}, Start), 0.15);
 }
 
+// Conjugation is learnt in parts shared across verbs: a learner right time after time on the
+// présent's « je » of -er verbs and wrong on its « ils » gets a better chance on a new verb's « je
+// » than on its « ils », though both are first answers on regular forms; and a verb whose other
+// forms they keep missing (its stem) gets a lower chance than one whose forms they get right.
+TEST(ChanceOfRightTest, AnswersOnTheSameEndingOrStemMoveAFormsChance) {
+  std::vector<std::u16string> erVerbs;
+  const RevisionScope pool = DefaultRevisionScope();
+  for (const std::u16string& verb : pool.Verbs()) {
+    const auto rule = RegularRuleOf(verb, Tense::Present, 0);
+    if (rule && rule->model == RegularModel::Aimer) erVerbs.push_back(verb);
+    if (erVerbs.size() == 41) break;
+  }
+  ASSERT_EQ(erVerbs.size(), 41u);
+  std::vector<Attempt> attempts;
+  TimePoint at = Start;
+  for (std::size_t i = 0; i < 40; ++i) {
+    at += minutes(1);
+    attempts.push_back(Answered(erVerbs[i], Tense::Present, i % 2 == 0 ? 0 : 5, i % 2 == 0, at));
+  }
+  const RevisionMemory memory(attempts);
+  const std::u16string& unmet = erVerbs[40];
+  EXPECT_GT(ChanceOfRight(memory, {unmet, Tense::Present, 0}, at),
+            ChanceOfRight(memory, {unmet, Tense::Present, 5}, at) + 0.2);
+
+  std::vector<Attempt> stems;
+  at = Start;
+  for (int round = 0; round < 20; ++round) {
+    for (int person = 0; person < 6; ++person) {
+      at += minutes(1);
+      stems.push_back(Answered(u"voir", Tense::Future, person, round % 2 == 0, at));
+      stems.push_back(Answered(u"savoir", Tense::Future, person, round % 3 == 0, at));
+      stems.push_back(
+          Answered(person < 3 ? u"pouvoir" : u"devoir", Tense::Future, person, person < 3, at));
+    }
+  }
+  const RevisionMemory stemsMemory(stems);
+  EXPECT_GT(ChanceOfRight(stemsMemory, {u"pouvoir", Tense::Future, 3}, at),
+            ChanceOfRight(stemsMemory, {u"devoir", Tense::Future, 0}, at) + 0.2);
+}
+
 // The retention aimed at is the learner's: one who still answers right after letting their forms
 // fall well below the model gains from waiting and is asked later; one who then fails, sooner.
 TEST(AimedRetentionTest, ALearnerWhoGainsFromWaitingIsAskedLater) {

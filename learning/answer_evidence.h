@@ -1,0 +1,69 @@
+// What a learner's answers on related forms tell about their next answer to a form. Conjugation
+// is learnt in parts shared across forms: an ending belongs to a tense and a person (on the
+// group's model, or among the irregular forms), a stem to a verb in a tense. A learner who has
+// lately been right on the other forms of an ending or of a stem is likelier to be right on this
+// one, met before or not; one who has lately missed them, less likely.
+//
+// ChanceRefiner moves a chance already given (the memory model's, corrected by the learner's
+// record) by that evidence, with weights it learns from each of the learner's answers as it comes
+// (online logistic regression), apart for first answers and for the others. Its weights start at
+// the chance given unchanged, so a learner whose parts tell nothing keeps it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace verbatelle {
+
+class ChanceRefiner {
+ public:
+  // What the form is: its verb, tense and person, and its kind of ending — the regular model
+  // that gives it (0 to 2), or 3 for a form no model gives.
+  struct Form {
+    std::u16string_view verb;
+    int tense = 0;
+    int person = 0;
+    int ending = 3;
+  };
+
+  // The chance `given` (0 to 1) of a right answer to the form, moved by the evidence.
+  double Refined(const Form& form, bool first, double given) const;
+  // One more answer, right or not, that was given the chance `given` before it.
+  void Learn(const Form& form, bool first, double given, bool right);
+
+ private:
+  // Answers and right answers, older ones counting less.
+  struct Tally {
+    double answers = 0, right = 0;
+    void Add(bool isRight, double fade) {
+      answers = answers * fade + 1;
+      right = right * fade + (isRight ? 1 : 0);
+    }
+  };
+  struct VerbTallies {
+    std::array<Tally, 22> stems;  // by tense
+    Tally verb;
+  };
+  static constexpr int Features = 5;
+  using Vector = std::array<double, Features>;
+
+  Vector FeaturesOf(const Form& form, double given) const;
+  const Tally* EndingTally(const Form& form) const;
+  Tally* EndingTally(const Form& form);
+
+  struct VerbHash {
+    using is_transparent = void;
+    std::size_t operator()(std::u16string_view verb) const noexcept {
+      return std::hash<std::u16string_view>{}(verb);
+    }
+  };
+
+  std::array<Vector, 2> weights_{Vector{0, 1, 0, 0, 0}, Vector{0, 1, 0, 0, 0}};
+  std::array<Tally, 22 * 8 * 4> endings_{};
+  std::unordered_map<std::u16string, VerbTallies, VerbHash, std::equal_to<>> verbs_;
+  Tally all_;
+};
+
+}  // namespace verbatelle
