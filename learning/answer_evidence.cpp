@@ -25,6 +25,18 @@ double Logit(double p) {
 
 double Logistic(double x) { return 1 / (1 + std::exp(-x)); }
 
+// Which part a miss's diagnosis blames: the ending (another person's or tense's form, on the right
+// stem) or the stem (the regular model on an irregular verb, a misspelt stem, another person's
+// stem).
+bool EndingFailed(DiagnosisKind diagnosis) {
+  return diagnosis == DiagnosisKind::OtherPerson || diagnosis == DiagnosisKind::OtherTense;
+}
+
+bool StemFailed(DiagnosisKind diagnosis) {
+  return diagnosis == DiagnosisKind::RegularPattern || diagnosis == DiagnosisKind::StemSpelling ||
+         diagnosis == DiagnosisKind::PersonStem;
+}
+
 }  // namespace
 
 const ChanceRefiner::Tally* ChanceRefiner::EndingTally(const Form& form) const {
@@ -60,7 +72,8 @@ double ChanceRefiner::Refined(const Form& form, bool first, double given) const 
   return std::clamp(Logistic(sum), 0.01, 0.99);
 }
 
-void ChanceRefiner::Learn(const Form& form, bool first, double given, bool right) {
+void ChanceRefiner::Learn(const Form& form, bool first, double given, bool right,
+                          DiagnosisKind diagnosis) {
   const Vector x = FeaturesOf(form, given);
   Vector& w = weights_[first ? 1 : 0];
   double sum = 0;
@@ -69,11 +82,13 @@ void ChanceRefiner::Learn(const Form& form, bool first, double given, bool right
   const double rate = first ? FirstRate : ReviewRate;
   for (int i = 0; i < Features; ++i) w[i] += rate * error * x[i];
 
-  if (Tally* ending = EndingTally(form)) ending->Add(right, PartFade);
+  const bool endingRight = right || StemFailed(diagnosis);
+  const bool stemRight = right || EndingFailed(diagnosis);
+  if (Tally* ending = EndingTally(form)) ending->Add(endingRight, PartFade);
   auto found = verbs_.find(form.verb);
   if (found == verbs_.end()) found = verbs_.emplace(std::u16string(form.verb), VerbTallies{}).first;
-  if (form.tense >= 0 && form.tense < 22) found->second.stems[form.tense].Add(right, PartFade);
-  found->second.verb.Add(right, PartFade);
+  if (form.tense >= 0 && form.tense < 22) found->second.stems[form.tense].Add(stemRight, PartFade);
+  found->second.verb.Add(stemRight, PartFade);
   all_.Add(right, AllFade);
 }
 

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "quiz/diagnose.h"
+
 namespace verbatelle {
 
 class ChanceRefiner {
@@ -30,8 +32,11 @@ class ChanceRefiner {
 
   // The chance `given` (0 to 1) of a right answer to the form, moved by the evidence.
   double Refined(const Form& form, bool first, double given) const;
-  // One more answer, right or not, that was given the chance `given` before it.
-  void Learn(const Form& form, bool first, double given, bool right);
+  // One more answer, right or not, that was given the chance `given` before it. A miss's diagnosis
+  // tells which part failed: another person's or tense's form has the stem right and the ending
+  // wrong; the regular model on an irregular verb, or a misspelt stem, the reverse; any other miss
+  // counts against both.
+  void Learn(const Form& form, bool first, double given, bool right, DiagnosisKind diagnosis);
 
  private:
   // Answers and right answers, older ones counting less.

@@ -401,7 +401,7 @@ void RevisionMemory::Add(const Attempt& attempt) {
   refiner_.Learn(
       part, !chance,
       chance ? Corrector(chances_)(*chance) : FirstAnswerChance(chances_, rule.has_value()),
-      attempt.right);
+      attempt.right, attempt.diagnosis);
   if (chance) {
     for (int bin = 0; bin < ChanceRecord::Bins; ++bin) {
       chances_.answers[bin] *= ChanceRecord::ReviewFade;

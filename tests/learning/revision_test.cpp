@@ -321,6 +321,19 @@ TEST(ChanceOfRightTest, AnswersOnTheSameEndingOrStemMoveAFormsChance) {
   const RevisionMemory stemsMemory(stems);
   EXPECT_GT(ChanceOfRight(stemsMemory, {u"pouvoir", Tense::Future, 3}, at),
             ChanceOfRight(stemsMemory, {u"devoir", Tense::Future, 0}, at) + 0.2);
+
+  // A miss's diagnosis tells which part failed: « vous voudriez » for « vous voudrez » has the
+  // stem right; « vous vouderez » has it wrong.
+  const auto missedWith = [&](DiagnosisKind diagnosis) {
+    std::vector<Attempt> attempts = stems;
+    for (int person = 0; person < 3; ++person) {
+      attempts.push_back(Answered(u"vouloir", Tense::Future, person, false, at, diagnosis));
+    }
+    return RevisionMemory(attempts);
+  };
+  const FormKeyView vouloir{u"vouloir", Tense::Future, 4};
+  EXPECT_GT(ChanceOfRight(missedWith(DiagnosisKind::OtherTense), vouloir, at),
+            ChanceOfRight(missedWith(DiagnosisKind::StemSpelling), vouloir, at) + 0.1);
 }
 
 // The retention aimed at is the learner's: one who still answers right after letting their forms
