@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace verbatelle {
 
@@ -39,37 +38,70 @@ bool StemFailed(DiagnosisKind diagnosis) {
 
 }  // namespace
 
-const ChanceRefiner::Tally* ChanceRefiner::EndingTally(const Form& form) const {
-  if (form.tense < 0 || form.tense >= 22 || form.person < 0 || form.person >= 8) return nullptr;
-  return &endings_[(form.tense * 8 + form.person) * 4 + std::clamp(form.ending, 0, 3)];
+int ChanceRefiner::EndingPlace(int tense, int person, int ending) {
+  if (tense < 0 || tense >= 22 || person < 0 || person >= 8) return -1;
+  return (tense * 8 + person) * 4 + std::clamp(ending, 0, 3);
 }
 
-ChanceRefiner::Tally* ChanceRefiner::EndingTally(const Form& form) {
-  return const_cast<Tally*>(std::as_const(*this).EndingTally(form));
+double ChanceRefiner::Overall() const { return (all_.right + 1) / (all_.answers + 2); }
+
+double ChanceRefiner::Evidence(const Tally* tally, double overall) {
+  if (tally == nullptr || tally->answers == 0) return 0;
+  return Logit((tally->right + PriorAnswers * overall) / (tally->answers + PriorAnswers)) -
+         Logit(overall);
+}
+
+double ChanceRefiner::Line::Refined(double given) const {
+  return std::clamp(Logistic(offset + slope * Logit(given)), 0.01, 0.99);
+}
+
+double ChanceRefiner::Line::GivenFor(double refined) const {
+  return Logistic((Logit(refined) - offset) / std::max(slope, 0.1));
+}
+
+ChanceRefiner::Line ChanceRefiner::LineOf(const Form& form, bool first) const {
+  const Vector x = FeaturesOf(form, 0.5);  // logit(0.5) = 0: the chance given adds nothing
+  const Vector& w = weights_[first ? 1 : 0];
+  double offset = 0;
+  for (int i = 0; i < Features; ++i) offset += w[i] * x[i];
+  return {offset, w[1]};
+}
+
+ChanceRefiner::Lines::Lines(const ChanceRefiner& refiner, bool first)
+    : refiner_(refiner), weights_(refiner.weights_[first ? 1 : 0]), overall_(refiner.Overall()) {
+  for (std::size_t place = 0; place < endings_.size(); ++place) {
+    endings_[place] = Evidence(&refiner.endings_[place], overall_);
+  }
+}
+
+void ChanceRefiner::Lines::SetVerb(std::u16string_view verb) {
+  const auto found = refiner_.verbs_.find(verb);
+  for (std::size_t tense = 0; tense < stems_.size(); ++tense) {
+    stems_[tense] =
+        found == refiner_.verbs_.end() ? 0 : Evidence(&found->second.stems[tense], overall_);
+  }
+  verb_ = found == refiner_.verbs_.end() ? 0 : Evidence(&found->second.verb, overall_);
+}
+
+ChanceRefiner::Line ChanceRefiner::Lines::LineOf(int tense, int person, int ending) const {
+  const int place = EndingPlace(tense, person, ending);
+  const double stem = tense >= 0 && tense < 22 ? stems_[tense] : 0;
+  return {weights_[0] + weights_[2] * (place < 0 ? 0 : endings_[place]) + weights_[3] * stem +
+              weights_[4] * verb_,
+          weights_[1]};
 }
 
 ChanceRefiner::Vector ChanceRefiner::FeaturesOf(const Form& form, double given) const {
-  const double overall = (all_.right + 1) / (all_.answers + 2);
-  const auto evidence = [&](const Tally* tally) {
-    if (tally == nullptr) return 0.0;
-    return Logit((tally->right + PriorAnswers * overall) / (tally->answers + PriorAnswers)) -
-           Logit(overall);
-  };
+  const double overall = Overall();
+  const int place = EndingPlace(form.tense, form.person, form.ending);
   const Tally* stem = nullptr;
   const Tally* verb = nullptr;
   if (const auto found = verbs_.find(form.verb); found != verbs_.end()) {
     verb = &found->second.verb;
     if (form.tense >= 0 && form.tense < 22) stem = &found->second.stems[form.tense];
   }
-  return {1, Logit(given), evidence(EndingTally(form)), evidence(stem), evidence(verb)};
-}
-
-double ChanceRefiner::Refined(const Form& form, bool first, double given) const {
-  const Vector x = FeaturesOf(form, given);
-  const Vector& w = weights_[first ? 1 : 0];
-  double sum = 0;
-  for (int i = 0; i < Features; ++i) sum += w[i] * x[i];
-  return std::clamp(Logistic(sum), 0.01, 0.99);
+  return {1, Logit(given), Evidence(place < 0 ? nullptr : &endings_[place], overall),
+          Evidence(stem, overall), Evidence(verb, overall)};
 }
 
 void ChanceRefiner::Learn(const Form& form, bool first, double given, bool right,
@@ -84,7 +116,9 @@ void ChanceRefiner::Learn(const Form& form, bool first, double given, bool right
 
   const bool endingRight = right || StemFailed(diagnosis);
   const bool stemRight = right || EndingFailed(diagnosis);
-  if (Tally* ending = EndingTally(form)) ending->Add(endingRight, PartFade);
+  if (const int place = EndingPlace(form.tense, form.person, form.ending); place >= 0) {
+    endings_[place].Add(endingRight, PartFade);
+  }
   auto found = verbs_.find(form.verb);
   if (found == verbs_.end()) found = verbs_.emplace(std::u16string(form.verb), VerbTallies{}).first;
   if (form.tense >= 0 && form.tense < 22) found->second.stems[form.tense].Add(stemRight, PartFade);

@@ -20,6 +20,11 @@
 namespace verbatelle {
 
 class ChanceRefiner {
+  // The features of one answer: 1, the logit of the chance given, the evidence on the ending, on
+  // the stem and on the verb.
+  static constexpr int Features = 5;
+  using Vector = std::array<double, Features>;
+
  public:
   // What the form is: its verb, tense and person, and its kind of ending — the regular model
   // that gives it (0 to 2), or 3 for a form no model gives.
@@ -30,8 +35,39 @@ class ChanceRefiner {
     int ending = 3;
   };
 
+  // How one form's chance is moved: refined = logistic(offset + slope · logit(given)), the offset
+  // holding the evidence on the form's parts.
+  struct Line {
+    double offset = 0, slope = 1;
+    double Refined(double given) const;
+    // The chance given at which the refined chance is `refined`: the inverse of Refined, with the
+    // slope kept above a floor so that a chance given always moves the refined one.
+    double GivenFor(double refined) const;
+  };
+  Line LineOf(const Form& form, bool first) const;
+
+  // The lines of many forms, verb by verb, the evidence on each ending and each stem worked out
+  // once: for the thousands of forms a round is chosen from.
+  class Lines {
+   public:
+    Lines(const ChanceRefiner& refiner, bool first);
+    // The verb whose forms LineOf is asked next.
+    void SetVerb(std::u16string_view verb);
+    Line LineOf(int tense, int person, int ending) const;
+
+   private:
+    const ChanceRefiner& refiner_;
+    const Vector& weights_;
+    double overall_ = 0.5;
+    std::array<double, 22 * 8 * 4> endings_{};
+    std::array<double, 22> stems_{};
+    double verb_ = 0;
+  };
+
   // The chance `given` (0 to 1) of a right answer to the form, moved by the evidence.
-  double Refined(const Form& form, bool first, double given) const;
+  double Refined(const Form& form, bool first, double given) const {
+    return LineOf(form, first).Refined(given);
+  }
   // One more answer, right or not, that was given the chance `given` before it. A miss's diagnosis
   // tells which part failed: another person's or tense's form has the stem right and the ending
   // wrong; the regular model on an irregular verb, or a misspelt stem, the reverse; any other miss
@@ -51,12 +87,12 @@ class ChanceRefiner {
     std::array<Tally, 22> stems;  // by tense
     Tally verb;
   };
-  static constexpr int Features = 5;
-  using Vector = std::array<double, Features>;
 
+  // The learner's share of right answers over all, and what a tally says beside it (0: nothing).
+  double Overall() const;
+  static double Evidence(const Tally* tally, double overall);
+  static int EndingPlace(int tense, int person, int ending);
   Vector FeaturesOf(const Form& form, double given) const;
-  const Tally* EndingTally(const Form& form) const;
-  Tally* EndingTally(const Form& form);
 
   struct VerbHash {
     using is_transparent = void;

@@ -100,31 +100,47 @@ double FirstAnswerChance(const ChanceRecord& record, bool regular) {
 // and is best asked later. The gap (answers right less chances given) is shrunk towards
 // StartGap, worth GapWeight answers, and each unit of gap above StartGap lowers the retention by
 // Slope, by at most Range. In the simulation this took the weakest day-61 ratio from 0.90 (ACT-R
-// learners) to 0.94 and the exponential learners' day-90 ratios from 0.95 to 1.01.
+// learners) to 0.94 and the exponential learners' day-90 ratios from 0.95 to 1.01. StartGap moves
+// the balance between the slow forgetters' day 90 (best asked early) and the power-law learners'
+// day 61 (best asked late): no signal from the answers has told these two apart yet.
 double AimedRetention(const ChanceRecord& record, const RevisionSettings& settings) {
   if (!settings.fitRetention) return settings.retention;
-  constexpr double StartGap = -0.157, GapWeight = 50, Slope = 1.5, Range = 0.2;
+  constexpr double StartGap = -0.11, GapWeight = 50, Slope = 1.5, Range = 0.2;
   const double gap = (record.lateRight - record.latePredicted + StartGap * GapWeight) /
                      (record.lateAnswers + GapWeight);
   return std::clamp(settings.retention - Slope * (gap - StartGap), settings.retention - Range,
                     settings.retention);
 }
 
-// The age (days over stability) at which a form is due: where the corrected chance falls below
-// the retention aimed at.
-double DueAge(const RevisionMemory& memory, const RevisionSettings& settings) {
-  const double retention = AimedRetention(memory.Chances(), settings);
-  double model = retention;
-  const Corrector corrected(memory.Chances());
-  if (settings.aimAtLearnersChance && corrected.Active()) {
-    model = 0.995;
-    for (double lower = 0.995; lower >= 0.3; lower -= 0.005) {
-      if (corrected(lower) < retention) break;
-      model = lower;
+// Where the learner's chance meets the memory model's: the model's chance below which the
+// corrected chance (Corrector) falls below a given one, scanning the model's chance down from
+// 0.995 by steps of 0.005 to the first step where the corrected one falls below.
+class ModelChanceFinder {
+ public:
+  // A form whose model's chance is still above this was answered moments ago: never due.
+  static constexpr double Top = 0.995;
+
+  ModelChanceFinder(const Corrector& corrected, bool active) : active_(active) {
+    double lowest = 1;
+    for (int step = 0; step < Steps; ++step) {
+      lowest = std::min(lowest, corrected(Step(step)));
+      lowestFromTop_[step] = lowest;
     }
   }
-  return DaysUntilRetrievability(1, model);
-}
+  // The model's chance at which the learner's falls below `chance`.
+  double For(double chance) const {
+    if (!active_) return chance;
+    const auto below = std::partition_point(lowestFromTop_.begin(), lowestFromTop_.end(),
+                                            [&](double lowest) { return lowest >= chance; });
+    return Step(std::max<int>(0, static_cast<int>(below - lowestFromTop_.begin()) - 1));
+  }
+
+ private:
+  static constexpr int Steps = 140;  // Top down to 0.3
+  static double Step(int step) { return Top - 0.005 * step; }
+  bool active_;
+  std::array<double, Steps> lowestFromTop_{};
+};
 
 // The form's own state as scheduled: a form missed again and again for the same reason comes
 // back sooner, if asked.
@@ -149,7 +165,11 @@ struct Candidate {
   const RegularRule* rule;             // a rule whose unasked forms are due
   TimePoint dueAt;                     // when the age passes the retention's
   const MemoryState* state = nullptr;  // a practised form's own
+  double dueAge = 0;                   // the age past which it is due, with due times
+  double chance = 0;                   // a practised form's chance now, as ChanceOfRight gives it
   double gain = 0;                     // what asking it now adds to the chance later
+  bool due = false;                    // whether its chance has fallen below the retention
+  bool Due() const { return due; }
 };
 
 // What asking a form of this state now adds to its chance `horizon` later: the chance after a
@@ -178,8 +198,9 @@ bool MoreGain(const Candidate& a, const Candidate& b) {
   return *a.form < *b.form;
 }
 
-// Oldest first: lowest R first.
+// Lowest chance first; for rules, oldest first.
 bool Sooner(const Candidate& a, const Candidate& b) {
+  if (a.form && b.form && a.chance != b.chance) return a.chance < b.chance;
   if (a.age != b.age) return a.age > b.age;
   if (a.verb != b.verb) return a.verb < b.verb;
   if (a.form && b.form) return *a.form < *b.form;
@@ -196,33 +217,59 @@ TimePoint DueAtAge(const MemoryState& state, double dueAge) {
 }
 
 // Every practised form of the plan and every known rule of its tenses, with their ages now; a
-// practised form is as young as its rule when the learner shows the rule known.
+// practised form is as young as its rule when the learner shows the rule known. A form is due when
+// its chance — the model's, corrected by the learner's record and moved by the evidence on its
+// parts (ChanceOfRight) — falls below the retention aimed at; a rule when its corrected chance
+// does.
 std::vector<Candidate> Candidates(const RevisionScope& scope, const RevisionMemory& memory,
                                   TimePoint now, const RevisionSettings& settings,
                                   bool withDueTimes) {
-  const double dueAge = DueAge(memory, settings);
+  const Corrector corrected(memory.Chances());
+  const bool learners = settings.aimAtLearnersChance && corrected.Active();
+  const ModelChanceFinder finder(corrected, learners);
+  const double retention = AimedRetention(memory.Chances(), settings);
+  const double ruleDueAge = DaysUntilRetrievability(1, finder.For(retention));
+  ChanceRefiner::Lines lines(memory.Refiner(), false);
   std::vector<Candidate> candidates;
   candidates.reserve(memory.Practised().size() + memory.Rules().size());
   for (std::size_t verb = 0; verb < scope.Verbs().size(); ++verb) {
-    for (const int place : memory.FormsOf(scope.Verbs()[verb])) {
+    const std::span<const int> places = memory.FormsOf(scope.Verbs()[verb]);
+    if (places.empty()) continue;
+    if (learners) lines.SetVerb(scope.Verbs()[verb]);
+    for (const int place : places) {
       const auto& [form, kept] = memory.Practised()[place];
       if (!scope.HasTense(form.tense) || !PersonInRange(form.tense, form.person)) continue;
       const MemoryState own = AsScheduled(kept, settings);
       const MemoryState* rule = KnownRule(memory, kept.rule, settings);
       double age = Age(own, now);
       if (rule) age = std::min(age, Age(*rule, now));
-      TimePoint due;
-      if (withDueTimes) {
-        due = DueAtAge(own, dueAge);
-        if (rule) due = std::max(due, DueAtAge(*rule, dueAge));
+      Candidate candidate{age, static_cast<int>(verb), &form, nullptr, {}, &kept.state};
+      const double model = RetrievabilityAfter(age, 1);
+      if (learners) {
+        const ChanceRefiner::Line line = lines.LineOf(form.tense, form.person, EndingOf(kept.rule));
+        candidate.chance = line.Refined(corrected(model));
+        candidate.due = model < ModelChanceFinder::Top && candidate.chance < retention;
+        if (withDueTimes && !candidate.due) {
+          candidate.dueAge = DaysUntilRetrievability(1, finder.For(line.GivenFor(retention)));
+        }
+      } else {
+        candidate.chance = model;
+        candidate.dueAge = ruleDueAge;
+        candidate.due = age > ruleDueAge;
       }
-      candidates.push_back({age, static_cast<int>(verb), &form, nullptr, due, &kept.state});
+      if (withDueTimes && !candidate.due) {
+        candidate.dueAt = DueAtAge(own, candidate.dueAge);
+        if (rule) candidate.dueAt = std::max(candidate.dueAt, DueAtAge(*rule, candidate.dueAge));
+      }
+      candidates.push_back(candidate);
     }
   }
   for (const auto& [rule, known] : memory.Rules()) {
     if (!settings.shareRules || !Known(known, settings) || !scope.HasTense(rule.tense)) continue;
-    candidates.push_back({Age(known.state, now), -1, nullptr, &rule,
-                          withDueTimes ? DueAtAge(known.state, dueAge) : TimePoint()});
+    const double age = Age(known.state, now);
+    candidates.push_back({age, -1, nullptr, &rule,
+                          withDueTimes ? DueAtAge(known.state, ruleDueAge) : TimePoint(), nullptr,
+                          ruleDueAge, 0, 0, age > ruleDueAge});
   }
   return candidates;
 }
@@ -497,11 +544,10 @@ std::vector<FormKey> ChooseRevision(const RevisionScope& scope, const RevisionMe
                                     TimePoint now, const RevisionSettings& settings) {
   RoundBeingChosen round(scope, memory, settings);
   std::vector<Candidate> candidates = Candidates(scope, memory, now, settings, false);
-  const double dueAge = DueAge(memory, settings);
   // The rules due first: each asks one of its unasked forms.
-  const auto forms = std::partition(
-      candidates.begin(), candidates.end(),
-      [&](const Candidate& candidate) { return candidate.rule && candidate.age > dueAge; });
+  const auto forms =
+      std::partition(candidates.begin(), candidates.end(),
+                     [&](const Candidate& candidate) { return candidate.rule && candidate.Due(); });
   InOrder(candidates.begin(), forms, round, [&](const Candidate& candidate) {
     if (auto unasked = round.UnaskedFormOf(*candidate.rule)) {
       round.Take(std::move(unasked->first), unasked->second);
@@ -516,8 +562,8 @@ std::vector<FormKey> ChooseRevision(const RevisionScope& scope, const RevisionMe
       std::llround(std::max(0.0, settings.horizonDays) * MillisecondsPerDay));
   const auto end = std::remove_if(forms, candidates.end(),
                                   [](const Candidate& candidate) { return !candidate.form; });
-  const auto ahead = std::partition(
-      forms, end, [&](const Candidate& candidate) { return candidate.age > dueAge; });
+  const auto ahead =
+      std::partition(forms, end, [&](const Candidate& candidate) { return candidate.Due(); });
   for (auto candidate = ahead; candidate != end; ++candidate) {
     candidate->gain = ReviewGain(*candidate->state, now, horizon, corrected);
   }
@@ -555,12 +601,11 @@ double ChanceOfRight(const RevisionMemory& memory, const FormKeyView& form, Time
 RevisionOutlook LookAhead(const RevisionScope& scope, const RevisionMemory& memory, TimePoint now,
                           const RevisionSettings& settings) {
   RevisionOutlook outlook;
-  const double dueAge = DueAge(memory, settings);
   const RoundBeingChosen none(scope, memory, settings);
   // The rules come after the forms: a rule counts only while it has forms never asked, which is
   // looked up only when the rule would change the outlook.
   for (const Candidate& candidate : Candidates(scope, memory, now, settings, true)) {
-    const bool due = candidate.age > dueAge;
+    const bool due = candidate.Due();
     const bool sooner = !outlook.nextDue || candidate.dueAt < *outlook.nextDue;
     if (candidate.rule && (due || sooner) && !none.UnaskedFormOf(*candidate.rule)) continue;
     if (due) {

@@ -293,9 +293,9 @@ TEST(ChanceOfRightTest, AnswersOnTheSameEndingOrStemMoveAFormsChance) {
   for (const std::u16string& verb : pool.Verbs()) {
     const auto rule = RegularRuleOf(verb, Tense::Present, 0);
     if (rule && rule->model == RegularModel::Aimer) erVerbs.push_back(verb);
-    if (erVerbs.size() == 41) break;
+    if (erVerbs.size() == 42) break;
   }
-  ASSERT_EQ(erVerbs.size(), 41u);
+  ASSERT_EQ(erVerbs.size(), 42u);
   std::vector<Attempt> attempts;
   TimePoint at = Start;
   for (std::size_t i = 0; i < 40; ++i) {
@@ -306,6 +306,25 @@ TEST(ChanceOfRightTest, AnswersOnTheSameEndingOrStemMoveAFormsChance) {
   const std::u16string& unmet = erVerbs[40];
   EXPECT_GT(ChanceOfRight(memory, {unmet, Tense::Present, 0}, at),
             ChanceOfRight(memory, {unmet, Tense::Present, 5}, at) + 0.2);
+
+  // And so is the round: of two forms answered alike, the one on the ending the learner keeps
+  // missing comes first, whatever the verbs' order (once their reviews have shown it).
+  std::vector<Attempt> both = attempts;
+  for (int day = 1; day <= 8; ++day) {
+    for (std::size_t i = 0; i < 40; ++i) {
+      both.push_back(Answered(erVerbs[i], Tense::Present, i % 2 == 0 ? 0 : 5, i % 2 == 0,
+                              Start + days(day) + minutes(i)));
+    }
+  }
+  at = Start + days(9);
+  both.push_back(Answered(erVerbs[40], Tense::Present, 0, true, at));
+  both.push_back(Answered(erVerbs[41], Tense::Present, 5, true, at));
+  const RevisionMemory bothMemory(both);
+  const std::vector<FormKey> round =
+      ChooseRevision(RevisionScope({Tense::Present}, {erVerbs[40], erVerbs[41]}), bothMemory,
+                     at + days(20), {.shareRules = false});
+  ASSERT_FALSE(round.empty());
+  EXPECT_EQ(Named(round.front()), Named(FormKey{erVerbs[41], Tense::Present, 5}));
 
   std::vector<Attempt> stems;
   at = Start;
