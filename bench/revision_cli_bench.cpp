@@ -1,8 +1,8 @@
 // verbatelle-revision's requests on a store in memory (--in-memory): `answer` lines judged,
 // recorded through the store and added to the memory, one a minute over the default scope's
-// forms, four in five right, and again every answer wrong. Target: at least 5,000 lines a second. A
-// `round` of 20 over the same store, once it holds the answers of a long practice, is measured
-// beside it.
+// forms, four in five right, and again every answer wrong (each miss diagnosed). Target: at least
+// 5,000 lines a second. A `round` of 20 over the same store, once it holds the answers of a long
+// practice, is measured beside it.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
