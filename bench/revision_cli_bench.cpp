@@ -1,7 +1,8 @@
 // verbatelle-revision's requests on a store in memory (--in-memory): `answer` lines judged,
 // recorded through the store and added to the memory, one a minute over the default scope's
-// forms, four in five right. Target: at least 5,000 lines a second. A `round` of 20 over the same
-// store, once it holds the answers of a long practice, is measured beside it.
+// forms, four in five right, and again every answer wrong (each miss diagnosed). Target: at least
+// 5,000 lines a second. A `round` of 20 over the same store, once it holds the answers of a long
+// practice, is measured beside it.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -30,8 +31,8 @@ std::unique_ptr<ProgressStore> MemoryStore() {
 }
 
 // The request lines of `count` answers, one a minute from `from`: the pool's verbs over the eight
-// simple tenses, every fifth answer wrong.
-std::vector<std::string> AnswerLines(int count, TimePoint from) {
+// simple tenses, every `wrongEvery`th answer wrong (every fifth by default, every one with 1).
+std::vector<std::string> AnswerLines(int count, TimePoint from, int wrongEvery = 5) {
   const RevisionScope scope = DefaultRevisionScope();
   std::vector<std::string> lines;
   lines.reserve(static_cast<std::size_t>(count));
@@ -41,8 +42,8 @@ std::vector<std::string> AnswerLines(int count, TimePoint from) {
     const int person = (i / 3) % PersonCount(tense);
     const std::u16string answer = Conjugate(verb, tense, person, true);
     if (answer.empty()) continue;
-    const std::u16string typed =
-        i % 5 == 4 ? u"xyz" : std::u16string(answer.substr(0, answer.find_first_of(u"/|")));
+    const std::u16string right(answer.substr(0, answer.find_first_of(u"/|")));
+    const std::u16string typed = i % wrongEvery == wrongEvery - 1 ? right + u"x" : right;
     lines.push_back("answer\t" + UtcTimeText(from + std::chrono::minutes(lines.size())) + '\t' +
                     ToUtf8(verb) + '\t' + std::to_string(tense) + '\t' + std::to_string(person) +
                     '\t' + ToUtf8(typed));
@@ -53,8 +54,10 @@ std::vector<std::string> AnswerLines(int count, TimePoint from) {
 // Each iteration one line, on a store that starts empty: as many lines as iterations.
 constexpr int AnswerLineCount = 10000;
 
+// state.range(0): one answer in how many is wrong.
 void BM_AnswerLines(benchmark::State& state) {
-  const std::vector<std::string> lines = AnswerLines(AnswerLineCount, Start);
+  const std::vector<std::string> lines =
+      AnswerLines(AnswerLineCount, Start, static_cast<int>(state.range(0)));
   auto store = MemoryStore();
   RevisionDesk desk(*store);
   RevisionRequests requests(desk);
@@ -65,7 +68,13 @@ void BM_AnswerLines(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["target_lines_per_second"] = 5000;
 }
-BENCHMARK(BM_AnswerLines)->Iterations(AnswerLineCount)->Unit(benchmark::kMicrosecond);
+// Four in five right, then every answer wrong: each miss is diagnosed against the verb's forms.
+BENCHMARK(BM_AnswerLines)
+    ->ArgName("wrong_every")
+    ->Arg(5)
+    ->Arg(1)
+    ->Iterations(AnswerLineCount)
+    ->Unit(benchmark::kMicrosecond);
 
 // A round of 20 chosen through the requests, the store holding 20,000 answers.
 void BM_RoundLine(benchmark::State& state) {

@@ -4,8 +4,11 @@
 #include "quiz/diagnose.h"
 
 #include <algorithm>
+#include <list>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -79,8 +82,8 @@ VerbTable::VerbTable(std::u16string_view verb, bool sense, PronominalAsking aski
     const AnswerForms forms = QuestionForms(verb, tense, person, sense, asking);
     const int index = Index(tense, person);
     shown_[index] = forms.shown;
-    all_[index] = forms.All();
-    plain_[index] = pronominal_ ? forms.withoutPronoun : forms.shown;
+    if (!forms.alsoRight.empty()) all_[index] = forms.All();
+    if (pronominal_) plain_[index] = forms.withoutPronoun;
   };
   for (int tense = 0; tense <= Tense::PastImperative; ++tense)
     for (int person = 0; person < PersonCount(tense); ++person) fill(tense, person);
@@ -269,18 +272,14 @@ Diagnosis AccentsAndOtherForm(const Asked& asked) {
 
 // ---- The order of the checks -----------------------------------------------------------------
 
-VerbDiagnosis::VerbDiagnosis(std::u16string_view verb, bool sense, PronominalAsking asking)
-    : table_(std::make_unique<const VerbTable>(verb, sense, asking)) {}
-VerbDiagnosis::~VerbDiagnosis() = default;
-VerbDiagnosis::VerbDiagnosis(VerbDiagnosis&&) noexcept = default;
-VerbDiagnosis& VerbDiagnosis::operator=(VerbDiagnosis&&) noexcept = default;
+namespace {
 
-Diagnosis VerbDiagnosis::Diagnose(int tense, int person, std::u16string_view typed) const {
+Diagnosis DiagnoseOn(const VerbTable& table, int tense, int person, std::u16string_view typed) {
   if (!HasForms(tense) || !PersonInRange(tense, person)) return {};
   const std::u16string comparable = ComparableAnswer(typed);
-  const Forms& right = table_->At(tense, person);
+  const Forms& right = table.At(tense, person);
   if (comparable.empty() || right.empty() || Contains(right, comparable)) return {};
-  const Asked asked{*table_, tense, person, comparable, right, table_->Shown(tense, person)};
+  const Asked asked{table, tense, person, comparable, right, table.Shown(tense, person)};
 
   using Check = Diagnosis (*)(const Asked&);
   static constexpr Check checks[] = {
@@ -298,11 +297,58 @@ Diagnosis VerbDiagnosis::Diagnose(int tense, int person, std::u16string_view typ
   return {};
 }
 
+// The tables of the verbs this thread diagnosed last: a learner's misses come back to the same
+// verbs, and a table costs a few hundred engine requests. Enough of them for every verb of a
+// long practice over the usual verbs; past that, the one used longest ago goes.
+class RecentTables {
+ public:
+  std::shared_ptr<const VerbTable> Of(std::u16string_view verb, bool sense,
+                                      PronominalAsking asking) {
+    std::u16string key(verb);
+    key += sense ? u'1' : u'0';
+    key += static_cast<char16_t>(u'0' + static_cast<int>(asking));
+    if (const auto found = tables_.find(key); found != tables_.end()) {
+      used_.splice(used_.begin(), used_, found->second.use);
+      return found->second.table;
+    }
+    if (tables_.size() >= Capacity) {
+      tables_.erase(used_.back());
+      used_.pop_back();
+    }
+    auto table = std::make_shared<const VerbTable>(verb, sense, asking);
+    used_.push_front(key);
+    tables_.emplace(std::move(key), Entry{table, used_.begin()});
+    return table;
+  }
+
+ private:
+  static constexpr std::size_t Capacity = 512;
+  struct Entry {
+    std::shared_ptr<const VerbTable> table;
+    std::list<std::u16string>::iterator use;
+  };
+  std::list<std::u16string> used_;  // the most recently used first
+  std::unordered_map<std::u16string, Entry> tables_;
+};
+
+}  // namespace
+
+VerbDiagnosis::VerbDiagnosis(std::u16string_view verb, bool sense, PronominalAsking asking)
+    : table_(std::make_unique<const VerbTable>(verb, sense, asking)) {}
+VerbDiagnosis::~VerbDiagnosis() = default;
+VerbDiagnosis::VerbDiagnosis(VerbDiagnosis&&) noexcept = default;
+VerbDiagnosis& VerbDiagnosis::operator=(VerbDiagnosis&&) noexcept = default;
+
+Diagnosis VerbDiagnosis::Diagnose(int tense, int person, std::u16string_view typed) const {
+  return DiagnoseOn(*table_, tense, person, typed);
+}
+
 Diagnosis Diagnose(std::u16string_view verb, int tense, int person, std::u16string_view typed,
                    bool sense, PronominalAsking asking) {
   if (!HasForms(tense) || !PersonInRange(tense, person) || ComparableAnswer(typed).empty())
     return {};
-  return VerbDiagnosis(verb, sense, asking).Diagnose(tense, person, typed);
+  thread_local RecentTables recent;
+  return DiagnoseOn(*recent.Of(verb, sense, asking), tense, person, typed);
 }
 
 std::vector<std::u16string> SlotForms(std::u16string_view verb, int tense, int person, bool sense) {

@@ -48,7 +48,8 @@
 // Otherwise, and for a right answer, an empty text, no tense or person found, and None.
 //
 // Pure and reentrant; a diagnosis asks the engine for every form of the verb once (a few
-// hundred Conjugate calls); VerbDiagnosis keeps them for many answers.
+// hundred Conjugate calls); Diagnose keeps the forms of the verbs it met last on each thread,
+// VerbDiagnosis those of its one verb.
 #pragma once
 
 #include <memory>

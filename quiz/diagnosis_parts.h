@@ -30,12 +30,17 @@ class VerbTable {
   // A pronominal verb asked with its pronoun whose participle never agrees: se plaire.
   bool InvariableParticiple() const { return invariable_; }
   // Every right form of the slot (shown and also right); a participle's person is 0.
-  const Forms& At(int tense, int person) const { return all_[Index(tense, person)]; }
+  const Forms& At(int tense, int person) const {
+    const int index = Index(tense, person);
+    return all_[index].empty() ? shown_[index] : all_[index];
+  }
   // The forms a correction shows for the slot.
   const Forms& Shown(int tense, int person) const { return shown_[Index(tense, person)]; }
   // The slot's forms without the reflexive pronoun (the same as Shown for other verbs), right
   // or not as the question asks.
-  const Forms& Plain(int tense, int person) const { return plain_[Index(tense, person)]; }
+  const Forms& Plain(int tense, int person) const {
+    return pronominal_ ? plain_[Index(tense, person)] : shown_[Index(tense, person)];
+  }
 
  private:
   static int Index(int tense, int person);
@@ -44,7 +49,9 @@ class VerbTable {
   std::u16string name_;
   bool pronominal_ = false;
   bool invariable_ = false;
-  std::array<Forms, SlotCount> all_, shown_, plain_;
+  // A table is kept for many answers (Diagnose keeps hundreds): a slot's forms are written once,
+  // all_ only where some right form is not shown, plain_ only for a pronominal verb.
+  std::array<Forms, SlotCount> shown_, all_, plain_;
 };
 
 // The tenses with persons other than `asked`, the classic partner of `asked` first, then the

@@ -7,6 +7,7 @@
 #include "engine/conjugate.h"
 #include "progress/form_state.h"
 #include "quiz/diagnose.h"
+#include "ui/counted.h"
 #include "ui/progress_models.h"
 
 namespace verbatelle {
@@ -149,11 +150,26 @@ QString Learner::PlanLine() const {
   QStringList tenses;
   for (int tense : choice->tenses) tenses << TenseCaption(tense);
   const int verbs = static_cast<int>(ChosenVerbs(*choice).verbs.size());
-  return QStringLiteral("Mon entraînement : %1 · %2 verbe%3 · %4 questions")
-      .arg(tenses.join(QStringLiteral(", ")))
-      .arg(verbs)
-      .arg(verbs > 1 ? QStringLiteral("s") : QString())
-      .arg(choice->questionCount);
+  return QStringLiteral("Mon entraînement : %1 · %2 · %3")
+      .arg(tenses.join(QStringLiteral(", ")),
+           Counted(verbs, QStringLiteral("verbe"), QStringLiteral("verbes")),
+           Counted(choice->questionCount, QStringLiteral("question"), QStringLiteral("questions")));
+}
+
+QString RevisionRoundLine(const Learner::RevisionPreview& round) {
+  QStringList parts;
+  if (round.due > 0)
+    parts << Counted(round.due, QStringLiteral("à revoir"), QStringLiteral("à revoir"));
+  if (round.fresh > 0)
+    parts << Counted(round.fresh, QStringLiteral("nouvelle"), QStringLiteral("nouvelles"));
+  if (round.ahead > 0)
+    parts << Counted(round.ahead, QStringLiteral("revue en avance"),
+                     QStringLiteral("revues en avance"));
+  if (parts.isEmpty()) return {};
+  return QStringLiteral("« Ma révision » maintenant : %1 : %2.")
+      .arg(Counted(round.due + round.fresh + round.ahead, QStringLiteral("forme"),
+                   QStringLiteral("formes")),
+           parts.join(QStringLiteral(", ")));
 }
 
 QString Learner::TakeMessages() {

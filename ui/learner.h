@@ -88,6 +88,10 @@ class Learner {
   std::chrono::minutes utcOffset_;
 };
 
+// The round « Ma révision » would ask now, in one line of the start screen: "« Ma révision »
+// maintenant : 3 formes : 1 à revoir, 2 nouvelles."; empty when it would ask nothing.
+QString RevisionRoundLine(const Learner::RevisionPreview& round);
+
 // When the next forms fall due, as a round's end says it: "Prochaines formes à revoir : demain",
 // "… : dans 3 jours", "… : aujourd'hui à 18 h", "… : dès maintenant"; empty with no time.
 std::u16string NextDueText(std::optional<TimePoint> nextDue, TimePoint now,

@@ -1,13 +1,11 @@
 #include "ui/lookup_window.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBrowser>
@@ -28,6 +26,8 @@
 #include "engine/reform.h"
 #include "ui/focus_frame.h"
 #include "ui/fonts.h"
+#include "ui/learner_text.h"
+#include "ui/window_placement.h"
 
 namespace verbatelle {
 
@@ -151,7 +151,7 @@ QString ReadingNote(const Reading& reading) {
   const VerbEntry& entry = reading.found.entry;
   const std::u16string name = EntryName(entry);
   if (name == reading.typed) return {};
-  const QString typed = Quoted(Text(reading.typed));
+  const QString typed = Quoted(Isolated(Text(reading.typed)));
   const QString verb = Quoted(Text(name));
   if (IsReformedSpelling(entry.infinitive, reading.word))
     return QStringLiteral(
@@ -336,11 +336,8 @@ LookupWindow::LookupWindow(QWidget* parent) : QDialog(parent) {
   setTabOrder(SuggestionList, Table);
   setTabOrder(Table, CloseButton);
 
-  // Room for two tenses side by side; never more than the screen.
-  QSize size(860, 640);
-  if (const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen())
-    size = size.boundedTo(shown->availableGeometry().size());
-  resize(size.expandedTo(minimumSizeHint()));
+  // Room for two tenses side by side; never more than the screen, its frame included.
+  resize(FittedToScreen(*this, QSize(860, 640)).expandedTo(minimumSizeHint()));
   Search(QString());
 }
 
@@ -418,7 +415,8 @@ void LookupWindow::Search(const QString& text) {
   }
   if (SuggestionList->count() > 0) SuggestionList->setCurrentRow(0);
 
-  const QString typed = Quoted(Text(reading.typed));
+  // The learner's word isolated: a right-to-left mark in it never turns the sentence around.
+  const QString typed = Quoted(Isolated(Text(reading.typed)));
   if (reading.typed.empty()) {
     ShowMessage(Paragraph(QStringLiteral("Écris un verbe à l'infinitif, par exemple « recevoir » : "
                                          "son tableau s'affiche ici, à tous les temps.")) +

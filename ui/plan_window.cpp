@@ -16,6 +16,7 @@
 
 #include "engine/conjugate.h"
 #include "quiz/review.h"
+#include "ui/counted.h"
 #include "ui/fonts.h"
 #include "ui/learner_text.h"
 
@@ -270,10 +271,8 @@ void PlanWindow::Update() {
   OwnListReport->setVisible(own);
   if (own) {
     const OwnList& list = ownList_;
-    // Zero, like one, takes the singular in French: « 0 verbe reconnu ».
-    QString report = list.set.verbs.size() < 2
-                         ? QStringLiteral("%1 verbe reconnu.").arg(list.set.verbs.size())
-                         : QStringLiteral("%1 verbes reconnus.").arg(list.set.verbs.size());
+    QString report = Counted(static_cast<qsizetype>(list.set.verbs.size()),
+                             QStringLiteral("verbe reconnu."), QStringLiteral("verbes reconnus."));
     for (const OwnList::Corrected& corrected : list.corrected)
       report += QStringLiteral(" « %1 » est lu « %2 ».")
                     .arg(LearnerText(corrected.word, kShownLetters), Text(corrected.verb));

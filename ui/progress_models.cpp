@@ -12,6 +12,7 @@
 #include "conjugator/identify.h"
 #include "engine/conjugate.h"
 #include "quiz/answer_forms.h"
+#include "ui/counted.h"
 #include "ui/learner_text.h"
 
 namespace verbatelle {
@@ -25,11 +26,6 @@ const QLocale& French() {
 
 QString Text(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// "1 verbe", "2 verbes": French keeps 0 and 1 singular.
-QString Counted(int count, const char* one, const char* many) {
-  return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(count > 1 ? many : one));
 }
 
 QString Quoted(std::u16string_view text, qsizetype shown = -1) {
@@ -297,10 +293,9 @@ QVariant HeatMapModel::data(const QModelIndex& index, int role) const {
       const QString title = TitleAt(index);
       if (!cell.Applies()) return title + QStringLiteral(" : pas de cette personne à ce temps");
       if (!cell.Asked()) return title + QStringLiteral(" : pas encore demandé");
-      QString text = QStringLiteral("%1 : %2 justes sur %3, %4")
-                         .arg(title)
-                         .arg(cell.right)
-                         .arg(Counted(cell.attempts, "réponse", "réponses"),
+      QString text = QStringLiteral("%1 : %2 sur %3, %4")
+                         .arg(title, Counted(cell.right, "juste", "justes"),
+                              Counted(cell.attempts, "réponse", "réponses"),
                               Counted(cell.forms, "verbe pratiqué", "verbes pratiqués"));
       if (chance)
         text += QStringLiteral(" ; %1%2").arg(
@@ -455,8 +450,8 @@ QVariant WeakVerbsModel::data(const QModelIndex& index, int role) const {
         lastMisses << QStringLiteral("%1 (%2, %3)")
                           .arg(TypedText(miss), Text(PersonPronoun(miss.person, miss.tense)),
                                ShortDate(miss.answeredAt, utcOffset_));
-      return QStringLiteral("%1 : %2 justes ; %3. Dernières réponses fausses : %4")
-          .arg(TitleAt(index), record,
+      return QStringLiteral("%1 : %2 sur %3 ; %4. Dernières réponses fausses : %5")
+          .arg(TitleAt(index), Counted(right, "juste", "justes"), QString::number(weak.attempts),
                allMissed ? MissedLastSentence(weak.missedLast)
                : missed  ? ChanceSentence(chance) + QStringLiteral(" pour les autres formes ; ") +
                               MissedLastSentence(weak.missedLast)

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "ui/counted.h"
 #include "ui/focus_frame.h"
 #include "ui/fonts.h"
 #include "ui/learner.h"
@@ -172,10 +173,6 @@ Widget* Plain(Widget* widget) {
   font.setBold(false);
   widget->setFont(font);
   return widget;
-}
-
-QString Counted(int count, const QString& one, const QString& many) {
-  return QStringLiteral("%1 %2").arg(count).arg(count > 1 ? many : one);
 }
 
 // A few squares in the palette's shades, for the empty state: the map this page will become.

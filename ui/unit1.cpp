@@ -19,6 +19,7 @@
 #include "quiz/sentences.h"
 #include "quiz/tenses.h"
 #include "ui/accessibility.h"
+#include "ui/counted.h"
 #include "ui/error_box.h"
 #include "ui/fonts.h"
 #include "ui/learner.h"
@@ -311,12 +312,10 @@ void TForm1::UpdateRevisionButton() {
 }
 
 void TForm1::UpdateGuideLines(const RevisionOutlook& outlook) {
-  const auto counted = [](int count, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(count > 1 ? many : one));
-  };
   if (outlook.dueNow > 0)
     GuideLine->setText(QStringLiteral("Par où commencer : « Ma révision », %1 maintenant.")
-                           .arg(counted(outlook.dueNow, "forme à revoir", "formes à revoir")));
+                           .arg(Counted(outlook.dueNow, QStringLiteral("forme à revoir"),
+                                        QStringLiteral("formes à revoir"))));
   else if (outlook.nextDue)
     GuideLine->setText(QStringLiteral("Rien à revoir maintenant. %1.")
                            .arg(QString::fromStdU16String(NextDueText(
@@ -324,16 +323,7 @@ void TForm1::UpdateGuideLines(const RevisionOutlook& outlook) {
   else
     GuideLine->setText(
         QStringLiteral("Par où commencer : « Ma révision », ou un temps puis « OK »."));
-  const Learner::RevisionPreview round = learner_->PreviewRevision();
-  QStringList parts;
-  if (round.due > 0) parts << counted(round.due, "à revoir", "à revoir");
-  if (round.fresh > 0) parts << counted(round.fresh, "nouvelle", "nouvelles");
-  if (round.ahead > 0) parts << counted(round.ahead, "revue en avance", "revues en avance");
-  RoundLine->setText(parts.isEmpty()
-                         ? QString()
-                         : QStringLiteral("« Ma révision » maintenant : %1 formes : %2.")
-                               .arg(round.due + round.fresh + round.ahead)
-                               .arg(parts.join(QStringLiteral(", "))));
+  RoundLine->setText(RevisionRoundLine(learner_->PreviewRevision()));
   const QString plan = learner_->PlanLine();
   PlanLine->setText(plan.isEmpty() ? QStringLiteral("Mon entraînement : pas encore choisi "
                                                     "(« Choisir mon entraînement… »)")

@@ -2,15 +2,10 @@
 # The command line: raw answers, batch alignment, judging, errors naming their line, exit codes.
 set -u
 cli="$1"
-failures=0
+# shellcheck source=check.sh
+source "$(dirname "${BASH_SOURCE[0]}")/check.sh"
 errors_file="$(mktemp)"
 trap 'rm -f "$errors_file"' EXIT
-check() {  # check NAME EXPECTED ACTUAL
-  if [ "$2" != "$3" ]; then
-    printf 'FAIL %s\n  expected: %q\n  actual:   %q\n' "$1" "$2" "$3"
-    failures=$((failures + 1))
-  fi
-}
 
 check "answer" "paie/paye" "$("$cli" --answer payer 0 0)"
 check "answer, empty" "" "$("$cli" --answer ester 0 0)"
@@ -212,5 +207,4 @@ check "judge sentence, another slip" "presque : une lettre de diffÃ©rence avec Â
 "$cli" --judge-sentence douze viens >/dev/null 2>&1; check "judge sentence, a word for id" "2" "$?"
 "$cli" --judge-sentence "$id" >/dev/null 2>&1; check "judge sentence, nothing typed" "2" "$?"
 
-if [ "$failures" -ne 0 ]; then echo "$failures failed"; exit 1; fi
-echo "cli: all checks passed"
+finish cli

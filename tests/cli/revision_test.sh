@@ -4,15 +4,10 @@
 # store on disk read again by the next run; bad options.
 set -u
 cli="$1"
-failures=0
+# shellcheck source=check.sh
+source "$(dirname "${BASH_SOURCE[0]}")/check.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-check() {  # check NAME EXPECTED ACTUAL
-  if [ "$2" != "$3" ]; then
-    printf 'FAIL %s\n  expected: %q\n  actual:   %q\n' "$1" "$2" "$3"
-    failures=$((failures + 1))
-  fi
-}
 T=$'\t'
 # The store never lands in a real user's folder: the app's data folder is a temporary one.
 export XDG_DATA_HOME="$work/xdg" HOME="$work/home"
@@ -157,8 +152,4 @@ for options in "--tenses 0,99" "--tenses 0,,2" "--tenses 0,0" "--verbs frobnir" 
 done
 check "help" "0" "$("$cli" --help >/dev/null; echo $?)"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failures"
-  exit 1
-fi
-echo "verbatelle-revision: all checks passed"
+finish verbatelle-revision

@@ -9,6 +9,7 @@
 
 #include "engine/answer.h"
 #include "engine/conjugate.h"
+#include "quiz/quiz.h"
 #include "quiz/tenses.h"
 
 namespace verbatelle {
@@ -287,6 +288,51 @@ TEST(Diagnose, PlacesEveryOtherFormOfTheVerb) {
         }
       }
   }
+}
+
+// Diagnose keeps the forms of the verbs it met last: a verb asked in its other sense or with its
+// pronoun is judged on its own forms, and so is a verb met again after hundreds of others. Each
+// pair types the same text, right in one asking and wrong in the other.
+TEST(Diagnose, KeepsEachAskingsFormsApart) {
+  struct Ask {
+    std::u16string_view verb;
+    int tense, person;
+    std::u16string_view typed;
+    bool sense;
+    PronominalAsking asking;
+  };
+  const Ask asks[] = {
+      {u"fleurir", Tense::Imperfect, Il, u"fleurissait", false, PronominalAsking::WithPronoun},
+      {u"fleurir", Tense::Imperfect, Il, u"fleurissait", true, PronominalAsking::WithPronoun},
+      {u"souvenir", Tense::Present, Je, u"souviens", true, PronominalAsking::WithPronoun},
+      {u"souvenir", Tense::Present, Je, u"souviens", true, PronominalAsking::PronounRequired},
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const Ask& ask : asks) {
+      SCOPED_TRACE(ToUtf8(ask.verb) + (ask.sense ? "" : ", second sense") +
+                   (ask.asking == PronominalAsking::PronounRequired ? ", pronoun required" : "") +
+                   ", pass " + std::to_string(pass));
+      const Diagnosis kept =
+          Diagnose(ask.verb, ask.tense, ask.person, ask.typed, ask.sense, ask.asking);
+      const Diagnosis fresh =
+          VerbDiagnosis(ask.verb, ask.sense, ask.asking).Diagnose(ask.tense, ask.person, ask.typed);
+      EXPECT_EQ(KindName(kept.Kind), std::string(KindName(fresh.Kind)));
+      EXPECT_EQ(ToUtf8(kept.Text), ToUtf8(fresh.Text));
+      EXPECT_EQ(kept.Forms, fresh.Forms);
+      EXPECT_EQ(kept.Tense, fresh.Tense);
+      EXPECT_EQ(kept.Persons, fresh.Persons);
+    }
+    // More verbs than are kept, between the two passes.
+    for (std::u16string_view verb : VerbPool())
+      for (bool sense : {true, false}) Diagnose(verb, Tense::Present, Je, u"xyz", sense);
+  }
+  EXPECT_EQ(Diagnose(u"fleurir", Tense::Imperfect, Il, u"fleurissait", true).Kind, Kind::None);
+  EXPECT_NE(Diagnose(u"fleurir", Tense::Imperfect, Il, u"fleurissait", false).Kind, Kind::None);
+  EXPECT_EQ(Diagnose(u"souvenir", Tense::Present, Je, u"souviens").Kind, Kind::None);
+  EXPECT_NE(Diagnose(u"souvenir", Tense::Present, Je, u"souviens", true,
+                     PronominalAsking::PronounRequired)
+                .Kind,
+            Kind::None);
 }
 
 TEST(Diagnose, SlotFormsGiveEveryFormAPersonMayType) {

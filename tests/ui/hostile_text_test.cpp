@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTableWidget>
@@ -11,6 +12,7 @@
 
 #include "quiz/learner_plan.h"
 #include "quiz/review.h"
+#include "ui/lookup_window.h"
 #include "ui/plan_window.h"
 #include "ui/review_window.h"
 
@@ -46,6 +48,24 @@ class HostileTextTest : public QObject {
     QVERIFY(report->text().startsWith(QStringLiteral("2 verbes reconnus.")));
     QVERIFY(window.rect().contains(
         report->geometry().translated(report->parentWidget()->mapTo(&window, QPoint(0, 0)))));
+  }
+
+  // A right-to-left override in the word looked up stays inside its quotes: the sentence
+  // around it keeps its order.
+  void aRightToLeftWordKeepsTheLookUpSentenceInOrder_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("no such verb") << QStringLiteral("\u202Emanjer")
+                                  << QStringLiteral(
+                                         "« \u2068\u202Emanjer\u2069 » n'est pas un verbe connu.");
+  }
+  void aRightToLeftWordKeepsTheLookUpSentenceInOrder() {
+    QFETCH(QString, typed);
+    QFETCH(QString, sentence);
+    LookupWindow window;
+    KeepsToTheScreen(window);
+    window.SearchBox->setText(typed);
+    QVERIFY2(window.ShownText().contains(sentence), qPrintable(window.ShownText()));
   }
 
   void aLongAnswerIsCutInTheReviewAndWholeInItsTooltip() {

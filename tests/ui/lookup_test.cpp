@@ -24,10 +24,16 @@ namespace {
 
 // The lines the table area shows, blanks around each removed, empty ones left out; a no-break
 // space (inside « ») read as a space.
+// The lines as they read: no-break blanks as blanks, the unseen marks that isolate the learner's
+// word left out.
 QStringList Lines(const LookupWindow& window) {
   QStringList lines;
   for (const QString& line : window.ShownText().split(u'\n')) {
-    const QString trimmed = QString(line).replace(QChar(0x00A0), u' ').trimmed();
+    const QString trimmed = QString(line)
+                                .replace(QChar(0x00A0), u' ')
+                                .remove(QChar(0x2068))
+                                .remove(QChar(0x2069))
+                                .trimmed();
     if (!trimmed.isEmpty()) lines << trimmed;
   }
   return lines;

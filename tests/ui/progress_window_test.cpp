@@ -129,7 +129,7 @@ class ProgressWindowTest : public QObject {
              QStringLiteral("présent, nous : 2 justes sur 2 réponses, 1 verbe pratiqué ; 98\u00A0% "
                             "de chances de réussir dans 7 jours sans réviser"));
     QCOMPARE(Cell(heat, present, Person::Tu, Qt::ToolTipRole),
-             QStringLiteral("présent, tu : 0 justes sur 1 réponse, 1 verbe pratiqué ; une forme "
+             QStringLiteral("présent, tu : 0 juste sur 1 réponse, 1 verbe pratiqué ; une forme "
                             "ratée la dernière fois, pas encore réussie depuis : à revoir"));
     QCOMPARE(Cell(heat, present, Person::Il, Qt::ToolTipRole),
              QStringLiteral("présent, il : pas encore demandé"));
