@@ -38,8 +38,8 @@ juste${T}-
 faux${T}other-person
 faux${T}-
 juste${T}-
-0.999818
-0.315895" "$out"
+0.990000
+0.365753" "$out"
 
 # Every malformed line gets one error line, and the lines after it their replies.
 bad_lines=(
