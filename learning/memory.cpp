@@ -78,10 +78,13 @@ double StabilitySameDay(double stability, MemoryGrade grade) {
   return stability * growth;
 }
 
-// The day of the calendar (UTC) a time falls on: a form missed at 18:05 and answered the next
+// The day of the learner's calendar a time falls on: a form missed at 18:05 and answered the next
 // evening at 17:55 was answered on the next day, though less than 24 hours later.
-std::int64_t CalendarDay(TimePoint at) {
-  const std::int64_t milliseconds = at.time_since_epoch().count();
+std::int64_t CalendarDay(TimePoint at, std::chrono::minutes utcOffset) {
+  const std::int64_t milliseconds =
+      (at + std::chrono::duration_cast<std::chrono::milliseconds>(utcOffset))
+          .time_since_epoch()
+          .count();
   const std::int64_t day = 86'400'000;
   return milliseconds >= 0 ? milliseconds / day : -((-milliseconds + day - 1) / day);
 }
@@ -120,7 +123,8 @@ TimePoint DueAt(const MemoryState& state, double retention) {
                                 static_cast<std::int64_t>(std::llround(days * MillisecondsPerDay)));
 }
 
-MemoryState Remember(const std::optional<MemoryState>& before, MemoryGrade grade, TimePoint at) {
+MemoryState Remember(const std::optional<MemoryState>& before, MemoryGrade grade, TimePoint at,
+                     std::chrono::minutes utcOffset) {
   if (!before) {
     return {.stability = w[static_cast<int>(grade) - 1],
             .difficulty = KeptDifficulty(InitialDifficulty(grade)),
@@ -134,7 +138,7 @@ MemoryState Remember(const std::optional<MemoryState>& before, MemoryGrade grade
   const TimePoint answered = std::max(at, state.lastReview);
   const double days = (answered - state.lastReview).count() / MillisecondsPerDay;
   double stability;
-  if (CalendarDay(answered) == CalendarDay(state.lastReview)) {
+  if (CalendarDay(answered, utcOffset) == CalendarDay(state.lastReview, utcOffset)) {
     stability = StabilitySameDay(state.stability, grade);
   } else {
     const double retrievability = RetrievabilityAfter(days, state.stability);
@@ -152,8 +156,9 @@ MemoryState Remember(const std::optional<MemoryState>& before, MemoryGrade grade
           .firstRight = state.firstRight};
 }
 
-MemoryState Remember(const std::optional<MemoryState>& before, bool right, TimePoint at) {
-  return Remember(before, right ? MemoryGrade::Good : MemoryGrade::Again, at);
+MemoryState Remember(const std::optional<MemoryState>& before, bool right, TimePoint at,
+                     std::chrono::minutes utcOffset) {
+  return Remember(before, right ? MemoryGrade::Good : MemoryGrade::Again, at, utcOffset);
 }
 
 Attempt AttemptOf(const AnswerRecord& record) {

@@ -5,16 +5,17 @@
 //     R(t, S) = (1 + F·t/S)^(−w20),   F = 0.9^(−1/w20) − 1.
 //
 // Grades come from the judged answer, never from the learner: a wrong or passed answer is
-// Again (1), a right one Good (3). An answer on the same calendar day (UTC) as the form's last
-// answer (a miss asked again in the same day's replay) is a same-day review: it moves the
-// stability by the short-term rule, not by the forgetting curve. An answer the next day is a
-// review even when less than 24 hours have passed.
+// Again (1), a right one Good (3). An answer on the same calendar day as the form's last answer
+// (a miss asked again in the same day's replay) is a same-day review: it moves the stability by
+// the short-term rule, not by the forgetting curve. An answer the next day is a review even when
+// less than 24 hours have passed. The day is the learner's own: UTC moved by their offset.
 //
 // The state is never stored: it is rebuilt from the answers whenever it is needed, so a change of
 // the model or its weights loses nothing. Pure and reentrant; time comes in as an argument.
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -92,9 +93,12 @@ TimePoint DueAt(const MemoryState& state, double retention);
 
 // The state after one more answer, right or wrong, given at `at`. `before` is empty for a form
 // never answered. An answer dated before the last one counts as given at the same time.
-MemoryState Remember(const std::optional<MemoryState>& before, bool right, TimePoint at);
+// `utcOffset` is the learner's local time minus UTC, which tells their calendar day.
+MemoryState Remember(const std::optional<MemoryState>& before, bool right, TimePoint at,
+                     std::chrono::minutes utcOffset = {});
 // The same with any of the four grades.
-MemoryState Remember(const std::optional<MemoryState>& before, MemoryGrade grade, TimePoint at);
+MemoryState Remember(const std::optional<MemoryState>& before, MemoryGrade grade, TimePoint at,
+                     std::chrono::minutes utcOffset = {});
 
 // One answer, as the memory model reads it.
 struct Attempt {

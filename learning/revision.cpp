@@ -175,11 +175,11 @@ struct Candidate {
 // What asking a form of this state now adds to its chance `horizon` later: the chance after a
 // right or a wrong answer, weighed by the chance of each, less the chance if it is left alone.
 double ReviewGain(const MemoryState& state, TimePoint now, std::chrono::milliseconds horizon,
-                  const Corrector& corrected) {
+                  const Corrector& corrected, std::chrono::minutes utcOffset) {
   const TimePoint later = now + horizon;
   const double chance = corrected(Retrievability(state, now));
-  return chance * corrected(Retrievability(Remember(state, true, now), later)) +
-         (1 - chance) * corrected(Retrievability(Remember(state, false, now), later)) -
+  return chance * corrected(Retrievability(Remember(state, true, now, utcOffset), later)) +
+         (1 - chance) * corrected(Retrievability(Remember(state, false, now, utcOffset), later)) -
          corrected(Retrievability(state, later));
 }
 
@@ -403,7 +403,8 @@ class RoundBeingChosen {
 
 // ---- The memory --------------------------------------------------------------------------------
 
-RevisionMemory::RevisionMemory(std::span<const Attempt> attempts) {
+RevisionMemory::RevisionMemory(std::span<const Attempt> attempts, std::chrono::minutes utcOffset)
+    : utcOffset_(utcOffset) {
   for (const Attempt& attempt : attempts) Add(attempt);
 }
 
@@ -468,7 +469,7 @@ void RevisionMemory::Add(const Attempt& attempt) {
   const auto found = places_.find(key);
   FormMemory* form;
   if (found == places_.end()) {
-    form = &AddForm(key, Remember(std::nullopt, attempt.right, attempt.at));
+    form = &AddForm(key, Remember(std::nullopt, attempt.right, attempt.at, utcOffset_));
     if (form->rule) AddFirstAnswer(*form->rule, attempt.right, attempt.at);
     form->lastRightChance = -1;
   } else {
@@ -479,7 +480,7 @@ void RevisionMemory::Add(const Attempt& attempt) {
       chances_.latePredicted += own;
       chances_.lateRight += attempt.right ? 1 : 0;
     }
-    form->state = Remember(form->state, attempt.right, attempt.at);
+    form->state = Remember(form->state, attempt.right, attempt.at, utcOffset_);
     form->lastRightChance = attempt.right ? own : -1;
   }
   if (!attempt.right) {
@@ -504,9 +505,9 @@ std::span<const int> RevisionMemory::FormsOf(std::u16string_view verb) const {
 void RevisionMemory::AddFirstAnswer(const RegularRule& rule, bool right, TimePoint at) {
   const auto found = rules_.find(rule);
   if (found == rules_.end()) {
-    rules_.emplace(rule, RuleMemory{Remember(std::nullopt, right, at), right ? 1 : 0});
+    rules_.emplace(rule, RuleMemory{Remember(std::nullopt, right, at, utcOffset_), right ? 1 : 0});
   } else {
-    found->second = {Remember(found->second.state, right, at),
+    found->second = {Remember(found->second.state, right, at, utcOffset_),
                      right ? found->second.rightInARow + 1 : 0};
   }
 }
@@ -565,7 +566,7 @@ std::vector<FormKey> ChooseRevision(const RevisionScope& scope, const RevisionMe
   const auto ahead =
       std::partition(forms, end, [&](const Candidate& candidate) { return candidate.Due(); });
   for (auto candidate = ahead; candidate != end; ++candidate) {
-    candidate->gain = ReviewGain(*candidate->state, now, horizon, corrected);
+    candidate->gain = ReviewGain(*candidate->state, now, horizon, corrected, memory.UtcOffset());
   }
   const double newGain = NewFormGain(std::min(FirstAnswerChance(memory.Chances(), false),
                                               FirstAnswerChance(memory.Chances(), true)),

@@ -27,6 +27,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <optional>
 #include <span>
 #include <string>
@@ -129,6 +130,8 @@ struct RevisionSettings {
   // raises its chance this many days later more than asking a new form would.
   double horizonDays = 7;
   FormExistsFunction formExists = &EngineGivesForm;
+  // The learner's local time minus UTC: their calendar day, for the same-day rule (memory.h).
+  std::chrono::minutes utcOffset{};
 };
 
 // What « Ma révision » keeps of one practised form.
@@ -174,9 +177,10 @@ struct ChanceRecord {
 // memory is not read from two threads at once.
 class RevisionMemory {
  public:
-  RevisionMemory() = default;
+  // `utcOffset`: the learner's local time minus UTC, which tells their calendar day.
+  explicit RevisionMemory(std::chrono::minutes utcOffset = {}) : utcOffset_(utcOffset) {}
   // From a learner's answers, in time order.
-  explicit RevisionMemory(std::span<const Attempt> attempts);
+  explicit RevisionMemory(std::span<const Attempt> attempts, std::chrono::minutes utcOffset = {});
   // From the forms' states alone (as a store keeps them), without their mistakes' reasons.
   explicit RevisionMemory(const MemoryStates& states);
 
@@ -197,6 +201,7 @@ class RevisionMemory {
   const ChanceRecord& Chances() const { return chances_; }
   // How the learner's answers on related forms move a chance (see answer_evidence.h).
   const ChanceRefiner& Refiner() const { return refiner_; }
+  std::chrono::minutes UtcOffset() const { return utcOffset_; }
 
  private:
   void AddFirstAnswer(const RegularRule& rule, bool right, TimePoint at);
@@ -216,6 +221,7 @@ class RevisionMemory {
   RuleStates rules_;
   ChanceRecord chances_;
   ChanceRefiner refiner_;
+  std::chrono::minutes utcOffset_{};
   mutable std::unordered_map<FormKey, std::optional<RegularRule>, FormKeyHash, FormKeyEqual>
       unaskedRules_;
 };

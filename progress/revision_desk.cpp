@@ -15,7 +15,7 @@ const RevisionMemory& RevisionDesk::Memory() {
     std::optional<std::vector<Attempt>> attempts;
     if (reading_.valid()) attempts = reading_.get();
     if (!attempts) attempts = store_.AttemptsInOrder();
-    memory_.emplace(*attempts);
+    memory_.emplace(*attempts, settings_.utcOffset);
   }
   return *memory_;
 }

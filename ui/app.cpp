@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "ui/progress_window.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 
@@ -24,7 +25,10 @@ VerbatelleApp::VerbatelleApp(const AppOptions& options, RandomSource& random, Cl
     : store_(OpenProgressStore(options)) {
   if (store_) {
     store_->BackUpInBackground();
-    desk_ = std::make_unique<RevisionDesk>(*store_);
+    // The same-day rule counts the learner's own days.
+    RevisionSettings settings;
+    settings.utcOffset = LocalUtcOffset();
+    desk_ = std::make_unique<RevisionDesk>(*store_, DefaultRevisionScope(), settings);
     // A long log is read while the start screen is drawn.
     desk_->ReadMemoryLater();
   }

@@ -119,6 +119,22 @@ TEST(RememberTest, AnAnswerTheSameCalendarDayIsASameDayReview) {
   EXPECT_GT(nextEvening.stability, 1.0)
       << "missed at 18:05, right at 17:55 the next day: a review after a day, not a replay";
 
+  // The day is the learner's: in Montréal (UTC−5) 18:30 and 19:30 fall on one evening though
+  // UTC's midnight lies between them; in Nouméa (UTC+11) 22:30 and 00:30 on two days.
+  const minutes montreal = -hours(5), noumea = hours(11);
+  const TimePoint midnight = Start + hours(11) + minutes(30);  // 00:00 UTC
+  const TimePoint montrealEvening = midnight - minutes(30);
+  const MemoryState missedThere = Remember(std::nullopt, false, montrealEvening, montreal);
+  EXPECT_NEAR(Remember(missedThere, true, montrealEvening + hours(1), montreal).stability,
+              replayed.stability, 1e-12);
+  EXPECT_GT(Remember(missedThere, true, montrealEvening + hours(1)).stability,
+            1.2 * replayed.stability)
+      << "counted in UTC, the same evening would be a review on the next day";
+  const TimePoint noumeaNight = midnight + hours(11) + minutes(30);
+  const MemoryState missedLate = Remember(std::nullopt, false, noumeaNight, noumea);
+  EXPECT_GT(Remember(missedLate, true, noumeaNight + hours(2), noumea).stability,
+            Remember(missedLate, true, noumeaNight + hours(2)).stability);
+
   const MemoryState sure = Remember(std::nullopt, MemoryGrade::Easy, Start);
   EXPECT_GE(Remember(sure, true, Start + minutes(1)).stability, sure.stability)
       << "a right answer never lowers it";
