@@ -45,11 +45,13 @@ int ChanceRefiner::EndingPlace(int tense, int person, int ending) {
 
 double ChanceRefiner::Overall() const { return (all_.right + 1) / (all_.answers + 2); }
 
-double ChanceRefiner::Evidence(const Tally* tally, double overall) {
+double ChanceRefiner::Evidence(const Tally* tally, double overall, double overallLogit) {
   if (tally == nullptr || tally->answers == 0) return 0;
   return Logit((tally->right + PriorAnswers * overall) / (tally->answers + PriorAnswers)) -
-         Logit(overall);
+         overallLogit;
 }
+
+double ChanceRefiner::Line::LogitOf(double chance) { return Logit(chance); }
 
 double ChanceRefiner::Line::Refined(double given) const {
   return std::clamp(Logistic(offset + slope * Logit(given)), 0.01, 0.99);
@@ -60,7 +62,9 @@ double ChanceRefiner::Line::GivenFor(double refined) const {
 }
 
 ChanceRefiner::Line ChanceRefiner::LineOf(const Form& form, bool first) const {
-  const Vector x = FeaturesOf(form, 0.5);  // logit(0.5) = 0: the chance given adds nothing
+  const auto found = verbs_.find(form.verb);
+  const Vector x = FeaturesOf(form, found == verbs_.end() ? nullptr : &found->second,
+                              0.5);  // logit(0.5) = 0: the chance given adds nothing
   const Vector& w = weights_[first ? 1 : 0];
   double offset = 0;
   for (int i = 0; i < Features; ++i) offset += w[i] * x[i];
@@ -68,19 +72,24 @@ ChanceRefiner::Line ChanceRefiner::LineOf(const Form& form, bool first) const {
 }
 
 ChanceRefiner::Lines::Lines(const ChanceRefiner& refiner, bool first)
-    : refiner_(refiner), weights_(refiner.weights_[first ? 1 : 0]), overall_(refiner.Overall()) {
+    : refiner_(refiner),
+      weights_(refiner.weights_[first ? 1 : 0]),
+      overall_(refiner.Overall()),
+      overallLogit_(Logit(overall_)) {
   for (std::size_t place = 0; place < endings_.size(); ++place) {
-    endings_[place] = Evidence(&refiner.endings_[place], overall_);
+    endings_[place] = Evidence(&refiner.endings_[place], overall_, overallLogit_);
   }
 }
 
 void ChanceRefiner::Lines::SetVerb(std::u16string_view verb) {
   const auto found = refiner_.verbs_.find(verb);
   for (std::size_t tense = 0; tense < stems_.size(); ++tense) {
-    stems_[tense] =
-        found == refiner_.verbs_.end() ? 0 : Evidence(&found->second.stems[tense], overall_);
+    stems_[tense] = found == refiner_.verbs_.end()
+                        ? 0
+                        : Evidence(&found->second.stems[tense], overall_, overallLogit_);
   }
-  verb_ = found == refiner_.verbs_.end() ? 0 : Evidence(&found->second.verb, overall_);
+  verb_ =
+      found == refiner_.verbs_.end() ? 0 : Evidence(&found->second.verb, overall_, overallLogit_);
 }
 
 ChanceRefiner::Line ChanceRefiner::Lines::LineOf(int tense, int person, int ending) const {
@@ -91,22 +100,26 @@ ChanceRefiner::Line ChanceRefiner::Lines::LineOf(int tense, int person, int endi
           weights_[1]};
 }
 
-ChanceRefiner::Vector ChanceRefiner::FeaturesOf(const Form& form, double given) const {
-  const double overall = Overall();
+ChanceRefiner::Vector ChanceRefiner::FeaturesOf(const Form& form, const VerbTallies* tallies,
+                                                double given) const {
+  const double overall = Overall(), overallLogit = Logit(overall);
   const int place = EndingPlace(form.tense, form.person, form.ending);
   const Tally* stem = nullptr;
   const Tally* verb = nullptr;
-  if (const auto found = verbs_.find(form.verb); found != verbs_.end()) {
-    verb = &found->second.verb;
-    if (form.tense >= 0 && form.tense < 22) stem = &found->second.stems[form.tense];
+  if (tallies != nullptr) {
+    verb = &tallies->verb;
+    if (form.tense >= 0 && form.tense < 22) stem = &tallies->stems[form.tense];
   }
-  return {1, Logit(given), Evidence(place < 0 ? nullptr : &endings_[place], overall),
-          Evidence(stem, overall), Evidence(verb, overall)};
+  return {1, Logit(given), Evidence(place < 0 ? nullptr : &endings_[place], overall, overallLogit),
+          Evidence(stem, overall, overallLogit), Evidence(verb, overall, overallLogit)};
 }
 
 void ChanceRefiner::Learn(const Form& form, bool first, double given, bool right,
                           DiagnosisKind diagnosis) {
-  const Vector x = FeaturesOf(form, given);
+  auto found = verbs_.find(form.verb);
+  if (found == verbs_.end()) found = verbs_.emplace(std::u16string(form.verb), VerbTallies{}).first;
+  VerbTallies& tallies = found->second;
+  const Vector x = FeaturesOf(form, &tallies, given);
   Vector& w = weights_[first ? 1 : 0];
   double sum = 0;
   for (int i = 0; i < Features; ++i) sum += w[i] * x[i];
@@ -119,10 +132,8 @@ void ChanceRefiner::Learn(const Form& form, bool first, double given, bool right
   if (const int place = EndingPlace(form.tense, form.person, form.ending); place >= 0) {
     endings_[place].Add(endingRight, PartFade);
   }
-  auto found = verbs_.find(form.verb);
-  if (found == verbs_.end()) found = verbs_.emplace(std::u16string(form.verb), VerbTallies{}).first;
-  if (form.tense >= 0 && form.tense < 22) found->second.stems[form.tense].Add(stemRight, PartFade);
-  found->second.verb.Add(stemRight, PartFade);
+  if (form.tense >= 0 && form.tense < 22) tallies.stems[form.tense].Add(stemRight, PartFade);
+  tallies.verb.Add(stemRight, PartFade);
   all_.Add(right, AllFade);
 }
 

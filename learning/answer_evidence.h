@@ -40,6 +40,10 @@ class ChanceRefiner {
   struct Line {
     double offset = 0, slope = 1;
     double Refined(double given) const;
+    // The refined chance's logit, which orders as the refined chance does.
+    double RefinedLogit(double given) const { return offset + slope * LogitOf(given); }
+    // The logit of a chance, kept within 0.01 to 0.99 as the refined chance is.
+    static double LogitOf(double chance);
     // The chance given at which the refined chance is `refined`: the inverse of Refined, with the
     // slope kept above a floor so that a chance given always moves the refined one.
     double GivenFor(double refined) const;
@@ -58,7 +62,7 @@ class ChanceRefiner {
    private:
     const ChanceRefiner& refiner_;
     const Vector& weights_;
-    double overall_ = 0.5;
+    double overall_ = 0.5, overallLogit_ = 0;
     std::array<double, 22 * 8 * 4> endings_{};
     std::array<double, 22> stems_{};
     double verb_ = 0;
@@ -90,9 +94,9 @@ class ChanceRefiner {
 
   // The learner's share of right answers over all, and what a tally says beside it (0: nothing).
   double Overall() const;
-  static double Evidence(const Tally* tally, double overall);
+  static double Evidence(const Tally* tally, double overall, double overallLogit);
   static int EndingPlace(int tense, int person, int ending);
-  Vector FeaturesOf(const Form& form, double given) const;
+  Vector FeaturesOf(const Form& form, const VerbTallies* tallies, double given) const;
 
   struct VerbHash {
     using is_transparent = void;

@@ -121,25 +121,27 @@ class ModelChanceFinder {
   static constexpr double Top = 0.995;
 
   ModelChanceFinder(const Corrector& corrected, bool active) : active_(active) {
+    if (!active_) return;
     double lowest = 1;
     for (int step = 0; step < Steps; ++step) {
       lowest = std::min(lowest, corrected(Step(step)));
       lowestFromTop_[step] = lowest;
+      ageAt_[step] = DaysUntilRetrievability(1, Step(step));
     }
   }
-  // The model's chance at which the learner's falls below `chance`.
-  double For(double chance) const {
-    if (!active_) return chance;
+  // The age (days over stability) at which the learner's chance falls below `chance`.
+  double DueAgeFor(double chance) const {
+    if (!active_) return DaysUntilRetrievability(1, chance);
     const auto below = std::partition_point(lowestFromTop_.begin(), lowestFromTop_.end(),
                                             [&](double lowest) { return lowest >= chance; });
-    return Step(std::max<int>(0, static_cast<int>(below - lowestFromTop_.begin()) - 1));
+    return ageAt_[std::max<int>(0, static_cast<int>(below - lowestFromTop_.begin()) - 1)];
   }
 
  private:
   static constexpr int Steps = 140;  // Top down to 0.3
   static double Step(int step) { return Top - 0.005 * step; }
   bool active_;
-  std::array<double, Steps> lowestFromTop_{};
+  std::array<double, Steps> lowestFromTop_{}, ageAt_{};
 };
 
 // The form's own state as scheduled: a form missed again and again for the same reason comes
@@ -166,9 +168,9 @@ struct Candidate {
   TimePoint dueAt;                     // when the age passes the retention's
   const MemoryState* state = nullptr;  // a practised form's own
   double dueAge = 0;                   // the age past which it is due, with due times
-  double chance = 0;                   // a practised form's chance now, as ChanceOfRight gives it
-  double gain = 0;                     // what asking it now adds to the chance later
-  bool due = false;                    // whether its chance has fallen below the retention
+  double chanceRank = 0;  // a practised form's: orders as its chance now (ChanceOfRight) does
+  double gain = 0;        // what asking it now adds to the chance later
+  bool due = false;       // whether its chance has fallen below the retention
   bool Due() const { return due; }
 };
 
@@ -200,7 +202,7 @@ bool MoreGain(const Candidate& a, const Candidate& b) {
 
 // Lowest chance first; for rules, oldest first.
 bool Sooner(const Candidate& a, const Candidate& b) {
-  if (a.form && b.form && a.chance != b.chance) return a.chance < b.chance;
+  if (a.form && b.form && a.chanceRank != b.chanceRank) return a.chanceRank < b.chanceRank;
   if (a.age != b.age) return a.age > b.age;
   if (a.verb != b.verb) return a.verb < b.verb;
   if (a.form && b.form) return *a.form < *b.form;
@@ -228,7 +230,9 @@ std::vector<Candidate> Candidates(const RevisionScope& scope, const RevisionMemo
   const bool learners = settings.aimAtLearnersChance && corrected.Active();
   const ModelChanceFinder finder(corrected, learners);
   const double retention = AimedRetention(memory.Chances(), settings);
-  const double ruleDueAge = DaysUntilRetrievability(1, finder.For(retention));
+  const double ruleDueAge = finder.DueAgeFor(retention);
+  const double topAge = DaysUntilRetrievability(1, ModelChanceFinder::Top);
+  const double retentionLogit = ChanceRefiner::Line::LogitOf(retention);
   ChanceRefiner::Lines lines(memory.Refiner(), false);
   std::vector<Candidate> candidates;
   candidates.reserve(memory.Practised().size() + memory.Rules().size());
@@ -244,16 +248,15 @@ std::vector<Candidate> Candidates(const RevisionScope& scope, const RevisionMemo
       double age = Age(own, now);
       if (rule) age = std::min(age, Age(*rule, now));
       Candidate candidate{age, static_cast<int>(verb), &form, nullptr, {}, &kept.state};
-      const double model = RetrievabilityAfter(age, 1);
       if (learners) {
         const ChanceRefiner::Line line = lines.LineOf(form.tense, form.person, EndingOf(kept.rule));
-        candidate.chance = line.Refined(corrected(model));
-        candidate.due = model < ModelChanceFinder::Top && candidate.chance < retention;
+        candidate.chanceRank = line.RefinedLogit(corrected(RetrievabilityAfter(age, 1)));
+        candidate.due = age > topAge && candidate.chanceRank < retentionLogit;
         if (withDueTimes && !candidate.due) {
-          candidate.dueAge = DaysUntilRetrievability(1, finder.For(line.GivenFor(retention)));
+          candidate.dueAge = finder.DueAgeFor(line.GivenFor(retention));
         }
       } else {
-        candidate.chance = model;
+        candidate.chanceRank = -age;
         candidate.dueAge = ruleDueAge;
         candidate.due = age > ruleDueAge;
       }
