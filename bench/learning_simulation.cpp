@@ -340,7 +340,9 @@ int Main(int argc, char** argv) {
         s[2].day90, s[3].day90, s[3].day61 / s[1].day61, s[3].day61 / s[2].day61,
         s[3].day90 / s[1].day90, s[3].day90 / s[2].day90, s[3].calibration.Rmse(),
         s[3].calibration.LogLoss(), s[1].met, s[2].met, s[3].met,
-        s[3].day61 >= 1.10 * best61 && s[3].day90 >= best90 ? "target met" : "SHORT");
+        s[3].day61 >= 1.10 * best61 && s[3].day90 >= best90 ? "target met"
+        : 1.10 * best61 > 1 ? "SHORT (1.10x the better would be a score over 1)"
+                            : "SHORT");
     std::fflush(stdout);
     descriptions.push_back(family.name + ": " + family.description);
     if (bins) {
