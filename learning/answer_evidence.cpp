@@ -39,8 +39,8 @@ bool StemFailed(DiagnosisKind diagnosis) {
 }  // namespace
 
 int ChanceRefiner::EndingPlace(int tense, int person, int ending) {
-  if (tense < 0 || tense >= 22 || person < 0 || person >= 8) return -1;
-  return (tense * 8 + person) * 4 + std::clamp(ending, 0, 3);
+  if (tense < 0 || tense >= Tenses || person < 0 || person >= Persons) return -1;
+  return (tense * Persons + person) * EndingKinds + std::clamp(ending, 0, EndingKinds - 1);
 }
 
 double ChanceRefiner::Overall() const { return (all_.right + 1) / (all_.answers + 2); }
@@ -94,7 +94,7 @@ void ChanceRefiner::Lines::SetVerb(std::u16string_view verb) {
 
 ChanceRefiner::Line ChanceRefiner::Lines::LineOf(int tense, int person, int ending) const {
   const int place = EndingPlace(tense, person, ending);
-  const double stem = tense >= 0 && tense < 22 ? stems_[tense] : 0;
+  const double stem = tense >= 0 && tense < Tenses ? stems_[tense] : 0;
   return {weights_[0] + weights_[2] * (place < 0 ? 0 : endings_[place]) + weights_[3] * stem +
               weights_[4] * verb_,
           weights_[1]};
@@ -108,7 +108,7 @@ ChanceRefiner::Vector ChanceRefiner::FeaturesOf(const Form& form, const VerbTall
   const Tally* verb = nullptr;
   if (tallies != nullptr) {
     verb = &tallies->verb;
-    if (form.tense >= 0 && form.tense < 22) stem = &tallies->stems[form.tense];
+    if (form.tense >= 0 && form.tense < Tenses) stem = &tallies->stems[form.tense];
   }
   return {1, Logit(given), Evidence(place < 0 ? nullptr : &endings_[place], overall, overallLogit),
           Evidence(stem, overall, overallLogit), Evidence(verb, overall, overallLogit)};
@@ -132,7 +132,7 @@ void ChanceRefiner::Learn(const Form& form, bool first, double given, bool right
   if (const int place = EndingPlace(form.tense, form.person, form.ending); place >= 0) {
     endings_[place].Add(endingRight, PartFade);
   }
-  if (form.tense >= 0 && form.tense < 22) tallies.stems[form.tense].Add(stemRight, PartFade);
+  if (form.tense >= 0 && form.tense < Tenses) tallies.stems[form.tense].Add(stemRight, PartFade);
   tallies.verb.Add(stemRight, PartFade);
   all_.Add(right, AllFade);
 }

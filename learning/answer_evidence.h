@@ -20,6 +20,8 @@
 namespace verbatelle {
 
 class ChanceRefiner {
+  // Tense and person codes, and kinds of ending (the three models and the others).
+  static constexpr int Tenses = 22, Persons = 8, EndingKinds = 4;
   // The features of one answer: 1, the logit of the chance given, the evidence on the ending, on
   // the stem and on the verb.
   static constexpr int Features = 5;
@@ -63,8 +65,8 @@ class ChanceRefiner {
     const ChanceRefiner& refiner_;
     const Vector& weights_;
     double overall_ = 0.5, overallLogit_ = 0;
-    std::array<double, 22 * 8 * 4> endings_{};
-    std::array<double, 22> stems_{};
+    std::array<double, Tenses * Persons * EndingKinds> endings_{};
+    std::array<double, Tenses> stems_{};
     double verb_ = 0;
   };
 
@@ -88,7 +90,7 @@ class ChanceRefiner {
     }
   };
   struct VerbTallies {
-    std::array<Tally, 22> stems;  // by tense
+    std::array<Tally, Tenses> stems;  // by tense
     Tally verb;
   };
 
@@ -106,7 +108,7 @@ class ChanceRefiner {
   };
 
   std::array<Vector, 2> weights_{Vector{0, 1, 0, 0, 0}, Vector{0, 1, 0, 0, 0}};
-  std::array<Tally, 22 * 8 * 4> endings_{};
+  std::array<Tally, Tenses * Persons * EndingKinds> endings_{};
   std::unordered_map<std::u16string, VerbTallies, VerbHash, std::equal_to<>> verbs_;
   Tally all_;
 };
