@@ -560,19 +560,22 @@ void ProgressWindow::Refresh() {
   Mistakes->resizeRowsToContents();
   Mistakes->setCurrentIndex(mistakesModel_->index(0, 0));
 
-  // The count « Ma révision » shows on the start screen and asks in its round.
+  // The count « Ma révision » shows on the start screen and asks in its round. With a plan it
+  // counts the plan's forms only, whichever forms the figures above cover: the line says so.
   DueLine->setVisible(data_.due.has_value());
   if (data_.due) {
     const int due = data_.due->now;
     const QString next = QString::fromStdU16String(
         NextDueText(due > 0 ? std::nullopt : data_.due->next, data_.now, data_.utcOffset));
+    const QString ofPlan = hasPlan ? QStringLiteral(" de ton entraînement") : QString();
     if (due > 0)
       DueLine->setText(
-          QStringLiteral("À revoir aujourd'hui : %1 maintenant, celles de « Ma révision (%2) ».")
-              .arg(Counted(due, QStringLiteral("forme"), QStringLiteral("formes")))
+          QStringLiteral("À revoir aujourd'hui : %1%2 maintenant, celles de « Ma révision (%3) ».")
+              .arg(Counted(due, QStringLiteral("forme"), QStringLiteral("formes")), ofPlan)
               .arg(due));
     else
-      DueLine->setText(QStringLiteral("À revoir aujourd'hui : rien maintenant.") +
+      DueLine->setText(QStringLiteral("À revoir aujourd'hui : rien maintenant") +
+                       (hasPlan ? QStringLiteral(" dans ton entraînement.") : QStringLiteral(".")) +
                        (next.isEmpty() ? QString() : QStringLiteral(" ") + next + u'.'));
   }
   DueLine->setAccessibleName(DueLine->text());

@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -67,6 +68,20 @@ int RowOfTense(QTableView* heatMap, const QString& caption) {
 bool Fits(const QWidget* widget, const QString& text, int room) {
   for (const QString& line : text.split(u'\n'))
     if (widget->fontMetrics().horizontalAdvance(line) > room) return false;
+  return true;
+}
+
+// Each row of the column drawn whole in its width, as its delegate asks.
+bool ColumnFits(QTableView* view, int column) {
+  QStyleOptionViewItem option;
+  option.initFrom(view);
+  option.font = view->font();
+  for (int row = 0; row < view->model()->rowCount(); ++row) {
+    const QModelIndex index = view->model()->index(row, column);
+    if (view->itemDelegateForIndex(index)->sizeHint(option, index).width() >
+        view->columnWidth(column))
+      return false;
+  }
   return true;
 }
 
@@ -176,20 +191,39 @@ class ProgressWindowTest : public QObject {
     QVERIFY(window.DataFile->textInteractionFlags() & Qt::TextSelectableByKeyboard);
   }
 
-  // The count due is « Ma révision »'s, handed in; with nothing due, when the next forms are.
-  void TheCountDueIsTheRevisionsAndNothingDueSaysWhenNext() {
+  // The count due is « Ma révision »'s, handed in: the same whichever forms the window shows, and
+  // said to be the plan's, not of everything practised. Without a plan, the default plan's count;
+  // with nothing due, when the next forms are.
+  void TheCountDueIsTheRevisionsInEitherScope() {
     ProgressWindowData data = KnownData();
+    data.plan.tenses = {Tense::Future};
     data.due = ProgressWindowData::Due{3, KnownNow};
     ProgressWindow& window = Open(std::move(data));
+    const QString due = QStringLiteral(
+        "À revoir aujourd'hui : 3 formes de ton entraînement maintenant, celles de « Ma révision "
+        "(3) ».");
+    for (int scope : {1, 0, 1}) {
+      window.ScopeChoice->setCurrentIndex(scope);
+      QCOMPARE(window.HeatMap->model()->rowCount(), scope == 0 ? 1 : 8);  // the figures move
+      QCOMPARE(window.DueLine->text(), due);                              // the count does not
+      QCOMPARE(window.DueLine->accessibleName(), due);
+    }
+
+    const TimePoint next = KnownNow + std::chrono::minutes(3 * 60 + 49);
+    ProgressWindowData nothingDue = KnownData();
+    nothingDue.plan.tenses = {Tense::Future};
+    nothingDue.due = ProgressWindowData::Due{0, next};
+    window.SetData(std::move(nothingDue));
+    QCOMPARE(window.DueLine->text(),
+             QStringLiteral("À revoir aujourd'hui : rien maintenant dans ton entraînement. "
+                            "Prochaines formes à revoir : aujourd'hui à 14 h 49."));
+
+    ProgressWindowData noPlan = KnownData();
+    noPlan.due = ProgressWindowData::Due{3, next};
+    window.SetData(std::move(noPlan));
     QCOMPARE(window.DueLine->text(),
              QStringLiteral("À revoir aujourd'hui : 3 formes maintenant, celles de « Ma révision "
                             "(3) »."));
-    ProgressWindowData later = KnownData();
-    later.due = ProgressWindowData::Due{0, KnownNow + std::chrono::minutes(3 * 60 + 49)};
-    window.SetData(std::move(later));
-    QCOMPARE(window.DueLine->text(),
-             QStringLiteral("À revoir aujourd'hui : rien maintenant. Prochaines formes à revoir : "
-                            "aujourd'hui à 14 h 49."));
   }
 
   void AnEmptyStoreShowsAnInvitationNotEmptyCharts() {
@@ -457,6 +491,47 @@ class ProgressWindowTest : public QObject {
     for (QTableView* list : {window.WeakVerbs, window.Mistakes, window.Attempts})
       QVERIFY2(list->viewport()->height() >= 3 * list->verticalHeader()->defaultSectionSize(),
                qPrintable(list->objectName()));
+  }
+
+  // A long verb and a long tense in « Les verbes qui te résistent », on a 1280 × 800 screen at any
+  // scale: each column's text is shown whole, the list scrolling sideways where the columns are
+  // wider than its room, or (the tense, cut) whole in the row's tooltip.
+  void EveryWeakVerbsTextIsReachable() {
+    ProgressWindowData data = KnownData();
+    data.attempts = GeneratePractice({.seed = 2026, .end = KnownNow, .days = 34});
+    for (int person : {Person::Je, Person::Tu, Person::Nous})
+      data.attempts.push_back(
+          Wrong(u"réapprovisionner", Tense::PluperfectSubjunctive, person, u"réapprovisionnasse",
+                KnownNow - std::chrono::hours(person + 1), DiagnosisKind::None));
+    ProgressWindow& window = Open(std::move(data));
+    window.resize(window.size().boundedTo(QSize(1280, 760) / window.devicePixelRatioF()));
+    QApplication::processEvents();
+    QTableView* list = window.WeakVerbs;
+    QAbstractItemModel* model = list->model();
+    QCOMPARE(Cell(list, 0, 0), QStringLiteral("réapprovisionner"));
+
+    const int wide = list->horizontalHeader()->length();
+    const int room = list->viewport()->width();
+    if (wide > room) QVERIFY(list->horizontalScrollBar()->isVisible());
+    const int last = model->columnCount() - 1;
+    QVERIFY2(list->horizontalHeader()->sectionSizeHint(last) <= list->columnWidth(last),
+             qPrintable(model->headerData(last, Qt::Horizontal).toString()));
+    for (int column = 0; column < model->columnCount(); ++column) {
+      if (list->horizontalHeader()->sectionSizeHint(column) <= list->columnWidth(column) &&
+          ColumnFits(list, column))
+        continue;
+      for (int row = 0; row < model->rowCount(); ++row)
+        QVERIFY2(Cell(list, row, column, Qt::ToolTipRole).contains(Cell(list, row, column)),
+                 qPrintable(QStringLiteral("%1, column %2").arg(Cell(list, row, 0)).arg(column)));
+    }
+    // Scrolled to its end, the last column is in view.
+    list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+    const QRect lastCell = list->visualRect(model->index(0, last));
+    QVERIFY2(list->viewport()->rect().contains(lastCell),
+             qPrintable(QStringLiteral("%1 + %2 > %3")
+                            .arg(lastCell.left())
+                            .arg(lastCell.width())
+                            .arg(list->viewport()->width())));
   }
 
   // Not a check: the pictures for the README, from a generated month of practice.
