@@ -1,7 +1,7 @@
 // « Mes progrès » on its real widgets: the figures a known list of answers gives, the empty
 // state, the keyboard's way from the heat map to « Réviser ces formes » and the forms it hands
 // over, erasing only once confirmed, and every text whole at 150 % and 200 %.
-// With VERBATELLE_SCREENSHOT_DIR set, it also draws a generated month of practice to a picture.
+// With VERBATELLE_PRACTICE_DIR set, it also writes a generated month of practice to a store there.
 #include "ui/progress_window.h"
 
 #include <QAbstractItemModel>
@@ -25,10 +25,14 @@
 #include <memory>
 
 #include "learning/revision.h"
+#include "progress/form_state.h"
+#include "progress/revision_desk.h"
+#include "progress/store.h"
 #include "tests/support/focus_seen.h"
 #include "tests/support/known_attempts.h"
 #include "tests/support/practice.h"
 #include "tests/support/screen_fixture.h"
+#include "ui/learner.h"
 #include "ui/progress_models.h"
 
 namespace verbatelle {
@@ -534,45 +538,45 @@ class ProgressWindowTest : public QObject {
                             .arg(list->viewport()->width())));
   }
 
-  // Not a check: the pictures for the README, from a generated month of practice.
-  void DrawsAMonthOfPractice() {
-    const QString folder = qEnvironmentVariable("VERBATELLE_SCREENSHOT_DIR");
-    if (folder.isEmpty()) QSKIP("VERBATELLE_SCREENSHOT_DIR is not set");
+  // The size the window opens at is the one it asks for once on screen: at 1280 × 800 nothing
+  // scrolls from the start, not only after a resize.
+  void OpensAtTheSizeItAsksForOnScreen() {
     ProgressWindowData data = KnownData();
     data.attempts = GeneratePractice({.seed = 2026, .end = KnownNow, .days = 34});
-    // The learner's memory as the app reads it: the chances are ChanceOfRight's, the count due
-    // LookAhead's.
-    std::vector<AnswerRecord> ordered = data.attempts;
-    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& left, const auto& right) {
+    data.due = ProgressWindowData::Due{12, KnownNow};
+    ProgressWindow window(std::move(data));
+    const QSize before = window.sizeHint();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(before, window.sizeHint());
+  }
+
+  // Not a check: a learner's store for the README's pictures, a month of practice up to
+  // yesterday evening and a plan of four tenses, which the program itself then shows on its start
+  // screen and in « Mes progrès » (scripts/screenshots.sh): one store, the same counts in both.
+  void WritesAMonthOfPractice() {
+    const QString folder = qEnvironmentVariable("VERBATELLE_PRACTICE_DIR");
+    if (folder.isEmpty()) QSKIP("VERBATELLE_PRACTICE_DIR is not set");
+    ProgressStore store({.directory = folder.toStdU16String()}, MemoryModel());
+    store.Open();
+    QCOMPARE(store.Status(), StoreStatus::Recording);
+    const TimePoint now =
+        std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
+    std::vector<AnswerRecord> records =
+        GeneratePractice({.seed = 2026, .end = now - std::chrono::hours(20), .days = 34});
+    std::stable_sort(records.begin(), records.end(), [](const auto& left, const auto& right) {
       return left.answeredAt < right.answeredAt;
     });
-    std::vector<struct Attempt> answers;  // the struct, not the helper of the same name
-    for (const AnswerRecord& record : ordered) answers.push_back(AttemptOf(record));
-    auto memory = std::make_shared<RevisionMemory>(answers);
-    data.recall = [memory](const ProgressForm& form, TimePoint at) -> std::optional<double> {
-      const FormKeyView key{form.verb, form.tense, form.person};
-      if (!memory->Form(key)) return std::nullopt;
-      return ChanceOfRight(*memory, key, at);
-    };
-    const RevisionOutlook outlook = LookAhead(DefaultRevisionScope(), *memory, KnownNow);
-    data.due = ProgressWindowData::Due{outlook.dueNow, outlook.nextDue};
-    ProgressWindow& window = Open(std::move(data));
-    // Whole at 100 %; scaled up, on a 1280 × 800 screen, its parts scroll inside.
-    const qreal scale = window.devicePixelRatioF();
-    window.resize(scale > 1.01 ? QSize(1280, 760) / scale : window.sizeHint());
-    window.HeatMap->setFocus();
-    window.HeatMap->setCurrentIndex(window.HeatMap->model()->index(3, 0));
-    Press(Qt::Key_Return);
-    QApplication::processEvents();
-    const QString name = scale > 1.01 ? QStringLiteral("progress-%1.png").arg(qRound(scale * 100))
-                                      : QStringLiteral("progress.png");
-    QVERIFY(window.grab().save(QDir(folder).filePath(name)));
-
-    ProgressWindowData none = KnownData();
-    none.attempts.clear();
-    ProgressWindow& empty = Open(std::move(none));
-    QVERIFY(empty.grab().save(QDir(folder).filePath(
-        QString(name).replace(QStringLiteral("progress"), QStringLiteral("progress-empty")))));
+    const std::int64_t round = store.BeginRound(
+        {RoundKind::Quiz, u"", static_cast<int>(records.size()), records.front().answeredAt});
+    for (AnswerRecord record : records) {
+      record.round = round;
+      store.RecordAnswer(record);
+    }
+    store.EndRound(round, 0, true, records.back().answeredAt);
+    LearnerPlanChoice choice = DefaultPlanChoice();
+    choice.tenses = {Tense::Present, Tense::Imperfect, Tense::Future, Tense::PresentPerfect};
+    QVERIFY(store.SavePlan(PlanChoiceText(choice)));
   }
 };
 
