@@ -325,8 +325,6 @@ ProgressWindow::ProgressWindow(ProgressWindowData data, QWidget* parent)
   for (std::size_t place = 1; place < std::size(order); ++place)
     setTabOrder(order[place - 1], order[place]);
 
-  // Polished by the style before the grids are fitted: their headers take its fonts.
-  ensurePolished();
   Refresh();
   // The keyboard starts on the map, or on « Fermer » while there is nothing to show.
   if (data_.attempts.empty())
