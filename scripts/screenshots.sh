@@ -85,7 +85,25 @@ shown=$(now_ms)
 echo "start-up: $((shown - started)) ms from launch to the start screen on screen"
 wait_windows 1
 start_window=$(window_besides)
-shoot start-screen.png "$start_window"
+
+# « Mes progrès », its button in the middle column: its window once it is on screen.
+progress_window=""
+open_progress() {
+  xdotool mousemove --window "$start_window" "$(scaled 336)" "$(scaled 308)" click 1
+  progress_window=""
+  for _ in $(seq 400); do
+    progress_window=$(xdotool search --onlyvisible --name '^Verbatelle — mes progrès$' 2>/dev/null | head -n1 || true)
+    [ -n "$progress_window" ] && break
+    sleep 0.025
+  done
+  [ -n "$progress_window" ] || { echo "« Mes progrès » did not open" >&2; exit 1; }
+  sleep 0.3
+}
+# A first start: nothing kept yet.
+open_progress
+shoot progress-empty.png "$progress_window"
+xdotool key Escape
+wait_windows 1
 
 # OK on the start screen (the first tense, the présent, is selected).
 xdotool mousemove --window "$start_window" "$(scaled 488)" "$(scaled 372)" click 1
@@ -191,15 +209,32 @@ if [ -z "$suffix" ] && [ -x "$sentence_pictures" ]; then
   VERBATELLE_SCREENSHOTS="$out" "$sentence_pictures" screenshots >/dev/null
 fi
 
-# The start screen and « Mes progrès » over a month of practice, right and wrong answers mixed, as
-# the screen tests draw them from the answers they keep (the start screen's first shot above is a
-# learner's first start, with nothing kept).
+# The start screen and « Mes progrès » over a month of practice, right and wrong answers mixed,
+# both from one store: the screen test writes a learner's month of answers and plan into a folder,
+# and the program, started again on that folder, shows them in both windows.
 tests_dir="$(dirname "$app")/../tests/ui"
-for drawing in "app_ui_tests drawsTheStartScreenOverAMonthOfPractice" \
-               "progress_window_ui_tests DrawsAMonthOfPractice"; do
-  set -- $drawing
-  if [ -x "$tests_dir/$1" ]; then
-    VERBATELLE_SCREENSHOT_DIR="$out" "$tests_dir/$1" "$2" >/dev/null
-    echo "drew $2 into $out"
-  fi
-done
+kill "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
+practice_dir="$data_dir/month"
+mkdir -p "$practice_dir"
+VERBATELLE_PRACTICE_DIR="$practice_dir" QT_QPA_PLATFORM=offscreen \
+  "$tests_dir/progress_window_ui_tests" WritesAMonthOfPractice >/dev/null
+VERBATELLE_DATA_DIR="$practice_dir" "$app" &
+app_pid=$!
+wait_windows 1
+start_window=$(window_besides)
+sleep 1  # « Ma révision (n) »: its count once the learner's memory is read
+shoot start-screen.png "$start_window"
+open_progress
+# Scaled up, as on a 1280 × 800 screen: the parts scroll inside.
+if [ -n "$suffix" ]; then
+  xdotool windowsize "$progress_window" 1280 760
+  sleep 0.5
+fi
+# The keyboard starts on the map: the futur simple's je (the third tense of the plan), chosen,
+# lists its answers.
+xdotool key Down Down Return
+sleep 0.3
+shoot progress.png "$progress_window"
+xdotool key Escape
+wait_windows 1

@@ -56,8 +56,12 @@ class ChoosingTableView : public QTableView {
   std::function<void(const QModelIndex&)> onChoose;
   // The rows a list asks room for; 0: the view's own size.
   int rowsWanted = 0;
+  // A grid's whole size, headers and frame included, once fitted; asked before the view is laid
+  // out, its own size hint reads the headers' sizes not yet set.
+  QSize whole;
 
   QSize sizeHint() const override {
+    if (whole.isValid()) return whole;
     const QSize hint = QTableView::sizeHint();
     if (rowsWanted <= 0) return hint;
     return QSize(hint.width(), 2 * frameWidth() + horizontalHeader()->sizeHint().height() +
@@ -118,7 +122,7 @@ void MakeGrid(QTableView* view, int cellWidth, int cellHeight) {
   view->verticalHeader()->setMinimumSectionSize(1);
 }
 
-void FitGrid(QTableView* view) {
+void FitGrid(ChoosingTableView* view) {
   int width = 2 * view->frameWidth() + view->verticalHeader()->sizeHint().width();
   for (int column = 0; column < view->model()->columnCount(); ++column)
     width += view->columnWidth(column);
@@ -126,6 +130,7 @@ void FitGrid(QTableView* view) {
   for (int row = 0; row < view->model()->rowCount(); ++row) height += view->rowHeight(row);
   // Whole where it fits; a few cells and scroll bars where the screen is small or scaled up.
   view->setMaximumSize(width, height);
+  view->whole = QSize(width, height);
   const int header = view->verticalHeader()->sizeHint().width();
   view->setMinimumSize(
       std::min(width, header + view->horizontalHeader()->defaultSectionSize() + 24),
@@ -328,6 +333,11 @@ ProgressWindow::ProgressWindow(ProgressWindowData data, QWidget* parent)
     HeatMap->setFocus(Qt::OtherFocusReason);
   // Every part in view where the screen has room for it (1280 × 800 does); on a smaller or
   // scaled-up screen the window fills it and its parts scroll inside.
+  // Measured as on screen: every box asks anew for what its parts now ask, not when the events
+  // their new sizes post are handled.
+  for (QWidget* part : findChildren<QWidget*>()) part->updateGeometry();
+  for (QLayout* box : findChildren<QLayout*>()) box->invalidate();
+  layout()->activate();
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QSize room = screen ? screen->availableGeometry().size() - QSize(16, 40) : sizeHint();
   resize(sizeHint().boundedTo(room));
@@ -540,10 +550,10 @@ void ProgressWindow::Refresh() {
   Totals->setAccessibleName(Totals->text());
 
   heatMapModel_->SetRows(summary_.heatMap);
-  FitGrid(HeatMap);
+  FitGrid(static_cast<ChoosingTableView*>(HeatMap));
   if (!HeatMap->currentIndex().isValid()) HeatMap->setCurrentIndex(heatMapModel_->index(0, 0));
   calendarModel_->SetCalendar(summary_.calendar);
-  FitGrid(Calendar);
+  FitGrid(static_cast<ChoosingTableView*>(Calendar));
   Calendar->setCurrentIndex(
       calendarModel_->index(DayOfWeek(summary_.calendar.today), calendarModel_->columnCount() - 1));
   weakVerbsModel_->SetVerbs(summary_.weakVerbs, data_.utcOffset);
@@ -560,19 +570,22 @@ void ProgressWindow::Refresh() {
   Mistakes->resizeRowsToContents();
   Mistakes->setCurrentIndex(mistakesModel_->index(0, 0));
 
-  // The count « Ma révision » shows on the start screen and asks in its round.
+  // The count « Ma révision » shows on the start screen and asks in its round. With a plan it
+  // counts the plan's forms only, whichever forms the figures above cover: the line says so.
   DueLine->setVisible(data_.due.has_value());
   if (data_.due) {
     const int due = data_.due->now;
     const QString next = QString::fromStdU16String(
         NextDueText(due > 0 ? std::nullopt : data_.due->next, data_.now, data_.utcOffset));
+    const QString ofPlan = hasPlan ? QStringLiteral(" de ton entraînement") : QString();
     if (due > 0)
       DueLine->setText(
-          QStringLiteral("À revoir aujourd'hui : %1 maintenant, celles de « Ma révision (%2) ».")
-              .arg(Counted(due, QStringLiteral("forme"), QStringLiteral("formes")))
+          QStringLiteral("À revoir aujourd'hui : %1%2 maintenant, celles de « Ma révision (%3) ».")
+              .arg(Counted(due, QStringLiteral("forme"), QStringLiteral("formes")), ofPlan)
               .arg(due));
     else
-      DueLine->setText(QStringLiteral("À revoir aujourd'hui : rien maintenant.") +
+      DueLine->setText(QStringLiteral("À revoir aujourd'hui : rien maintenant") +
+                       (hasPlan ? QStringLiteral(" dans ton entraînement.") : QStringLiteral(".")) +
                        (next.isEmpty() ? QString() : QStringLiteral(" ") + next + u'.'));
   }
   DueLine->setAccessibleName(DueLine->text());

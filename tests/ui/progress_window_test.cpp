@@ -1,7 +1,7 @@
 // « Mes progrès » on its real widgets: the figures a known list of answers gives, the empty
 // state, the keyboard's way from the heat map to « Réviser ces formes » and the forms it hands
 // over, erasing only once confirmed, and every text whole at 150 % and 200 %.
-// With VERBATELLE_SCREENSHOT_DIR set, it also draws a generated month of practice to a picture.
+// With VERBATELLE_PRACTICE_DIR set, it also writes a generated month of practice to a store there.
 #include "ui/progress_window.h"
 
 #include <QAbstractItemModel>
@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -24,10 +25,14 @@
 #include <memory>
 
 #include "learning/revision.h"
+#include "progress/form_state.h"
+#include "progress/revision_desk.h"
+#include "progress/store.h"
 #include "tests/support/focus_seen.h"
 #include "tests/support/known_attempts.h"
 #include "tests/support/practice.h"
 #include "tests/support/screen_fixture.h"
+#include "ui/learner.h"
 #include "ui/progress_models.h"
 
 namespace verbatelle {
@@ -67,6 +72,20 @@ int RowOfTense(QTableView* heatMap, const QString& caption) {
 bool Fits(const QWidget* widget, const QString& text, int room) {
   for (const QString& line : text.split(u'\n'))
     if (widget->fontMetrics().horizontalAdvance(line) > room) return false;
+  return true;
+}
+
+// Each row of the column drawn whole in its width, as its delegate asks.
+bool ColumnFits(QTableView* view, int column) {
+  QStyleOptionViewItem option;
+  option.initFrom(view);
+  option.font = view->font();
+  for (int row = 0; row < view->model()->rowCount(); ++row) {
+    const QModelIndex index = view->model()->index(row, column);
+    if (view->itemDelegateForIndex(index)->sizeHint(option, index).width() >
+        view->columnWidth(column))
+      return false;
+  }
   return true;
 }
 
@@ -176,20 +195,39 @@ class ProgressWindowTest : public QObject {
     QVERIFY(window.DataFile->textInteractionFlags() & Qt::TextSelectableByKeyboard);
   }
 
-  // The count due is « Ma révision »'s, handed in; with nothing due, when the next forms are.
-  void TheCountDueIsTheRevisionsAndNothingDueSaysWhenNext() {
+  // The count due is « Ma révision »'s, handed in: the same whichever forms the window shows, and
+  // said to be the plan's, not of everything practised. Without a plan, the default plan's count;
+  // with nothing due, when the next forms are.
+  void TheCountDueIsTheRevisionsInEitherScope() {
     ProgressWindowData data = KnownData();
+    data.plan.tenses = {Tense::Future};
     data.due = ProgressWindowData::Due{3, KnownNow};
     ProgressWindow& window = Open(std::move(data));
+    const QString due = QStringLiteral(
+        "À revoir aujourd'hui : 3 formes de ton entraînement maintenant, celles de « Ma révision "
+        "(3) ».");
+    for (int scope : {1, 0, 1}) {
+      window.ScopeChoice->setCurrentIndex(scope);
+      QCOMPARE(window.HeatMap->model()->rowCount(), scope == 0 ? 1 : 8);  // the figures move
+      QCOMPARE(window.DueLine->text(), due);                              // the count does not
+      QCOMPARE(window.DueLine->accessibleName(), due);
+    }
+
+    const TimePoint next = KnownNow + std::chrono::minutes(3 * 60 + 49);
+    ProgressWindowData nothingDue = KnownData();
+    nothingDue.plan.tenses = {Tense::Future};
+    nothingDue.due = ProgressWindowData::Due{0, next};
+    window.SetData(std::move(nothingDue));
+    QCOMPARE(window.DueLine->text(),
+             QStringLiteral("À revoir aujourd'hui : rien maintenant dans ton entraînement. "
+                            "Prochaines formes à revoir : aujourd'hui à 14 h 49."));
+
+    ProgressWindowData noPlan = KnownData();
+    noPlan.due = ProgressWindowData::Due{3, next};
+    window.SetData(std::move(noPlan));
     QCOMPARE(window.DueLine->text(),
              QStringLiteral("À revoir aujourd'hui : 3 formes maintenant, celles de « Ma révision "
                             "(3) »."));
-    ProgressWindowData later = KnownData();
-    later.due = ProgressWindowData::Due{0, KnownNow + std::chrono::minutes(3 * 60 + 49)};
-    window.SetData(std::move(later));
-    QCOMPARE(window.DueLine->text(),
-             QStringLiteral("À revoir aujourd'hui : rien maintenant. Prochaines formes à revoir : "
-                            "aujourd'hui à 14 h 49."));
   }
 
   void AnEmptyStoreShowsAnInvitationNotEmptyCharts() {
@@ -459,45 +497,86 @@ class ProgressWindowTest : public QObject {
                qPrintable(list->objectName()));
   }
 
-  // Not a check: the pictures for the README, from a generated month of practice.
-  void DrawsAMonthOfPractice() {
-    const QString folder = qEnvironmentVariable("VERBATELLE_SCREENSHOT_DIR");
-    if (folder.isEmpty()) QSKIP("VERBATELLE_SCREENSHOT_DIR is not set");
+  // A long verb and a long tense in « Les verbes qui te résistent », on a 1280 × 800 screen at any
+  // scale: each column's text is shown whole, the list scrolling sideways where the columns are
+  // wider than its room, or (the tense, cut) whole in the row's tooltip.
+  void EveryWeakVerbsTextIsReachable() {
     ProgressWindowData data = KnownData();
     data.attempts = GeneratePractice({.seed = 2026, .end = KnownNow, .days = 34});
-    // The learner's memory as the app reads it: the chances are ChanceOfRight's, the count due
-    // LookAhead's.
-    std::vector<AnswerRecord> ordered = data.attempts;
-    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& left, const auto& right) {
+    for (int person : {Person::Je, Person::Tu, Person::Nous})
+      data.attempts.push_back(
+          Wrong(u"réapprovisionner", Tense::PluperfectSubjunctive, person, u"réapprovisionnasse",
+                KnownNow - std::chrono::hours(person + 1), DiagnosisKind::None));
+    ProgressWindow& window = Open(std::move(data));
+    window.resize(window.size().boundedTo(QSize(1280, 760) / window.devicePixelRatioF()));
+    QApplication::processEvents();
+    QTableView* list = window.WeakVerbs;
+    QAbstractItemModel* model = list->model();
+    QCOMPARE(Cell(list, 0, 0), QStringLiteral("réapprovisionner"));
+
+    const int wide = list->horizontalHeader()->length();
+    const int room = list->viewport()->width();
+    if (wide > room) QVERIFY(list->horizontalScrollBar()->isVisible());
+    const int last = model->columnCount() - 1;
+    QVERIFY2(list->horizontalHeader()->sectionSizeHint(last) <= list->columnWidth(last),
+             qPrintable(model->headerData(last, Qt::Horizontal).toString()));
+    for (int column = 0; column < model->columnCount(); ++column) {
+      if (list->horizontalHeader()->sectionSizeHint(column) <= list->columnWidth(column) &&
+          ColumnFits(list, column))
+        continue;
+      for (int row = 0; row < model->rowCount(); ++row)
+        QVERIFY2(Cell(list, row, column, Qt::ToolTipRole).contains(Cell(list, row, column)),
+                 qPrintable(QStringLiteral("%1, column %2").arg(Cell(list, row, 0)).arg(column)));
+    }
+    // Scrolled to its end, the last column is in view.
+    list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+    const QRect lastCell = list->visualRect(model->index(0, last));
+    QVERIFY2(list->viewport()->rect().contains(lastCell),
+             qPrintable(QStringLiteral("%1 + %2 > %3")
+                            .arg(lastCell.left())
+                            .arg(lastCell.width())
+                            .arg(list->viewport()->width())));
+  }
+
+  // The size the window opens at is the one it asks for once on screen: at 1280 × 800 nothing
+  // scrolls from the start, not only after a resize.
+  void OpensAtTheSizeItAsksForOnScreen() {
+    ProgressWindowData data = KnownData();
+    data.attempts = GeneratePractice({.seed = 2026, .end = KnownNow, .days = 34});
+    data.due = ProgressWindowData::Due{12, KnownNow};
+    ProgressWindow window(std::move(data));
+    const QSize before = window.sizeHint();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(before, window.sizeHint());
+  }
+
+  // Not a check: a learner's store for the README's pictures, a month of practice up to
+  // yesterday evening and a plan of four tenses, which the program itself then shows on its start
+  // screen and in « Mes progrès » (scripts/screenshots.sh): one store, the same counts in both.
+  void WritesAMonthOfPractice() {
+    const QString folder = qEnvironmentVariable("VERBATELLE_PRACTICE_DIR");
+    if (folder.isEmpty()) QSKIP("VERBATELLE_PRACTICE_DIR is not set");
+    ProgressStore store({.directory = folder.toStdU16String()}, MemoryModel());
+    store.Open();
+    QCOMPARE(store.Status(), StoreStatus::Recording);
+    const TimePoint now =
+        std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
+    std::vector<AnswerRecord> records =
+        GeneratePractice({.seed = 2026, .end = now - std::chrono::hours(20), .days = 34});
+    std::stable_sort(records.begin(), records.end(), [](const auto& left, const auto& right) {
       return left.answeredAt < right.answeredAt;
     });
-    std::vector<struct Attempt> answers;  // the struct, not the helper of the same name
-    for (const AnswerRecord& record : ordered) answers.push_back(AttemptOf(record));
-    auto memory = std::make_shared<RevisionMemory>(answers);
-    data.recall = [memory](const ProgressForm& form, TimePoint at) -> std::optional<double> {
-      const FormKeyView key{form.verb, form.tense, form.person};
-      if (!memory->Form(key)) return std::nullopt;
-      return ChanceOfRight(*memory, key, at);
-    };
-    const RevisionOutlook outlook = LookAhead(DefaultRevisionScope(), *memory, KnownNow);
-    data.due = ProgressWindowData::Due{outlook.dueNow, outlook.nextDue};
-    ProgressWindow& window = Open(std::move(data));
-    // Whole at 100 %; scaled up, on a 1280 × 800 screen, its parts scroll inside.
-    const qreal scale = window.devicePixelRatioF();
-    window.resize(scale > 1.01 ? QSize(1280, 760) / scale : window.sizeHint());
-    window.HeatMap->setFocus();
-    window.HeatMap->setCurrentIndex(window.HeatMap->model()->index(3, 0));
-    Press(Qt::Key_Return);
-    QApplication::processEvents();
-    const QString name = scale > 1.01 ? QStringLiteral("progress-%1.png").arg(qRound(scale * 100))
-                                      : QStringLiteral("progress.png");
-    QVERIFY(window.grab().save(QDir(folder).filePath(name)));
-
-    ProgressWindowData none = KnownData();
-    none.attempts.clear();
-    ProgressWindow& empty = Open(std::move(none));
-    QVERIFY(empty.grab().save(QDir(folder).filePath(
-        QString(name).replace(QStringLiteral("progress"), QStringLiteral("progress-empty")))));
+    const std::int64_t round = store.BeginRound(
+        {RoundKind::Quiz, u"", static_cast<int>(records.size()), records.front().answeredAt});
+    for (AnswerRecord record : records) {
+      record.round = round;
+      store.RecordAnswer(record);
+    }
+    store.EndRound(round, 0, true, records.back().answeredAt);
+    LearnerPlanChoice choice = DefaultPlanChoice();
+    choice.tenses = {Tense::Present, Tense::Imperfect, Tense::Future, Tense::PresentPerfect};
+    QVERIFY(store.SavePlan(PlanChoiceText(choice)));
   }
 };
 
