@@ -550,43 +550,6 @@ class AppTest : public QObject {
         QStringLiteral("Mon entraînement : présent, futur simple · 448 verbes · 20 questions"));
   }
 
-  // Not a check: the start screen for the README, over a generated month of practice, right and
-  // wrong answers mixed, and a saved plan.
-  void drawsTheStartScreenOverAMonthOfPractice() {
-    const QString folder = qEnvironmentVariable("VERBATELLE_SCREENSHOT_DIR");
-    if (folder.isEmpty()) QSKIP("VERBATELLE_SCREENSHOT_DIR is not set");
-    {
-      ProgressStore store({.directory = folder_.path().toStdU16String()}, MemoryModel());
-      store.Open();
-      std::vector<AnswerRecord> records =
-          GeneratePractice({.seed = 2026, .end = Now - std::chrono::hours(20), .days = 34});
-      std::stable_sort(records.begin(), records.end(), [](const auto& left, const auto& right) {
-        return left.answeredAt < right.answeredAt;
-      });
-      const std::int64_t round = store.BeginRound(
-          {RoundKind::Quiz, u"", static_cast<int>(records.size()), records.front().answeredAt});
-      for (AnswerRecord record : records) {
-        record.round = round;
-        store.RecordAnswer(record);
-      }
-      store.EndRound(round, 0, true, records.back().answeredAt);
-      LearnerPlanChoice choice = DefaultPlanChoice();
-      choice.tenses = {Tense::Present, Tense::Imperfect, Tense::Future, Tense::PresentPerfect};
-      store.SavePlan(PlanChoiceText(choice));
-    }
-    QVERIFY(Start(Options()));
-    TForm1& start = app_->StartScreen();
-    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-    QTRY_VERIFY(app_->LearnerOf()->MemoryRead());
-    QTRY_VERIFY(!start.RevisionButton->text().contains(QChar(0x2026)));  // the count shown
-    QApplication::processEvents();
-    const qreal scale = start.devicePixelRatioF();
-    const QString name = scale > 1.01
-                             ? QStringLiteral("start-screen-%1.png").arg(qRound(scale * 100))
-                             : QStringLiteral("start-screen.png");
-    QVERIFY(start.grab().save(QDir(folder).filePath(name)));
-  }
-
   // When the next forms fall due, as the end of a round says it.
   void nextDueInPlainFrench() {
     using std::chrono::hours;
