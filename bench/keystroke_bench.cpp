@@ -9,10 +9,9 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QStandardPaths>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -171,13 +170,3 @@ BENCHMARK(BM_AnswerBoxKeystroke)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace verbatelle
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QStandardPaths::setTestModeEnabled(true);
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -4,11 +4,9 @@
 // states, the daily backup.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <algorithm>
@@ -154,12 +152,3 @@ BENCHMARK(BM_DailyBackup)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisec
 
 }  // namespace
 }  // namespace verbatelle
-
-int main(int argc, char** argv) {
-  QStandardPaths::setTestModeEnabled(true);
-  QCoreApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -2,7 +2,6 @@
 // seven tenses), from the figures to the first paint of the window, offscreen.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPixmap>
 
 #include "tests/support/practice.h"
@@ -84,12 +83,3 @@ BENCHMARK(BM_OpenProgressWindowToFirstPaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace verbatelle
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -5,8 +5,6 @@
 // practice, is measured beside it.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QStandardPaths>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,12 +89,3 @@ BENCHMARK(BM_RoundLine)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace verbatelle
-
-int main(int argc, char** argv) {
-  QStandardPaths::setTestModeEnabled(true);
-  QCoreApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

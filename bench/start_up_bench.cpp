@@ -4,12 +4,11 @@
 // there is one, then opened again at each iteration.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <chrono>
 #include <memory>
@@ -156,13 +155,3 @@ BENCHMARK(BM_StartToStartScreenPainted)
 
 }  // namespace
 }  // namespace verbatelle
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QStandardPaths::setTestModeEnabled(true);
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
