@@ -190,7 +190,8 @@ std::string RevisionRequests::Error(const std::string& message) {
   return "error\t" + message + '\n';
 }
 
-std::optional<TimePoint> RevisionRequests::Time(std::string_view field, std::string& error) {
+std::optional<TimePoint> RevisionRequests::Time(std::string_view field, bool records,
+                                                std::string& error) {
   const std::optional<TimePoint> time = ParseUtcTime(field);
   if (!time) {
     error =
@@ -204,10 +205,10 @@ std::optional<TimePoint> RevisionRequests::Time(std::string_view field, std::str
   }
   if (last_ && *time < *last_) {
     error = "the time " + UtcTimeText(*time) + " is before " + UtcTimeText(*last_) +
-            ", the latest already given: times may not go backwards";
+            ", the latest recorded: times may not go backwards";
     return std::nullopt;
   }
-  last_ = *time;
+  if (records) last_ = *time;
   return time;
 }
 
@@ -276,7 +277,8 @@ std::string RevisionRequests::Reply(std::string_view line) {
       (!ParseInt(fields[2], count) || count < 1 || count > kMostQuestions))
     return Error("N " + Quoted(fields[2]) + " is not a whole number from 1 to " +
                  std::to_string(kMostQuestions));
-  const std::optional<TimePoint> now = Time(fields[1], error);
+  const bool records = shape->name == "round" || shape->name == "answer";
+  const std::optional<TimePoint> now = Time(fields[1], records, error);
   if (!now) return Error(error);
   if (shape->name == "round") return Round(*now, count);
   if (shape->name == "answer") return Answer(*now, *form, fields[5]);

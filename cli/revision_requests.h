@@ -53,8 +53,10 @@ class RevisionRequests {
 
  private:
   std::string Error(const std::string& message);
-  // The time field; a message in `error` when it is malformed or earlier than the last.
-  std::optional<TimePoint> Time(std::string_view field, std::string& error);
+  // The time field; a message in `error` when it is malformed or earlier than the last. A request
+  // that records (`round`, `answer`) moves time on to it; one that only looks (`due`, `chance`)
+  // may look ahead and leaves time where it was.
+  std::optional<TimePoint> Time(std::string_view field, bool records, std::string& error);
   // The form of the fields VERB, TENSE, PERSON; a message in `error` when it cannot be asked.
   std::optional<FormKey> Form(std::string_view verb, std::string_view tense,
                               std::string_view person, std::string& error) const;
@@ -63,7 +65,7 @@ class RevisionRequests {
   void EndOpenRound(TimePoint now);
 
   RevisionDesk& desk_;
-  std::optional<TimePoint> last_;  // the latest time given, or of the answers kept
+  std::optional<TimePoint> last_;  // the latest time recorded, or of the answers kept
   bool anyError_ = false;
   // The round begun last: its length, answers and score so far.
   int roundLength_ = 0;

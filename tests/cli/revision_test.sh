@@ -98,9 +98,22 @@ out=$(printf '%s\n' \
   "due${T}2027-01-03T18:00:00Z" \
   "due${T}2027-01-04T18:00:00Z" | "$cli" --in-memory "${scope[@]}")
 check "times backwards" "juste${T}-
-error${T}the time 2027-01-04T17:00:00Z is before 2027-01-04T18:00:00Z, the latest already given: times may not go backwards
-error${T}the time 2027-01-03T18:00:00Z is before 2027-01-04T18:00:00Z, the latest already given: times may not go backwards
+error${T}the time 2027-01-04T17:00:00Z is before 2027-01-04T18:00:00Z, the latest recorded: times may not go backwards
+error${T}the time 2027-01-03T18:00:00Z is before 2027-01-04T18:00:00Z, the latest recorded: times may not go backwards
 0" "$out"
+
+# Looking ahead (due, chance) does not move time on: the next answer may come before it.
+out=$(printf '%s\n' \
+  "answer${T}2027-01-04T18:00:00Z${T}aimer${T}0${T}0${T}aime" \
+  "due${T}2027-03-01T18:00:00Z" \
+  "chance${T}2027-03-01T18:00:00Z${T}aimer${T}0${T}0" \
+  "answer${T}2027-01-05T18:00:00Z${T}aimer${T}0${T}0${T}aime" \
+  "chance${T}2027-01-04T19:00:00Z${T}aimer${T}0${T}0" | "$cli" --in-memory "${scope[@]}" | cut -c1-2)
+check "looking ahead" "ju
+1
+0.
+ju
+er" "$out"
 
 # A store on disk: the answers of one run are the memory of the next, and its times the earliest
 # the next may give.
@@ -109,7 +122,7 @@ printf 'answer\t2027-01-04T18:00:00Z\taimer\t0\t0\taimes\n' |
 check "store written" "0" "$?"
 out=$(printf '%s\n' "due${T}2027-01-04T17:00:00Z" "due${T}2027-01-05T18:00:00Z" |
   "$cli" --data-dir "$work/store" "${scope[@]}")
-check "store read again" "error${T}the time 2027-01-04T17:00:00Z is before 2027-01-04T18:00:00Z, the latest already given: times may not go backwards
+check "store read again" "error${T}the time 2027-01-04T17:00:00Z is before 2027-01-04T18:00:00Z, the latest recorded: times may not go backwards
 1" "$out"
 # Without --data-dir: the app's own data folder.
 printf 'answer\t2027-01-04T18:00:00Z\taimer\t0\t0\taime\n' | "$cli" "${scope[@]}" >/dev/null
