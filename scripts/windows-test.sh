@@ -62,7 +62,7 @@ count() {
 }
 
 set +e
-failures=0
+. tests/cli/check.sh  # failures=0, and check NAME EXPECTED ACTUAL
 cases=0
 for name in $programs; do
   for launch in 1 2; do
@@ -125,12 +125,6 @@ done
 
 # Accented verbs under wine: UTF-8 in the arguments, on standard input and output, through pipes.
 cli="$build/cli/verbatelle-conjugate.exe"
-check() {  # check NAME EXPECTED ACTUAL
-  if [ "$2" != "$3" ]; then
-    printf 'FAIL %s\n  expected: %q\n  actual:   %q\n' "$1" "$2" "$3"
-    failures=$((failures + 1))
-  fi
-}
 contains() {  # contains NAME PART ACTUAL
   case "$3" in
     *"$2"*) ;;
