@@ -17,7 +17,8 @@
 // `learning_simulation` runs 100 learners a family; `--long` 400; `--family TEXT` only the
 // families whose name holds TEXT; `--calibration` also each bin of predicted chance against the
 // share right, on first answers and on the others; `--tune` the ratios over a grid of fixed
-// retentions and new forms.
+// retentions and new forms; `--oracle` how far a scheduler that could see the learner's true
+// chance of every form would go, over a grid of its settings (about two minutes).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -58,6 +59,8 @@ class Policy {
   virtual void Record(int form, const Answer& answer, double time) {
     (void)form, (void)answer, (void)time;
   }
+  // Only a policy that reads the learner's memory directly (an oracle) looks at it.
+  virtual void See(const Learner&) {}
 };
 
 class NoPractice final : public Policy {
@@ -116,6 +119,74 @@ class LeitnerBoxes final : public Policy {
   std::vector<int> box_, due_, order_;
   int next_ = 0;
   int day_ = 0;
+};
+
+// Not a policy a program could follow: it reads the learner's true chance of each form (what no
+// scheduler can see) and asks the forms met whose chance has fallen below `threshold`, lowest
+// first, keeping room for `newForms` forms never met (in a fixed shuffled order); a round still
+// short is filled with new forms, or with the forms met of lowest chance. Over a grid of its
+// settings, the best of it tells how far any scheduler of this kind could go with this learner.
+class Oracle final : public Policy {
+ public:
+  Oracle(double threshold, int newForms, bool fillWithNew, bool highestFirst,
+         std::uint64_t deckSeed)
+      : threshold_(threshold),
+        newForms_(newForms),
+        fillWithNew_(fillWithNew),
+        highestFirst_(highestFirst),
+        met_(FormCount, false) {
+    order_.resize(FormCount);
+    std::iota(order_.begin(), order_.end(), 0);
+    Chance shuffle(deckSeed);
+    for (int i = FormCount - 1; i > 0; --i) std::swap(order_[i], order_[shuffle.Below(i + 1)]);
+  }
+
+  void See(const Learner& learner) override { learner_ = &learner; }
+
+  std::vector<int> Choose(int, double time, Chance&) override {
+    std::vector<std::pair<double, int>> practised;
+    for (int form = 0; form < FormCount; ++form) {
+      if (met_[form]) practised.push_back({learner_->Recall(form, time), form});
+    }
+    std::sort(practised.begin(), practised.end());
+    if (highestFirst_) {
+      // The due ones, highest chance first (the ones just fallen below), then the others.
+      const auto due =
+          std::partition_point(practised.begin(), practised.end(),
+                               [&](const auto& form) { return form.first < threshold_; });
+      std::reverse(practised.begin(), due);
+    }
+    std::vector<int> round;
+    const auto takeNew = [&](int count) {
+      for (int taken = 0;
+           taken < count && next_ < FormCount && static_cast<int>(round.size()) < QuestionsPerDay;
+           ++taken)
+        round.push_back(order_[next_++]);
+    };
+    std::size_t reviewed = 0;
+    for (; reviewed < practised.size() && practised[reviewed].first < threshold_ &&
+           static_cast<int>(round.size()) < QuestionsPerDay - newForms_;
+         ++reviewed)
+      round.push_back(practised[reviewed].second);
+    takeNew(newForms_);
+    if (fillWithNew_) takeNew(QuestionsPerDay);
+    for (; reviewed < practised.size() && static_cast<int>(round.size()) < QuestionsPerDay;
+         ++reviewed)
+      round.push_back(practised[reviewed].second);
+    takeNew(QuestionsPerDay);
+    return round;
+  }
+
+  void Record(int form, const Answer&, double) override { met_[form] = true; }
+
+ private:
+  double threshold_;
+  int newForms_;
+  bool fillWithNew_, highestFirst_;
+  const Learner* learner_ = nullptr;
+  std::vector<bool> met_;
+  std::vector<int> order_;
+  int next_ = 0;
 };
 
 // The forms the engine gives, looked up once for the whole run (the same answer as the default).
@@ -220,6 +291,7 @@ Score Run(const Family& family, int learners,
         family.speedScale * std::clamp(std::exp(family.speedSpread * chance.Normal()), 0.4, 2.5);
     std::unique_ptr<Learner> learner = family.make(speed, verbFactor);
     std::unique_ptr<Policy> policy = make();
+    policy->See(*learner);
     std::vector<bool> met(FormCount, false);
     for (int day = 1; day <= Days; ++day) {
       const double evening = day + 0.75;
@@ -285,6 +357,50 @@ int Tune() {
   return 0;
 }
 
+// For each family, the best day-61 ratio to the better of random and Leitner that an oracle
+// (above) reaches over a grid of its settings, with its day-90 ratio and the setting.
+int OracleBound() {
+  constexpr int OracleLearners = 60;
+  std::printf(
+      "An oracle that sees the learner's true chances (not a policy a program could follow), "
+      "best over thresholds 0.3 to 0.95, 0, 1, 3, 10 or 20 new forms a round, a short round "
+      "filled with new forms or reviews, the forms due lowest or highest chance first; %d learners "
+      "a family\n",
+      OracleLearners);
+  for (const Family& family : Families()) {
+    const Score random =
+        Run(family, OracleLearners, [] { return std::make_unique<RandomDrawing>(); });
+    const Score leitner =
+        Run(family, OracleLearners, [] { return std::make_unique<LeitnerBoxes>(Seed + 7); });
+    const Score revision = Run(family, OracleLearners, [] { return std::make_unique<Revision>(); });
+    const double best61 = std::max(random.day61, leitner.day61);
+    const double best90 = std::max(random.day90, leitner.day90);
+    double top = 0, top90 = 0, topThreshold = 0;
+    int topNew = 0;
+    bool topFill = false, topHighest = false;
+    for (double threshold : {0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 0.95})
+      for (int newForms : {0, 1, 3, 10, 20})
+        for (bool fill : {true, false})
+          for (bool highest : {false, true}) {
+            const Score s = Run(family, OracleLearners, [=] {
+              return std::make_unique<Oracle>(threshold, newForms, fill, highest, Seed + 7);
+            });
+            if (s.day61 > top) {
+              top = s.day61, top90 = s.day90, topThreshold = threshold, topNew = newForms;
+              topFill = fill, topHighest = highest;
+            }
+          }
+    std::printf(
+        "%-46s oracle %.3f/%.3f = %.2f/%.2f of the better baseline (threshold %.2f, %d new, "
+        "filled with %s, %s chance first); « Ma révision » %.2f/%.2f\n",
+        family.name.c_str(), top, top90, top / best61, top90 / best90, topThreshold, topNew,
+        topFill ? "new forms" : "reviews", topHighest ? "highest" : "lowest",
+        revision.day61 / best61, revision.day90 / best90);
+    std::fflush(stdout);
+  }
+  return 0;
+}
+
 int Main(int argc, char** argv) {
   int learners = 100;
   bool bins = false;
@@ -296,11 +412,14 @@ int Main(int argc, char** argv) {
       bins = true;
     } else if (std::strcmp(argv[i], "--tune") == 0) {
       return Tune();
+    } else if (std::strcmp(argv[i], "--oracle") == 0) {
+      return OracleBound();
     } else if (std::strcmp(argv[i], "--family") == 0 && i + 1 < argc) {
       only = argv[++i];
     } else {
-      std::fprintf(
-          stderr, "usage: learning_simulation [--long] [--calibration] [--family TEXT] | --tune\n");
+      std::fprintf(stderr,
+                   "usage: learning_simulation [--long] [--calibration] [--family TEXT] | --tune | "
+                   "--oracle\n");
       return 2;
     }
   }
