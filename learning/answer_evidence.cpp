@@ -1,6 +1,7 @@
 #include "learning/answer_evidence.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace verbatelle {
@@ -23,6 +24,22 @@ double Logit(double p) {
 }
 
 double Logistic(double x) { return 1 / (1 + std::exp(-x)); }
+
+// How often a form has been answered, as a feature: 0 for one answer, 1 for eight, growing as the
+// logarithm. Its weight learns at PracticeScale² the rate of the others, as the learner's answers
+// on much-practised forms are few: in the simulation, scale 3 took the mean day-61 ratio over the
+// learner families from 0.991 to 1.001 (ACT-R learners 0.962 to 0.989), scale 5 and more made it
+// unsteady (exponential learners' day 90 down to 0.94).
+constexpr double PracticeScale = 3;
+double Practice(int answers) {
+  static const std::array<double, 64> few = [] {
+    std::array<double, 64> values{};
+    for (int n = 1; n < 64; ++n) values[n] = PracticeScale * std::log2(n) / 3;
+    return values;
+  }();
+  if (answers < 64) return answers > 0 ? few[answers] : 0;
+  return PracticeScale * std::log2(static_cast<double>(answers)) / 3;
+}
 
 // Which part a miss's diagnosis blames: the ending (another person's or tense's form, on the right
 // stem) or the stem (the regular model on an irregular verb, a misspelt stem, another person's
@@ -92,11 +109,12 @@ void ChanceRefiner::Lines::SetVerb(std::u16string_view verb) {
       found == refiner_.verbs_.end() ? 0 : Evidence(&found->second.verb, overall_, overallLogit_);
 }
 
-ChanceRefiner::Line ChanceRefiner::Lines::LineOf(int tense, int person, int ending) const {
+ChanceRefiner::Line ChanceRefiner::Lines::LineOf(int tense, int person, int ending,
+                                                 int answers) const {
   const int place = EndingPlace(tense, person, ending);
   const double stem = tense >= 0 && tense < Tenses ? stems_[tense] : 0;
   return {weights_[0] + weights_[2] * (place < 0 ? 0 : endings_[place]) + weights_[3] * stem +
-              weights_[4] * verb_,
+              weights_[4] * verb_ + weights_[5] * Practice(answers),
           weights_[1]};
 }
 
@@ -110,8 +128,12 @@ ChanceRefiner::Vector ChanceRefiner::FeaturesOf(const Form& form, const VerbTall
     verb = &tallies->verb;
     if (form.tense >= 0 && form.tense < Tenses) stem = &tallies->stems[form.tense];
   }
-  return {1, Logit(given), Evidence(place < 0 ? nullptr : &endings_[place], overall, overallLogit),
-          Evidence(stem, overall, overallLogit), Evidence(verb, overall, overallLogit)};
+  return {1,
+          Logit(given),
+          Evidence(place < 0 ? nullptr : &endings_[place], overall, overallLogit),
+          Evidence(stem, overall, overallLogit),
+          Evidence(verb, overall, overallLogit),
+          Practice(form.answers)};
 }
 
 void ChanceRefiner::Learn(const Form& form, bool first, double given, bool right,

@@ -23,8 +23,10 @@ class ChanceRefiner {
   // Tense and person codes, and kinds of ending (the three models and the others).
   static constexpr int Tenses = 22, Persons = 8, EndingKinds = 4;
   // The features of one answer: 1, the logit of the chance given, the evidence on the ending, on
-  // the stem and on the verb.
-  static constexpr int Features = 5;
+  // the stem and on the verb, and how often the form itself has been answered (the memory model
+  // assumes how much each answer adds to a form's memory; a learner whose memory grows less, or
+  // more, with practice is told apart by their answers on the forms they have answered most).
+  static constexpr int Features = 6;
   using Vector = std::array<double, Features>;
 
  public:
@@ -35,6 +37,7 @@ class ChanceRefiner {
     int tense = 0;
     int person = 0;
     int ending = 3;
+    int answers = 0;  // the form's own answers before this one; 0 for a form never met
   };
 
   // How one form's chance is moved: refined = logistic(offset + slope · logit(given)), the offset
@@ -59,7 +62,8 @@ class ChanceRefiner {
     Lines(const ChanceRefiner& refiner, bool first);
     // The verb whose forms LineOf is asked next.
     void SetVerb(std::u16string_view verb);
-    Line LineOf(int tense, int person, int ending) const;
+    // `answers`: the form's own answers so far, as in Form.
+    Line LineOf(int tense, int person, int ending, int answers) const;
 
    private:
     const ChanceRefiner& refiner_;
@@ -107,7 +111,7 @@ class ChanceRefiner {
     }
   };
 
-  std::array<Vector, 2> weights_{Vector{0, 1, 0, 0, 0}, Vector{0, 1, 0, 0, 0}};
+  std::array<Vector, 2> weights_{Vector{0, 1, 0, 0, 0, 0}, Vector{0, 1, 0, 0, 0, 0}};
   std::array<Tally, Tenses * Persons * EndingKinds> endings_{};
   std::unordered_map<std::u16string, VerbTallies, VerbHash, std::equal_to<>> verbs_;
   Tally all_;

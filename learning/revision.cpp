@@ -249,7 +249,8 @@ std::vector<Candidate> Candidates(const RevisionScope& scope, const RevisionMemo
       if (rule) age = std::min(age, Age(*rule, now));
       Candidate candidate{age, static_cast<int>(verb), &form, nullptr, {}, &kept.state};
       if (learners) {
-        const ChanceRefiner::Line line = lines.LineOf(form.tense, form.person, EndingOf(kept.rule));
+        const ChanceRefiner::Line line =
+            lines.LineOf(form.tense, form.person, EndingOf(kept.rule), kept.state.reviews);
         candidate.chanceRank = line.RefinedLogit(corrected(RetrievabilityAfter(age, 1)));
         candidate.due = age > topAge && candidate.chanceRank < retentionLogit;
         if (withDueTimes && !candidate.due) {
@@ -448,7 +449,9 @@ void RevisionMemory::Add(const Attempt& attempt) {
   const FormKeyView key{attempt.verb, attempt.tense, attempt.person};
   const std::optional<double> chance = ModelChance(*this, key, attempt.at, {});
   const std::optional<RegularRule> rule = RuleOf(key);
-  const ChanceRefiner::Form part{key.verb, key.tense, key.person, EndingOf(rule)};
+  const FormMemory* before = Form(key);
+  const ChanceRefiner::Form part{key.verb, key.tense, key.person, EndingOf(rule),
+                                 before ? before->state.reviews : 0};
   refiner_.Learn(
       part, !chance,
       chance ? Corrector(chances_)(*chance) : FirstAnswerChance(chances_, rule.has_value()),
@@ -594,7 +597,9 @@ std::vector<FormKey> ChooseRevision(const RevisionScope& scope, const RevisionMe
 double ChanceOfRight(const RevisionMemory& memory, const FormKeyView& form, TimePoint now,
                      const RevisionSettings& settings) {
   const std::optional<RegularRule> rule = memory.RuleOf(form);
-  const ChanceRefiner::Form part{form.verb, form.tense, form.person, EndingOf(rule)};
+  const FormMemory* before = memory.Form(form);
+  const ChanceRefiner::Form part{form.verb, form.tense, form.person, EndingOf(rule),
+                                 before ? before->state.reviews : 0};
   if (const std::optional<double> chance = ModelChance(memory, form, now, settings)) {
     return memory.Refiner().Refined(part, false, Corrector(memory.Chances())(*chance));
   }

@@ -4,8 +4,8 @@
 //   1. for each rule due (below), one of its forms never asked;
 //   2. the forms due: practised forms whose chance of a right answer (ChanceOfRight: R of
 //      memory.h, corrected by how the learner's answers have matched it, moved by their answers
-//      on the same ending and stem) has fallen below the retention aimed at, lowest chance first,
-//      leaving room for a few new forms;
+//      on the same ending and stem and by how their memory has grown with practice) has fallen
+//      below the retention aimed at, lowest chance first, leaving room for a few new forms;
 //   3. those new forms;
 //   4. the practised forms not yet due that gain more by being asked now than a new form would
 //      (the gain: how much asking now raises the form's chance a week later), most gain first;
@@ -237,8 +237,9 @@ std::vector<FormKey> ChooseRevision(const RevisionScope& scope, const RevisionMe
 // unasked form of a known rule its rule's R — corrected by how the learner's answers have matched
 // it (ChanceRecord); for a form never met, the share of the learner's recent first answers that
 // were right, on regular forms or on the others as this one is (about one in five before any).
-// Either is then moved by the learner's recent answers on the form's ending and stem
-// (ChanceRefiner, answer_evidence.h) and kept within 0.01 to 0.99.
+// Either is then moved by the learner's recent answers on the form's ending and stem, and by how
+// often the form has been answered as the learner's memory grows with practice (ChanceRefiner,
+// answer_evidence.h), and kept within 0.01 to 0.99.
 // The figure « Mes progrès » shows and the command line's `chance`.
 double ChanceOfRight(const RevisionMemory& memory, const FormKeyView& form, TimePoint now,
                      const RevisionSettings& settings = {});

@@ -355,6 +355,34 @@ TEST(ChanceOfRightTest, AnswersOnTheSameEndingOrStemMoveAFormsChance) {
             ChanceOfRight(missedWith(DiagnosisKind::StemSpelling), vouloir, at) + 0.1);
 }
 
+// How a learner's memory grows with practice is theirs too: one who keeps missing the forms they
+// have answered most (their memory grows less with each answer than the model assumes) gets a
+// lower chance on a much-practised form, beside a little-practised one, than one who misses the
+// forms they have answered least. Both have as many misses, and the same answers on the two forms.
+TEST(ChanceOfRightTest, MissesOnMuchPractisedFormsLowerAMuchPractisedFormsChance) {
+  const std::u16string others[] = {u"être", u"avoir", u"faire", u"dire", u"venir"};
+  const auto gap = [&](bool missesWhenMuchPractised) {
+    std::vector<Attempt> attempts;
+    for (int answer = 1; answer <= 8; ++answer) {
+      const TimePoint day = Start + days(answer);
+      for (const std::u16string& verb : others) {
+        for (int person = 0; person < 6; ++person) {
+          const bool right = missesWhenMuchPractised ? answer <= 4 : answer == 1 || answer >= 6;
+          attempts.push_back(Answered(verb, Tense::Imperfect, person, right, day));
+        }
+      }
+      attempts.push_back(Answered(u"aimer", Tense::Future, 0, true, day + hours(1)));
+      if (answer >= 7)
+        attempts.push_back(Answered(u"aimer", Tense::Future, 1, true, day + hours(1)));
+    }
+    const RevisionMemory memory(attempts);
+    const TimePoint later = Start + days(11);
+    return ChanceOfRight(memory, {u"aimer", Tense::Future, 0}, later) -
+           ChanceOfRight(memory, {u"aimer", Tense::Future, 1}, later);
+  };
+  EXPECT_LT(gap(true), gap(false) - 0.1);
+}
+
 // The retention aimed at is the learner's: one who still answers right after letting their forms
 // fall well below the model gains from waiting and is asked later; one who then fails, sooner.
 TEST(AimedRetentionTest, ALearnerWhoGainsFromWaitingIsAskedLater) {
