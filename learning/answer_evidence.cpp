@@ -28,8 +28,8 @@ double Logistic(double x) { return 1 / (1 + std::exp(-x)); }
 // How often a form has been answered, as a feature: 0 for one answer, 1 for eight, growing as the
 // logarithm. Its weight learns at PracticeScale² the rate of the others, as the learner's answers
 // on much-practised forms are few: in the simulation, scale 3 took the mean day-61 ratio over the
-// learner families from 0.991 to 1.001 (ACT-R learners 0.962 to 0.989), scale 5 and more made it
-// unsteady (exponential learners' day 90 down to 0.94).
+// learner families from 0.991 to 1.001 (ACT-R learners 0.962 to 0.989); larger scales cost the
+// exponential learners' day 90 (0.938 on the first family at scale 8).
 constexpr double PracticeScale = 3;
 double Practice(int answers) {
   static const std::array<double, 64> few = [] {
