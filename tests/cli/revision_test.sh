@@ -154,6 +154,52 @@ case "$err" in verbatelle-revision:\ ?*) ;; *) echo "FAIL second copy: no messag
 exec 4>&-
 wait "$holder"
 
+# A thousand lines put together from good and bad pieces, the same every run, times mostly moving
+# on: each line gets exactly one reply (a round's forms then its "."), each reply of a known shape,
+# and the session ends with status 0 or 1, never a crash.
+RANDOM=2026
+# pick PIECE...: one of them in $piece (no subshell, so that each pick moves RANDOM on).
+pick() { local n=$((RANDOM % $# + 1)); piece=${!n}; }
+requests=(round round answer answer answer answer answer answer due chance chance "" roundx ANSWER)
+bad_times=(2026-12-31T23:59:59Z 2027-13-40T99:99:99Z 2027-01-04 "" x 2027-01-04T18:00:00+01:00
+  2027-01-04T18:00:00.Z 2027-02-30T12:00:00Z)
+verbs=(aimer finir aller aimer finir aller aimer finir aller être Aimer frobnir "" "aimer ")
+tenses=(0 6 0 6 0 6 0 6 8 15 16 -1 a "" 00 2147483648)
+persons=(0 1 2 3 4 5 0 1 2 3 4 5 6 -1 x "")
+typed=(aime aimes finis finit "" "  vais " va ira irons aimerai finirons "$(printf 'a%.0s' {1..300})"
+  "é" "il aime")
+counts=(1 3 20 20 0 1001 x "" -5)
+fuzz="$work/fuzz.txt"
+: >"$fuzz"
+for minute in $(seq 1000); do
+  printf -v time '2027-01-%02dT%02d:%02d:00Z' $((4 + minute / 100)) $((minute % 100 / 5)) \
+    $((minute % 5 * 10))
+  [ $((RANDOM % 8)) -eq 0 ] && pick "${bad_times[@]}" && time=$piece
+  pick "${requests[@]}"
+  request=$piece shape=$piece
+  [ $((RANDOM % 7)) -eq 0 ] && pick "${requests[@]}" && shape=$piece
+  line="$request$T$time"
+  case "$shape" in
+    round) pick "${counts[@]}" && line+="$T$piece" ;;
+    answer | chance)
+      pick "${verbs[@]}" && line+="$T$piece"
+      pick "${tenses[@]}" && line+="$T$piece"
+      pick "${persons[@]}" && line+="$T$piece"
+      [ "$shape" = answer ] && pick "${typed[@]}" && line+="$T$piece" ;;
+  esac
+  printf '%s\n' "$line" >>"$fuzz"
+done
+"$cli" --in-memory "${scope[@]}" <"$fuzz" >"$work/fuzz-replies.txt" 2>/dev/null
+status=$?
+case "$status" in 0 | 1) ;; *) echo "FAIL mixed lines: exit status $status"; failures=$((failures + 1)) ;; esac
+replies=$(awk -F'\t' '
+  /^error\t./ || /^(juste|faux)\t[^\t]+$/ || /^[0-9]+$/ || /^[01]\.[0-9][0-9][0-9][0-9][0-9][0-9]$/ { n++; next }
+  /^\.$/ { n++; next }
+  NF == 3 && $2 ~ /^[0-9]+$/ && $3 ~ /^[0-9]$/ { next }
+  { print "odd reply: " $0 > "/dev/stderr"; bad++ }
+  END { print n + 0, bad + 0 }' "$work/fuzz-replies.txt")
+check "mixed lines: one good reply each" "1000 0" "$replies"
+
 # Bad options: usage on stderr, exit 2.
 for options in "--tenses 0,99" "--tenses 0,,2" "--tenses 0,0" "--verbs frobnir" "--verbs" \
   "--data-dir" "--data-dir=" "--in-memory --data-dir $work/x" "--bogus"; do
