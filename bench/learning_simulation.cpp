@@ -124,9 +124,9 @@ class LeitnerBoxes final : public Policy {
 // Not a policy a program could follow: it reads the learner's true chance of each form (what no
 // scheduler can see) and asks the forms met whose chance has fallen below `threshold`, lowest
 // first or highest first, keeping room for `newForms` forms never met (in a fixed shuffled order);
-// a round still
-// short is filled with new forms, or with the forms met of lowest chance. Over a grid of its
-// settings, the best of it tells how far any scheduler of this kind could go with this learner.
+// a round still short is filled with new forms, or with the forms met of lowest chance. Over a grid
+// of its settings, the best of it tells how far any scheduler of this kind could go with this
+// learner.
 class Oracle final : public Policy {
  public:
   Oracle(double threshold, int newForms, bool fillWithNew, bool highestFirst,
