@@ -86,18 +86,24 @@ echo "start-up: $((shown - started)) ms from launch to the start screen on scree
 wait_windows 1
 start_window=$(window_besides)
 
-# « Mes progrès », its button in the middle column: its window once it is on screen.
-progress_window=""
-open_progress() {
-  xdotool mousemove --window "$start_window" "$(scaled 336)" "$(scaled 308)" click 1
-  progress_window=""
+# wait_titled TITLE WHAT: the window titled TITLE, once it is on screen, in $titled; the script
+# stops with "WHAT did not open" when it does not come.
+wait_titled() {
+  titled=""
   for _ in $(seq 400); do
-    progress_window=$(xdotool search --onlyvisible --name '^Verbatelle — mes progrès$' 2>/dev/null | head -n1 || true)
-    [ -n "$progress_window" ] && break
+    titled=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+    [ -n "$titled" ] && { sleep 0.3; return 0; }
     sleep 0.025
   done
-  [ -n "$progress_window" ] || { echo "« Mes progrès » did not open" >&2; exit 1; }
-  sleep 0.3
+  echo "$2 did not open" >&2
+  exit 1
+}
+
+# « Mes progrès », its button in the middle column: its window once it is on screen.
+open_progress() {
+  xdotool mousemove --window "$start_window" "$(scaled 336)" "$(scaled 308)" click 1
+  wait_titled 'Verbatelle — mes progrès' '« Mes progrès »'
+  progress_window=$titled
 }
 # A first start: nothing kept yet.
 open_progress
@@ -177,28 +183,16 @@ shoot start-review.png "$start_window"
 
 # The review: its button sits under the picture.
 xdotool mousemove --window "$start_window" "$(scaled 492)" "$(scaled 308)" click 1
-review_window=""
-for _ in $(seq 400); do
-  review_window=$(xdotool search --onlyvisible --name '^Verbatelle — mes erreurs$' 2>/dev/null | head -n1)
-  [ -n "$review_window" ] && break
-  sleep 0.025
-done
-[ -n "$review_window" ] || { echo "the review did not open" >&2; exit 1; }
-sleep 0.3
+wait_titled 'Verbatelle — mes erreurs' 'the review'
+review_window=$titled
 shoot review.png "$review_window"
 xdotool key Escape
 wait_windows 1
 
 # « Choisir mon entraînement… », in the column of the learner's entries.
 xdotool mousemove --window "$start_window" "$(scaled 336)" "$(scaled 236)" click 1
-plan_window=""
-for _ in $(seq 400); do
-  plan_window=$(xdotool search --onlyvisible --name '^Verbatelle — choisir mon entraînement$' 2>/dev/null | head -n1 || true)
-  [ -n "$plan_window" ] && break
-  sleep 0.025
-done
-[ -n "$plan_window" ] || { echo "the plan window did not open" >&2; exit 1; }
-sleep 0.3
+wait_titled 'Verbatelle — choisir mon entraînement' 'the plan window'
+plan_window=$titled
 shoot plan-window.png "$plan_window"
 xdotool key Escape
 wait_windows 1
