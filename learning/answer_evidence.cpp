@@ -118,6 +118,8 @@ ChanceRefiner::Line ChanceRefiner::Lines::LineOf(int tense, int person, int endi
           weights_[1]};
 }
 
+double ChanceRefiner::PracticeGrowth() const { return weights_[0][Features - 1] * Practice(8); }
+
 ChanceRefiner::Vector ChanceRefiner::FeaturesOf(const Form& form, const VerbTallies* tallies,
                                                 double given) const {
   const double overall = Overall(), overallLogit = Logit(overall);

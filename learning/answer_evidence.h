@@ -74,6 +74,11 @@ class ChanceRefiner {
     double verb_ = 0;
   };
 
+  // How far the learner's own answers move the chance of a form met before once it has been
+  // answered eight times, beside a form answered once (in logits; 0 until their answers tell):
+  // above 0 for a learner whose memory grows with practice more than the memory model assumes.
+  double PracticeGrowth() const;
+
   // The chance `given` (0 to 1) of a right answer to the form, moved by the evidence.
   double Refined(const Form& form, bool first, double given) const {
     return LineOf(form, first).Refined(given);

@@ -93,23 +93,32 @@ double FirstAnswerChance(const ChanceRecord& record, bool regular) {
 
 // The retention aimed at for this learner: settings.retention until their answers show how they
 // forget, then lower for a learner whose memory gains from waiting. Their answers to forms whose
-// last answer was a late right review (ChanceRecord's late answers) tell it: a learner whose
-// memory grows as much from an early review as from a late one falls well below the model after a
-// late one, and is best asked early; a learner who gains from spacing (power-law forgetting,
+// last answer was a late right review (ChanceRecord's late answers) tell it: a learner whose memory
+// grows as much from an early review as from a late one falls well below the model after a late
+// one, and is best asked early; a learner who gains from spacing (power-law forgetting,
 // spacing-dependent decay, knowledge shared across forms) falls less below it, or lies above it,
-// and is best asked later. The gap (answers right less chances given) is shrunk towards
-// StartGap, worth GapWeight answers, and each unit of gap above StartGap lowers the retention by
-// Slope, by at most Range. In the simulation this took the weakest day-61 ratio from 0.90 (ACT-R
-// learners) to 0.94 and the exponential learners' day-90 ratios from 0.95 to 1.01. StartGap moves
-// the balance between the slow forgetters' day 90 (best asked early) and the power-law learners'
-// day 61 (best asked late): no signal from the answers has told these two apart yet.
-double AimedRetention(const ChanceRecord& record, const RevisionSettings& settings) {
+// and is best asked later. The gap (answers right less chances given) is shrunk towards StartGap,
+// worth GapWeight answers, and each unit of gap above StartGap lowers the retention by Slope. In
+// the simulation this took the weakest day-61 ratio from 0.90 (ACT-R learners) to 0.94 and the
+// exponential learners' day-90 ratios from 0.95 to 1.01. StartGap moves the balance between the
+// slow forgetters' day 90 (best asked early) and the power-law learners' day 61 (best asked late):
+// no signal from the answers has told these two apart yet.
+//
+// A learner whose memory builds up with practice far more than the model assumes (ChanceRefiner's
+// PracticeGrowth above GrowthFrom) keeps more of each spaced answer, as memory made of one trace
+// per answer does when spaced traces decay slower: each logit of growth above GrowthFrom lowers the
+// retention by GrowthSlope more. The two lower it by at most Range together. In the simulation this
+// took the ACT-R learners' day 61 from 0.989 to 1.025, every other family unchanged (400 learners).
+double AimedRetention(const RevisionMemory& memory, const RevisionSettings& settings) {
   if (!settings.fitRetention) return settings.retention;
-  constexpr double StartGap = -0.11, GapWeight = 50, Slope = 1.5, Range = 0.2;
+  constexpr double StartGap = -0.11, GapWeight = 50, Slope = 1.5;
+  constexpr double GrowthFrom = 1.05, GrowthSlope = 0.5, Range = 0.3;
+  const ChanceRecord& record = memory.Chances();
   const double gap = (record.lateRight - record.latePredicted + StartGap * GapWeight) /
                      (record.lateAnswers + GapWeight);
-  return std::clamp(settings.retention - Slope * (gap - StartGap), settings.retention - Range,
-                    settings.retention);
+  const double growth = std::max(0.0, memory.Refiner().PracticeGrowth() - GrowthFrom);
+  return std::clamp(settings.retention - Slope * (gap - StartGap) - GrowthSlope * growth,
+                    settings.retention - Range, settings.retention);
 }
 
 // Where the learner's chance meets the memory model's: the model's chance below which the
@@ -229,7 +238,7 @@ std::vector<Candidate> Candidates(const RevisionScope& scope, const RevisionMemo
   const Corrector corrected(memory.Chances());
   const bool learners = settings.aimAtLearnersChance && corrected.Active();
   const ModelChanceFinder finder(corrected, learners);
-  const double retention = AimedRetention(memory.Chances(), settings);
+  const double retention = AimedRetention(memory, settings);
   const double ruleDueAge = finder.DueAgeFor(retention);
   const double topAge = DaysUntilRetrievability(1, ModelChanceFinder::Top);
   const double retentionLogit = ChanceRefiner::Line::LogitOf(retention);

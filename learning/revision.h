@@ -101,10 +101,12 @@ std::optional<RegularRule> RegularRuleOf(std::u16string_view verb, int tense, in
 // memory grows as much from an early review as from a late one (exponential forgetting), but keeps
 // the review queue full and starves learners who gain from waiting (power-law and ACT-R
 // forgetting, endings shared across verbs), best at 0.7 to 0.8. So the retention starts at 0.9
-// and is lowered, by up to 0.2, as the learner's answers after late reviews show them gaining
-// from waiting (fitRetention); more than one new form kept room for hurt learners who lose a form's
-// guess once it is met; a horizon of a week rather than a month let the learners who share
-// endings across verbs meet more of them (day 61 0.910 → 0.932), the others unchanged.
+// and is lowered, by up to 0.3, as the learner's answers after late reviews show them gaining
+// from waiting, or their answers on much-practised forms show their memory building up with
+// practice far more than the model assumes (fitRetention); more than one new form kept room for
+// hurt learners who lose a form's guess once it is met; a horizon of a week rather than a month let
+// the learners who share endings across verbs meet more of them (day 61 0.910 → 0.932), the others
+// unchanged.
 struct RevisionSettings {
   int questionCount = 20;
   // A form is due when its corrected chance of a right answer falls below this (or below the

@@ -410,6 +410,49 @@ TEST(AimedRetentionTest, ALearnerWhoGainsFromWaitingIsAskedLater) {
       << "wrong after long waits: the retention set";
 }
 
+// A learner whose much-practised forms are still right when their little-practised forms, at the
+// same chance, are missed has a memory that builds up with practice: they are asked later. One
+// whose much-practised forms are the ones missed keeps the retention set.
+TEST(AimedRetentionTest, ALearnerWhoseMemoryBuildsUpWithPracticeIsAskedLater) {
+  const std::u16string practised[] = {u"être", u"avoir", u"faire", u"dire", u"venir", u"aller"};
+  const std::u16string once[] = {u"vouloir", u"savoir", u"prendre", u"mettre", u"voir", u"devoir"};
+  const int tenses[] = {Tense::Present, Tense::Imperfect, Tense::Future, Tense::Subjunctive};
+  const auto answerAll = [&](RevisionMemory& memory, const auto& verbs, bool right, TimePoint at) {
+    for (const int tense : tenses) {
+      for (const std::u16string& verb : verbs) {
+        for (int person = 0; person < 6; ++person) {
+          memory.Add(Answered(verb, tense, person, right, at));
+        }
+      }
+    }
+  };
+  const auto learner = [&](bool rightWhenMuchPractised) {
+    RevisionMemory memory;
+    for (int day = 0; day < 8; ++day) answerAll(memory, practised, true, Start + days(day));
+    answerAll(memory, once, true, Start + days(7) + hours(1));
+    // Each form asked again when the model gives it the same chance: the forms answered once
+    // sooner than those answered eight times.
+    const TimePoint late = Start + days(100);
+    const double chance = Retrievability(memory.Form({practised[0], tenses[0], 0})->state, late);
+    answerAll(memory, once, !rightWhenMuchPractised,
+              DueAt(memory.Form({once[0], tenses[0], 0})->state, chance));
+    answerAll(memory, practised, rightWhenMuchPractised, late);
+    memory.Add(Answered(u"pouvoir", 0, 0, true, late + days(1)));
+    return memory;
+  };
+  const TimePoint now = Start + days(106);  // pouvoir's R about 0.84
+  const RevisionScope scope({Tense::Present}, {u"pouvoir"});
+  const RevisionSettings fitted{.retention = 0.9, .aimAtLearnersChance = false};
+  RevisionSettings fixed = fitted;
+  fixed.fitRetention = false;
+  const RevisionMemory buildsUp = learner(true), doesNot = learner(false);
+  EXPECT_EQ(LookAhead(scope, buildsUp, now, fixed).dueNow, 1);
+  EXPECT_EQ(LookAhead(scope, buildsUp, now, fitted).dueNow, 0)
+      << "memory built up with practice: a lower retention, pouvoir not yet due";
+  EXPECT_EQ(LookAhead(scope, doesNot, now, fitted).dueNow, 1)
+      << "much-practised forms missed: the retention set";
+}
+
 // Regular verbs: a right first answer speaks for the rule.
 class RevisionRuleTest : public ::testing::Test {
  protected:
