@@ -172,6 +172,8 @@ TEST(Alternations, GraveBeforeConsonant) {
       {"lever", "lev", "lèv"},     {"céder", "céd", "cèd"},       {"créer", "cré", "cré"},
       {"vexer", "vex", "vex"},     {"annexer", "annex", "annex"}, {"grasseyer", "grassey", "grassey"},
       {"briefer", "brief", "brief"}, {"interviewer", "interview", "interview"},
+      // A double e is one sound: speede, squeeze, geeke.
+      {"speeder", "speed", "speed"}, {"squeezer", "squeez", "squeez"}, {"geeker", "geek", "geek"},
       {"oser", "os", "os"},        {"er", "", ""},                {"", "", ""},
   };
   // clang-format on
@@ -202,6 +204,8 @@ TEST(Alternations, GraveBeforeCluster) {
       {"tester", "test", "test"},       {"cesser", "cess", "cess"},
       {"agencer", "agenc", "agenc"},    {"créer", "cré", "cré"},
       {"oser", "os", "os"},
+      // n before r closes the syllable: dégenre, as in genre.
+      {"dégenrer", "dégenr", "dégenr"},
   };
   // clang-format on
   for (const Alternation& r : rows) {

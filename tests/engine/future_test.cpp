@@ -144,6 +144,9 @@ TEST(Future, MendedForms) {
       {"vexer", je, "vexerai"},            {"annexer", il, "annexera"},
       {"grasseyer", je, "grasseyerai"},    {"briefer", nous, "brieferons"},
       {"débriefer", je, "débrieferai"},    {"interviewer", il, "interviewera"},
+      {"speeder", je, "speederai"},        {"squeezer", ils, "squeezeront"},
+      // A nasal before the r closes the syllable: dégenrera, as in genre.
+      {"dégenrer", il, "dégenrera"},
       // -eter and -eler verbs that only take è.
       {"préacheter", je, "préachèterai"},  {"démanteler", il, "démantèlera"},
       {"décongeler", je, "décongèlerai"},  {"remodeler", ils, "remodèleront"},
