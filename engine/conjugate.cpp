@@ -102,14 +102,14 @@ struct Infinitive {
 };
 
 // True when a listed verb has no form for this person whatever the rules would say: the
-// defective-verb filter, then the impersonal rule. An impersonal verb answers only for person
-// code 2 (il; vous in the impératifs), in the impératif présent and in the participles.
+// defective-verb filter, then the impersonal rule. An impersonal verb answers only for il and in
+// the participles: it has no impératif (no "neigez").
 // "pleuvoir" is exempt: its own rows give "ils pleuvent" too (les coups pleuvent).
 [[gnu::always_inline]] inline bool FilteredOut(const Infinitive& in, int tense, int person) {
   if (!in.listed) return false;
   if (FilterEmpties(in.V, tense, person)) return true;
   const bool impersonalAnswers =
-      person == Person::Il || tense == Tense::Imperative || IsParticiple(tense);
+      (person == Person::Il && !IsImperative(tense)) || IsParticiple(tense);
   // "bruire" is said of things, one or several: il bruit, ils bruissent.
   const bool thirdPlural = person == Person::Ils && in.V == u"bruire";
   return !impersonalAnswers && !thirdPlural && in.V != u"pleuvoir" && IsImpersonal(in.V);

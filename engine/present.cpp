@@ -78,8 +78,10 @@ std::optional<std::u16string> PresentOfOir(Verb& v) {
     return Persons(P, {}, {}, {u"faut"}, {}, {}, {});
   if (endsWith(V, u"valoir"))  // vaux, valons, valent; équivaux
     return Persons(P, {H4, u"ux"}, {H4, u"ux"}, {H4, u"ut"}, {H4, u"lons"}, {H4, u"lez"}, {H4, u"lent"});
-  if (V == u"vouloir")
-    return Persons(P, {u"veux"}, {u"veux"}, {u"veut"}, {u"voulons"}, {u"voulez"}, {u"veulent"});
+  if (endsWith(V, u"vouloir")) {  // veux, voulons, veulent; "revouloir" the same: reveux
+    const std::u16string_view re = Head(V, 7);
+    return Persons(P, {re, u"veux"}, {re, u"veux"}, {re, u"veut"}, {re, u"voulons"}, {re, u"voulez"}, {re, u"veulent"});
+  }
   if (endsWith(V, u"asseoir"))  // assieds/assois, asseyons/assoyons
     return Persons(P, {H4, u"ieds/", H4, u"ois"}, {H4, u"ieds/", H4, u"ois"}, {H4, u"ied/", H4, u"oit"},
                    {H4, u"eyons/", H4, u"oyons"}, {H4, u"eyez/", H4, u"oyez"}, {H4, u"eyent/", H4, u"oient"});

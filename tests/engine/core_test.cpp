@@ -253,6 +253,14 @@ TEST(Entry, DefectiveAndImpersonalVerbs) {
       {"comparoir", 0, il, true},    {"comparoir", 18, je, false},
       // "ravoir" lives only in the infinitive: ravoir is not r + voir ("ravir" gives ravit).
       {"ravoir", 0, il, true},       {"ravoir", 19, je, true},
+      // Old infinitives with no other form: faire assavoir, armes à enquerre.
+      {"assavoir", 0, il, true},     {"assavoir", 14, 0, true},      {"enquerre", 0, nous, true},
+      // "souloir" lives only in the imparfait: il soulait.
+      {"souloir", 2, il, false},     {"souloir", 0, il, true},       {"souloir", 8, je, true},
+      // "refoutre" and "contrefoutre" lack the passé simple as "foutre" does.
+      {"refoutre", 4, il, true},     {"contrefoutre", 10, il, true}, {"refoutre", 0, il, false},
+      // The impersonal verbs answer for il alone, with no impératif; "advenir" neither.
+      {"neiger", 14, 0, true},       {"neiger", 15, 2, true},        {"advenir", 15, 2, true},
   };
   // clang-format on
   for (const Request& r : rows)

@@ -132,6 +132,7 @@ TEST(Future, MendedForms) {
   ExpectTable(future, {
       // "vouloir" has its own stem, voudr- (vaudr- belongs to "valoir"); "redevoir" is "devoir".
       {"vouloir", je, "voudrai"},          {"redevoir", il, "redevra"},
+      {"revouloir", je, "revoudrai"},
       // Every verb in -appeler doubles the l alone.
       {"rappeler", ils, "rappelleront"},   {"rappeler", je, "rappellerai"},
       // A plain e before consonant and l or r takes è; an é stays, with the reformed è as a

@@ -81,6 +81,8 @@ TEST(Present, MendedForms) {
       {"ravoir", il, ""},                {"repleuvoir", il, "repleut"},
       // "entre-haïr" goes like "haïr" (not "entre-has").
       {"entre-haïr", je, "entre-hais"},  {"entre-haïr", nous, "entre-haïssons"},
+      // "revouloir" goes like "vouloir" (not "revoulois", "revouloissons").
+      {"revouloir", je, "reveux"},       {"revouloir", ils, "reveulent"},
   });
   // clang-format on
 }

@@ -198,6 +198,7 @@ TEST(SimplePast, NoSimplePast) {
       {"paître", il, ""},
       {"absoudre", je, ""},
       {"dissoudre", il, ""},
+      {"redissoudre", il, ""},
       {"clore", il, ""},
       {"éclore", il, ""},
   });
