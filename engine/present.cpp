@@ -167,7 +167,9 @@ std::u16string PresentOfRe(Verb& v) {
   if (endsWith(V, u"ompre"))  // romps, rompt, rompons
     return Persons(P, {S, u"s"}, {S, u"s"}, {S, u"t"}, {S, u"ons"}, {S, u"ez"}, {S, u"ent"});
   if (endsWith(V, u"andre") || endsWith(V, u"endre") || endsWith(V, u"ondre") ||
-      endsWith(V, u"erdre") || endsWith(V, u"ordre"))  // rends, rend; réponds; perd; mord
+      endsWith(V, u"erdre") || endsWith(V, u"ordre") || V == u"ardre")  // rends, rend; réponds; perd; mord; ard
+    return Persons(P, {S, u"s"}, {S, u"s"}, {S}, {S, u"ons"}, {S, u"ez"}, {S, u"ent"});
+  if (V == u"embatre")  // embats, embat, embatons: "embattre" with one t, the t never doubled
     return Persons(P, {S, u"s"}, {S, u"s"}, {S}, {S, u"ons"}, {S, u"ez"}, {S, u"ent"});
   if (endsWith(V, u"battre") || endsWith(V, u"mettre"))  // bats, bat, battons; mets, met
     return Persons(P, {H3, u"s"}, {H3, u"s"}, {H3}, {S, u"ons"}, {S, u"ez"}, {S, u"ent"});

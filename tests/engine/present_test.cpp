@@ -83,6 +83,10 @@ TEST(Present, MendedForms) {
       {"entre-haïr", je, "entre-hais"},  {"entre-haïr", nous, "entre-haïssons"},
       // "revouloir" goes like "vouloir" (not "revoulois", "revouloissons").
       {"revouloir", je, "reveux"},       {"revouloir", ils, "reveulent"},
+      // "ardre" keeps its d as "perdre" does (not "ardt", "ardsons"); "embatre" its single t.
+      {"ardre", il, "ard"},              {"ardre", nous, "ardons"},
+      {"ardre", ils, "ardent"},          {"embatre", il, "embat"},
+      {"embatre", nous, "embatons"},     {"embatre", ils, "embatent"},
   });
   // clang-format on
 }
