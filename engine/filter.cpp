@@ -33,8 +33,10 @@ bool FilterEmpties(Word V, int tense, int P) {
   // keeps no impératif passé.
   const bool compound = IsCompoundTense(tense);
   // Il and ils; in the impératifs person code 2 is vous, and a verb of the third persons has no
-  // impératif: "advenir", "concerner" give no "advenez", "concernez".
-  const bool personIs2Or5 = (P == Person::Il || P == Person::Ils) && !IsImperative(tense);
+  // impératif: "advenir", "concerner" give no "advenez", "concernez". A participle has one form
+  // whatever the person code: concernant, incombant.
+  const bool personIs2Or5 =
+      ((P == Person::Il || P == Person::Ils) && !IsImperative(tense)) || IsParticiple(tense);
   // Every code above the impératif passé: the infinitives, participles and gérondifs.
   const bool withoutPerson = tense > Tense::PastImperative;
   const bool infinitive = tense == Tense::Infinitive || tense == Tense::PastInfinitive;

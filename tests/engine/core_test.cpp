@@ -71,6 +71,9 @@ TEST(Classification, ImpersonalVowelCompound) {
   EXPECT_FALSE(IsImpersonal(u"Neiger"));
   EXPECT_FALSE(IsImpersonal(u""));
   EXPECT_FALSE(IsImpersonal(u"neige"));
+  // Impersonal in one sense only, fully conjugated in the other: je flotte, nous glaçons.
+  EXPECT_FALSE(IsImpersonal(u"flotter"));
+  EXPECT_FALSE(IsImpersonal(u"glacer"));
 
   for (char16_t c : std::u16string(u"aeiouàâäèéêëîïôöùûü")) EXPECT_TRUE(IsVowel(c)) << U8({&c, 1});
   for (char16_t c : std::u16string(u"yAEÉçñœ\u0100\u0000")) EXPECT_FALSE(IsVowel(c)) << int(c);
@@ -241,7 +244,7 @@ TEST(Entry, DefectiveAndImpersonalVerbs) {
   // clang-format off
   const Request rows[] = {
       {"extraire", 4, je, true},     {"abstraire", 10, nous, true},  {"extraire", 0, je, false},
-      {"advenir", 0, je, true},      {"advenir", 0, il, false},      {"concerner", 0, ils, true},
+      {"advenir", 0, je, true},      {"advenir", 0, il, false},      {"concerner", 0, ils, false},
       {"neiger", 0, je, true},       {"neiger", 0, il, false},       {"pleuvoir", 0, ils, false},
       {"déclore", 0, il, true},      {"stupéfaire", 0, il, false},   {"stupéfaire", 0, je, true},
       {"stupéfaire", 4, il, true},   {"stupéfaire", 1, ils, false},   {"titre", 0, je, true},         {"chaloir", 2, il, true},
@@ -261,6 +264,11 @@ TEST(Entry, DefectiveAndImpersonalVerbs) {
       {"refoutre", 4, il, true},     {"contrefoutre", 10, il, true}, {"refoutre", 0, il, false},
       // The impersonal verbs answer for il alone, with no impératif; "advenir" neither.
       {"neiger", 14, 0, true},       {"neiger", 15, 2, true},        {"advenir", 15, 2, true},
+      // Things, one or several: ces mesures vous concernent, les malheurs qui s'ensuivirent.
+      {"concerner", 0, tu, true},    {"ensuivre", 4, ils, false},    {"ensuivre", 0, nous, true},
+      {"flotter", 0, je, false},     {"glacer", 0, nous, false},
+      // A participle whatever the person code: concernant, incombant.
+      {"concerner", 18, je, false},  {"incomber", 18, je, false},
   };
   // clang-format on
   for (const Request& r : rows)

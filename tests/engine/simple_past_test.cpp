@@ -215,6 +215,7 @@ TEST(SimplePast, DefectiveVerbsThatPass) {
       {"concerner", il, "concerna"},
       {"urger", ils, "urgèrent"},
       {"ensuivre", il, "ensuivit"},
+      {"ensuivre", ils, "ensuivirent"},
       {"forfaire", je, "forfis"},
       {"neiger", il, "neigea"},
   });
