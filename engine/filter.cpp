@@ -23,7 +23,8 @@ const VerbSet& DefectiveVerbs() {
       u"occire",     u"urger",     u"ensuivre", u"forfaire", u"foutre",    u"frire",
       u"huir",       u"poindre",   u"raire",    u"résulter", u"revaloir",  u"sourdre",
       u"stupéfaire", u"titre",     u"tistre",   u"impartir", u"chaloir",   u"ravoir",
-      u"bienvenir",  u"assavoir",  u"enquerre", u"souloir",  u"refoutre",  u"contrefoutre"};
+      u"bienvenir",  u"assavoir",  u"enquerre", u"souloir",  u"refoutre",  u"contrefoutre",
+      u"issir"};
   return verbs;
 }
 
@@ -89,7 +90,8 @@ bool FilterEmpties(Word V, int tense, int P) {
   if (V == u"stupéfaire" &&
       !(compound || pastParticiple || (tense == Tense::Present && P == Person::Il)))
     return true;
-  if (isOneOf(V, {u"titre", u"tistre"}) && !(pastParticiple || compound)) return true;
+  // "issir" too lives only in its participle: issu de (no "ississons").
+  if (isOneOf(V, {u"titre", u"tistre", u"issir"}) && !(pastParticiple || compound)) return true;
   if (V == u"impartir" && !(tense == Tense::Present || infinitive || pastParticiple || compound))
     return true;
   if (V == u"chaloir" && !tenseIs({Tense::Present, Tense::PresentParticiple})) return true;

@@ -269,6 +269,8 @@ TEST(Entry, DefectiveAndImpersonalVerbs) {
       {"flotter", 0, je, false},     {"glacer", 0, nous, false},
       // A participle whatever the person code: concernant, incombant.
       {"concerner", 18, je, false},  {"incomber", 18, je, false},
+      // "issir" lives only in its participle and compound tenses: issu, il est issu.
+      {"issir", 0, nous, true},      {"issir", 19, je, false},       {"issir", 1, il, false},
   };
   // clang-format on
   for (const Request& r : rows)
