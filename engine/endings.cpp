@@ -130,10 +130,12 @@ bool DoublesTheT(std::u16string_view V) {
 }
 
 bool DoublesTheL(std::u16string_view V) {
-  // Every verb in -geler or -modeler takes è: "décongeler" → décongèle, "remodeler" → remodèle.
+  // Every verb in -geler, -modeler or -marteler takes è: "décongeler" → décongèle,
+  // "remodeler" → remodèle, "remarteler" → remartèle.
   return endsWith(V, u"eler") && !endsWith(V, u"geler") && !endsWith(V, u"modeler") &&
+         !endsWith(V, u"marteler") &&
          !isOneOf(V, {u"celer", u"déceler", u"receler", u"ciseler", u"démanteler", u"écarteler",
-                      u"encasteler", u"harceler", u"marteler", u"peler"});
+                      u"encasteler", u"harceler", u"peler"});
 }
 
 }  // namespace verbatelle

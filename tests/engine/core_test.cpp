@@ -229,6 +229,7 @@ TEST(Alternations, DoubledConsonantVerbs) {
   EXPECT_FALSE(DoublesTheL(U16("décongeler")));
   EXPECT_FALSE(DoublesTheL(u"regeler"));
   EXPECT_FALSE(DoublesTheL(u"remodeler"));
+  EXPECT_FALSE(DoublesTheL(u"remarteler"));
   EXPECT_FALSE(DoublesTheL(u"peler"));
 }
 

@@ -65,6 +65,7 @@ TEST(Present, MendedForms) {
       // -eter and -eler verbs that only take è.
       {"démanteler", il, "démantèle"},   {"décongeler", je, "décongèle"},
       {"regeler", il, "regèle"},         {"remodeler", je, "remodèle"},
+      {"remarteler", il, "remartèle"},
       {"préacheter", je, "préachète"},
       // Group and family mends.
       {"impartir", je, "impartis"},      {"impartir", nous, "impartissons"},
