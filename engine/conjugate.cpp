@@ -12,14 +12,16 @@ namespace verbatelle {
 
 namespace {
 
-// Built once, before the first request, and only read afterwards.
+// Built once, before the first request, and only read afterwards. "flotter" and "glacer" are
+// not here: their impersonal sense (il flotte, il glace) sits beside a full conjugation (je
+// flotte, nous glaçons).
 const VerbSet& ImpersonalVerbs() {
   static const VerbSet verbs = {
-      u"bichoter", u"boumer",     u"brouillasser", u"bruiner",    u"brumasser", u"brumer",
-      u"bruire",   u"concerner",  u"crachiner",    u"dracher",    u"ensuivre",  u"falloir",
-      u"flotter",  u"glacer",     u"gouttiner",    u"grêler",     u"grésiller", u"neigeotter",
-      u"neiger",   u"pleuvasser", u"pleuviner",    u"pleuvioter", u"pleuvoir",  u"pleuvoter",
-      u"pluviner", u"reneiger",   u"repleuvoir",   u"vaser",      u"venter",    u"verglacer",
+      u"bichoter",   u"boumer",     u"brouillasser", u"bruiner",    u"brumasser", u"brumer",
+      u"bruire",     u"concerner",  u"crachiner",    u"dracher",    u"ensuivre",  u"falloir",
+      u"gouttiner",  u"grêler",     u"grésiller",    u"neigeotter", u"neiger",    u"pleuvasser",
+      u"pleuviner",  u"pleuvioter", u"pleuvoir",     u"pleuvoter",  u"pluviner",  u"reneiger",
+      u"repleuvoir", u"vaser",      u"venter",       u"verglacer",
   };
   return verbs;
 }
@@ -102,16 +104,18 @@ struct Infinitive {
 };
 
 // True when a listed verb has no form for this person whatever the rules would say: the
-// defective-verb filter, then the impersonal rule. An impersonal verb answers only for person
-// code 2 (il; vous in the impératifs), in the impératif présent and in the participles.
+// defective-verb filter, then the impersonal rule. An impersonal verb answers only for il and in
+// the participles: it has no impératif (no "neigez").
 // "pleuvoir" is exempt: its own rows give "ils pleuvent" too (les coups pleuvent).
 [[gnu::always_inline]] inline bool FilteredOut(const Infinitive& in, int tense, int person) {
   if (!in.listed) return false;
   if (FilterEmpties(in.V, tense, person)) return true;
   const bool impersonalAnswers =
-      person == Person::Il || tense == Tense::Imperative || IsParticiple(tense);
-  // "bruire" is said of things, one or several: il bruit, ils bruissent.
-  const bool thirdPlural = person == Person::Ils && in.V == u"bruire";
+      (person == Person::Il && !IsImperative(tense)) || IsParticiple(tense);
+  // "bruire", "concerner", "s'ensuivre" are said of things, one or several: il bruit, ils
+  // bruissent; ces mesures vous concernent; les malheurs qui s'ensuivirent.
+  const bool thirdPlural = person == Person::Ils && !IsImperative(tense) &&
+                           isOneOf(in.V, {u"bruire", u"concerner", u"ensuivre"});
   return !impersonalAnswers && !thirdPlural && in.V != u"pleuvoir" && IsImpersonal(in.V);
 }
 

@@ -90,6 +90,8 @@ bool GraveBeforeConsonant(std::u16string& W, std::u16string_view infinitive, boo
   if (IsVowel(r3)) return false;
   // "vexer" → vexe, "grasseyer" → grasseye: no è before x or y.
   if (r3 == u'x' || r3 == u'y') return false;
+  // The double e of a loanword is one sound, never an è: "speeder" → speede, "squeezer" → squeeze.
+  if (L >= 5 && V[L - 5] == u'e') return false;
   // English loanwords keep their spelling: "je briefe", "j'interviewe", "je tweete".
   if (isOneOf(V, {u"briefer", u"débriefer", u"interviewer"}) || endsWith(V, u"tweeter"))
     return false;
@@ -105,6 +107,8 @@ bool GraveBeforeCluster(std::u16string& S, std::u16string_view infinitive) {
   const char16_t r4 = V[L - 4];
   const char16_t r3 = V[L - 3];
   if (r4 == r3 || r4 == u'r' || r4 == u's') return false;
+  // A nasal consonant closes the syllable before l or r: "dégenrer" → dégenre (genre).
+  if (r4 == u'n' || r4 == u'm') return false;
   if (r5 != u'e' && r5 != u'é') return false;
   // Only a consonant before l or r ("sevrer", "régler"), or one of the letter pairs ch, gn,
   // gu, qu ("sécher", "régner", "léguer", "disséquer"), opens the syllable: "penser" keeps
@@ -126,10 +130,12 @@ bool DoublesTheT(std::u16string_view V) {
 }
 
 bool DoublesTheL(std::u16string_view V) {
-  // Every verb in -geler or -modeler takes è: "décongeler" → décongèle, "remodeler" → remodèle.
+  // Every verb in -geler, -modeler or -marteler takes è: "décongeler" → décongèle,
+  // "remodeler" → remodèle, "remarteler" → remartèle.
   return endsWith(V, u"eler") && !endsWith(V, u"geler") && !endsWith(V, u"modeler") &&
+         !endsWith(V, u"marteler") &&
          !isOneOf(V, {u"celer", u"déceler", u"receler", u"ciseler", u"démanteler", u"écarteler",
-                      u"encasteler", u"harceler", u"marteler", u"peler"});
+                      u"encasteler", u"harceler", u"peler"});
 }
 
 }  // namespace verbatelle

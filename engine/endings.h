@@ -29,14 +29,15 @@ char16_t Circumflex(char16_t letter);
 
 // "lever" → lève, "céder" → cède: an e (or, when `acute`, an é) before the infinitive's last
 // consonant becomes è. W is the stem or the infinitive itself; the letter changed is the fourth
-// from the end of V. "vexer", "grasseyer" and the loanwords "briefer", "débriefer",
-// "interviewer" keep their e. Returns whether W changed.
+// from the end of V. "vexer", "grasseyer", the loanwords "briefer", "débriefer",
+// "interviewer" and those with a double e ("speeder", "geeker") keep their e. Returns whether
+// W changed.
 bool GraveBeforeConsonant(std::u16string& W, std::u16string_view V, bool acute);
 
 // "sevrer" → sèvre, "célébrer" → célèbre, "régler" → règle, "sécher" → sèche,
 // "léguer" → lègue: an e or é before a consonant and l or r, or before ch, gn, gu, qu, becomes
-// è. S is the working stem (V without its last two letters); "penser", "tenter" and the verbs
-// in -ncer keep their e. Returns whether S changed.
+// è. S is the working stem (V without its last two letters); "penser", "tenter", "dégenrer"
+// and the verbs in -ncer keep their e. Returns whether S changed.
 bool GraveBeforeCluster(std::u16string& S, std::u16string_view V);
 
 // Verbs in -eter and -eler that double their consonant before a mute e ("jeter" → jette,

@@ -16,14 +16,15 @@ bool IsOneOfTenses(int tense, std::initializer_list<int> tenses) {
 
 // Every verb a rule below names, built once and only read afterwards.
 const VerbSet& DefectiveVerbs() {
-  static const VerbSet verbs = {u"extraire",   u"abstraire", u"quérir",   u"courre",   u"reclure",
-                                u"accroire",   u"ester",     u"advenir",  u"apparoir", u"avenir",
-                                u"comparoir",  u"concerner", u"incomber", u"férir",    u"déclore",
-                                u"adirer",     u"forclore",  u"douer",    u"occire",   u"urger",
-                                u"ensuivre",   u"forfaire",  u"foutre",   u"frire",    u"huir",
-                                u"poindre",    u"raire",     u"résulter", u"revaloir", u"sourdre",
-                                u"stupéfaire", u"titre",     u"tistre",   u"impartir", u"chaloir",
-                                u"ravoir",     u"bienvenir"};
+  static const VerbSet verbs = {
+      u"extraire",   u"abstraire", u"quérir",   u"courre",   u"reclure",   u"accroire",
+      u"ester",      u"advenir",   u"apparoir", u"avenir",   u"comparoir", u"concerner",
+      u"incomber",   u"férir",     u"déclore",  u"adirer",   u"forclore",  u"douer",
+      u"occire",     u"urger",     u"ensuivre", u"forfaire", u"foutre",    u"frire",
+      u"huir",       u"poindre",   u"raire",    u"résulter", u"revaloir",  u"sourdre",
+      u"stupéfaire", u"titre",     u"tistre",   u"impartir", u"chaloir",   u"ravoir",
+      u"bienvenir",  u"assavoir",  u"enquerre", u"souloir",  u"refoutre",  u"contrefoutre",
+      u"issir"};
   return verbs;
 }
 
@@ -32,8 +33,11 @@ bool FilterEmpties(Word V, int tense, int P) {
   // The impératif passé is no compound tense here: a verb kept only in its compound tenses
   // keeps no impératif passé.
   const bool compound = IsCompoundTense(tense);
-  // In the impératifs person code 2 is vous: the test lets "vous" through there.
-  const bool personIs2Or5 = P == Person::Il || P == Person::Ils;
+  // Il and ils; in the impératifs person code 2 is vous, and a verb of the third persons has no
+  // impératif: "advenir", "concerner" give no "advenez", "concernez". A participle has one form
+  // whatever the person code: concernant, incombant.
+  const bool personIs2Or5 =
+      ((P == Person::Il || P == Person::Ils) && !IsImperative(tense)) || IsParticiple(tense);
   // Every code above the impératif passé: the infinitives, participles and gérondifs.
   const bool withoutPerson = tense > Tense::PastImperative;
   const bool infinitive = tense == Tense::Infinitive || tense == Tense::PastInfinitive;
@@ -61,8 +65,10 @@ bool FilterEmpties(Word V, int tense, int P) {
   if (V == u"forfaire" && tenseIs({Tense::Subjunctive, Tense::ImperfectSubjunctive,
                                    Tense::Conditional, Tense::Imperative}))
     return true;
-  if (V == u"foutre" && tenseIs({Tense::SimplePast, Tense::PastAnterior,
-                                 Tense::ImperfectSubjunctive, Tense::PluperfectSubjunctive}))
+  // "refoutre" and "contrefoutre" lack them as "foutre" does: no "refoutit".
+  if (isOneOf(V, {u"foutre", u"refoutre", u"contrefoutre"}) &&
+      tenseIs({Tense::SimplePast, Tense::PastAnterior, Tense::ImperfectSubjunctive,
+               Tense::PluperfectSubjunctive}))
     return true;
   if (V == u"frire" && tenseIs({Tense::Imperfect, Tense::SimplePast, Tense::Subjunctive,
                                 Tense::ImperfectSubjunctive, Tense::PresentParticiple}))
@@ -84,14 +90,18 @@ bool FilterEmpties(Word V, int tense, int P) {
   if (V == u"stupéfaire" &&
       !(compound || pastParticiple || (tense == Tense::Present && P == Person::Il)))
     return true;
-  if (isOneOf(V, {u"titre", u"tistre"}) && !(pastParticiple || compound)) return true;
+  // "issir" too lives only in its participle: issu de (no "ississons").
+  if (isOneOf(V, {u"titre", u"tistre", u"issir"}) && !(pastParticiple || compound)) return true;
   if (V == u"impartir" && !(tense == Tense::Present || infinitive || pastParticiple || compound))
     return true;
   if (V == u"chaloir" && !tenseIs({Tense::Present, Tense::PresentParticiple})) return true;
   // "ravoir" lives only in the infinitive; conjugated as r + voir it would give forms of "ravir".
   if (V == u"ravoir") return true;
-  // "bienvenir" lives only in the infinitive (se faire bienvenir de quelqu'un).
-  if (V == u"bienvenir") return true;
+  // "bienvenir" lives only in the infinitive (se faire bienvenir de quelqu'un); so do "assavoir"
+  // (faire assavoir) and "enquerre" (armes à enquerre), old infinitives with no other form.
+  if (isOneOf(V, {u"bienvenir", u"assavoir", u"enquerre"})) return true;
+  // "souloir" (avoir coutume) lives only in the imparfait: il soulait.
+  if (V == u"souloir" && !(tense == Tense::Imperfect || infinitive)) return true;
   return false;
 }
 

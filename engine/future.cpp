@@ -76,7 +76,7 @@ std::u16string FutureOfOir(Verb& v) {
   if (endsWith(V, u"valoir"))  // vaudrai, prévaudrai, équivaudrai
     return OnStem(v, Concat(H4, u"udr"));
   // "vouloir" has its own futur stem, voudr- (vaudr- belongs to "valoir").
-  if (V == u"vouloir") return OnStem(v, u"voudr");
+  if (endsWith(V, u"vouloir")) return OnStem(v, Concat(Head(V, 7), u"voudr"));  // revoudrai
   if (endsWith(V, u"asseoir"))  // assiérai/assoirai
     return JoinForms(OnStem(v, Concat(H4, u"iér")), OnStem(v, Concat(H4, u"oir")));
   if (V == u"surseoir") return OnStem(v, V);

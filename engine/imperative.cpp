@@ -95,8 +95,10 @@ std::u16string ImperativeOfOirAndRe(Verb& v) {
   if (endsWith(V, u"valoir"))  // vaux, valons; équivaux
     return Persons(P, {H5, u"aux"}, {H3, u"ons"}, {H3, u"ez"});
   // Each person has its "veuill-" form beside the plain one: voulons/veuillons.
-  if (V == u"vouloir")
-    return Persons(P, {u"veux/veuille"}, {u"voulons/veuillons"}, {u"voulez/veuillez"});
+  if (endsWith(V, u"vouloir")) {  // veux/veuille; "revouloir" the same: reveux/reveuille
+    const std::u16string_view re = Head(V, 7);
+    return Persons(P, {re, u"veux/", re, u"veuille"}, {re, u"voulons/", re, u"veuillons"}, {re, u"voulez/", re, u"veuillez"});
+  }
   if (endsWith(V, u"asseoir"))  // assieds/assois, asseyons/assoyons
     return Persons(P, {H4, u"ieds/", H4, u"ois"}, {H4, u"eyons/", H4, u"oyons"}, {H4, u"eyez/", H4, u"oyez"});
   if (V == u"surseoir")

@@ -28,7 +28,8 @@ std::optional<std::u16string> ImperfectSubjunctiveOfOir(Verb& v) {
     return AddImperfectSubjunctiveEnding(H6, u'u', P);
   if (V == u"dépourvoir")
     return std::u16string();
-  if (V == u"pourvoir" || endsWith(V, u"valoir") || V == u"vouloir")  // pourvusse, valusse, voulusse
+  // pourvusse, valusse, voulusse, revoulusse
+  if (V == u"pourvoir" || endsWith(V, u"valoir") || endsWith(V, u"vouloir"))
     return AddImperfectSubjunctiveEnding(H3, u'u', P);
   // qu'il plût, qu'ils plussent; "repleuvoir" goes the same way: qu'il replût.
   if (endsWith(V, u"pleuvoir"))

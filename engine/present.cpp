@@ -78,8 +78,10 @@ std::optional<std::u16string> PresentOfOir(Verb& v) {
     return Persons(P, {}, {}, {u"faut"}, {}, {}, {});
   if (endsWith(V, u"valoir"))  // vaux, valons, valent; équivaux
     return Persons(P, {H4, u"ux"}, {H4, u"ux"}, {H4, u"ut"}, {H4, u"lons"}, {H4, u"lez"}, {H4, u"lent"});
-  if (V == u"vouloir")
-    return Persons(P, {u"veux"}, {u"veux"}, {u"veut"}, {u"voulons"}, {u"voulez"}, {u"veulent"});
+  if (endsWith(V, u"vouloir")) {  // veux, voulons, veulent; "revouloir" the same: reveux
+    const std::u16string_view re = Head(V, 7);
+    return Persons(P, {re, u"veux"}, {re, u"veux"}, {re, u"veut"}, {re, u"voulons"}, {re, u"voulez"}, {re, u"veulent"});
+  }
   if (endsWith(V, u"asseoir"))  // assieds/assois, asseyons/assoyons
     return Persons(P, {H4, u"ieds/", H4, u"ois"}, {H4, u"ieds/", H4, u"ois"}, {H4, u"ied/", H4, u"oit"},
                    {H4, u"eyons/", H4, u"oyons"}, {H4, u"eyez/", H4, u"oyez"}, {H4, u"eyent/", H4, u"oient"});
@@ -165,7 +167,9 @@ std::u16string PresentOfRe(Verb& v) {
   if (endsWith(V, u"ompre"))  // romps, rompt, rompons
     return Persons(P, {S, u"s"}, {S, u"s"}, {S, u"t"}, {S, u"ons"}, {S, u"ez"}, {S, u"ent"});
   if (endsWith(V, u"andre") || endsWith(V, u"endre") || endsWith(V, u"ondre") ||
-      endsWith(V, u"erdre") || endsWith(V, u"ordre"))  // rends, rend; réponds; perd; mord
+      endsWith(V, u"erdre") || endsWith(V, u"ordre") || V == u"ardre")  // rends, rend; réponds; perd; mord; ard
+    return Persons(P, {S, u"s"}, {S, u"s"}, {S}, {S, u"ons"}, {S, u"ez"}, {S, u"ent"});
+  if (V == u"embatre")  // embats, embat, embatons: "embattre" with one t, the t never doubled
     return Persons(P, {S, u"s"}, {S, u"s"}, {S}, {S, u"ons"}, {S, u"ez"}, {S, u"ent"});
   if (endsWith(V, u"battre") || endsWith(V, u"mettre"))  // bats, bat, battons; mets, met
     return Persons(P, {H3, u"s"}, {H3, u"s"}, {H3}, {S, u"ons"}, {S, u"ez"}, {S, u"ent"});

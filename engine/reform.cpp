@@ -102,6 +102,7 @@ constexpr Respelling kRespellings[] = {
     // Participles written like their feminine, absoute and dissoute.
     {u"absoudre",  u"", u"absous",  u"absout",  Tense::PastParticiple},
     {u"dissoudre", u"", u"dissous", u"dissout", Tense::PastParticiple},
+    {u"redissoudre", u"", u"redissous", u"redissout", Tense::PastParticiple},
     // The futur and the conditionnel drop the e, as "asseoir" does: je sursoirai.
     {u"surseoir", u"", u"surseoir", u"sursoir"},
     // "interpeller" goes like "appeler": one l before a sounded vowel (nous interpelons,

@@ -95,8 +95,8 @@ std::u16string SimplePastOfRe(Verb& v) {
     return AddSimplePastEnding(H5, u'u', P);
   if (endsWith(V, u"naître"))  // naquis, renaquis
     return AddSimplePastEnding(Concat(H4, u"qu"), u'i', P);
-  // "bruire" has no passé simple.
-  if (isOneOf(V, {u"paître", u"absoudre", u"dissoudre", u"frire", u"bruire"}) ||
+  // "bruire" has no passé simple, nor "redissoudre" any more than "dissoudre".
+  if (isOneOf(V, {u"paître", u"absoudre", u"frire", u"bruire"}) || endsWith(V, u"dissoudre") ||
       endsWith(V, u"clore"))
     return {};
   if (V == u"repaître") return AddSimplePastEnding(u"rep", u'u', P);

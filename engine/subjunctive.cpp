@@ -75,8 +75,11 @@ std::optional<std::u16string> SubjunctiveOfOir(Verb& v) {
     return Persons(P, {H4, u"ille"}, {H4, u"illes"}, {H4, u"ille"}, {H3, u"ions"}, {H3, u"iez"}, {H4, u"illent"});
   // The rare "veuillions", "veuilliez" stand beside "voulions", "vouliez" (veuillons and veuillez
   // are the impératif); "veuillent" is alone.
-  if (V == u"vouloir")
-    return Persons(P, {u"veuille"}, {u"veuilles"}, {u"veuille"}, {u"voulions/!veuillions"}, {u"vouliez/!veuilliez"}, {u"veuillent"});
+  if (endsWith(V, u"vouloir")) {  // veuille, voulions; "revouloir" the same: reveuille
+    const std::u16string_view re = Head(V, 7);
+    return Persons(P, {re, u"veuille"}, {re, u"veuilles"}, {re, u"veuille"}, {re, u"voulions/!", re, u"veuillions"},
+                   {re, u"vouliez/!", re, u"veuilliez"}, {re, u"veuillent"});
+  }
   if (endsWith(V, u"asseoir"))  // asseye/assoie, asseyions/assoyions
     return Persons(P, {H4, u"eye/", H4, u"oie"}, {H4, u"eyes/", H4, u"oies"}, {H4, u"eye/", H4, u"oie"},
                    {H4, u"eyions/", H4, u"oyions"}, {H4, u"eyiez/", H4, u"oyiez"}, {H4, u"eyent/", H4, u"oient"});

@@ -71,6 +71,9 @@ TEST(Classification, ImpersonalVowelCompound) {
   EXPECT_FALSE(IsImpersonal(u"Neiger"));
   EXPECT_FALSE(IsImpersonal(u""));
   EXPECT_FALSE(IsImpersonal(u"neige"));
+  // Impersonal in one sense only, fully conjugated in the other: je flotte, nous glaçons.
+  EXPECT_FALSE(IsImpersonal(u"flotter"));
+  EXPECT_FALSE(IsImpersonal(u"glacer"));
 
   for (char16_t c : std::u16string(u"aeiouàâäèéêëîïôöùûü")) EXPECT_TRUE(IsVowel(c)) << U8({&c, 1});
   for (char16_t c : std::u16string(u"yAEÉçñœ\u0100\u0000")) EXPECT_FALSE(IsVowel(c)) << int(c);
@@ -172,6 +175,8 @@ TEST(Alternations, GraveBeforeConsonant) {
       {"lever", "lev", "lèv"},     {"céder", "céd", "cèd"},       {"créer", "cré", "cré"},
       {"vexer", "vex", "vex"},     {"annexer", "annex", "annex"}, {"grasseyer", "grassey", "grassey"},
       {"briefer", "brief", "brief"}, {"interviewer", "interview", "interview"},
+      // A double e is one sound: speede, squeeze, geeke.
+      {"speeder", "speed", "speed"}, {"squeezer", "squeez", "squeez"}, {"geeker", "geek", "geek"},
       {"oser", "os", "os"},        {"er", "", ""},                {"", "", ""},
   };
   // clang-format on
@@ -202,6 +207,8 @@ TEST(Alternations, GraveBeforeCluster) {
       {"tester", "test", "test"},       {"cesser", "cess", "cess"},
       {"agencer", "agenc", "agenc"},    {"créer", "cré", "cré"},
       {"oser", "os", "os"},
+      // n before r closes the syllable: dégenre, as in genre.
+      {"dégenrer", "dégenr", "dégenr"},
   };
   // clang-format on
   for (const Alternation& r : rows) {
@@ -222,6 +229,7 @@ TEST(Alternations, DoubledConsonantVerbs) {
   EXPECT_FALSE(DoublesTheL(U16("décongeler")));
   EXPECT_FALSE(DoublesTheL(u"regeler"));
   EXPECT_FALSE(DoublesTheL(u"remodeler"));
+  EXPECT_FALSE(DoublesTheL(u"remarteler"));
   EXPECT_FALSE(DoublesTheL(u"peler"));
 }
 
@@ -237,7 +245,7 @@ TEST(Entry, DefectiveAndImpersonalVerbs) {
   // clang-format off
   const Request rows[] = {
       {"extraire", 4, je, true},     {"abstraire", 10, nous, true},  {"extraire", 0, je, false},
-      {"advenir", 0, je, true},      {"advenir", 0, il, false},      {"concerner", 0, ils, true},
+      {"advenir", 0, je, true},      {"advenir", 0, il, false},      {"concerner", 0, ils, false},
       {"neiger", 0, je, true},       {"neiger", 0, il, false},       {"pleuvoir", 0, ils, false},
       {"déclore", 0, il, true},      {"stupéfaire", 0, il, false},   {"stupéfaire", 0, je, true},
       {"stupéfaire", 4, il, true},   {"stupéfaire", 1, ils, false},   {"titre", 0, je, true},         {"chaloir", 2, il, true},
@@ -249,6 +257,21 @@ TEST(Entry, DefectiveAndImpersonalVerbs) {
       {"comparoir", 0, il, true},    {"comparoir", 18, je, false},
       // "ravoir" lives only in the infinitive: ravoir is not r + voir ("ravir" gives ravit).
       {"ravoir", 0, il, true},       {"ravoir", 19, je, true},
+      // Old infinitives with no other form: faire assavoir, armes à enquerre.
+      {"assavoir", 0, il, true},     {"assavoir", 14, 0, true},      {"enquerre", 0, nous, true},
+      // "souloir" lives only in the imparfait: il soulait.
+      {"souloir", 2, il, false},     {"souloir", 0, il, true},       {"souloir", 8, je, true},
+      // "refoutre" and "contrefoutre" lack the passé simple as "foutre" does.
+      {"refoutre", 4, il, true},     {"contrefoutre", 10, il, true}, {"refoutre", 0, il, false},
+      // The impersonal verbs answer for il alone, with no impératif; "advenir" neither.
+      {"neiger", 14, 0, true},       {"neiger", 15, 2, true},        {"advenir", 15, 2, true},
+      // Things, one or several: ces mesures vous concernent, les malheurs qui s'ensuivirent.
+      {"concerner", 0, tu, true},    {"ensuivre", 4, ils, false},    {"ensuivre", 0, nous, true},
+      {"flotter", 0, je, false},     {"glacer", 0, nous, false},
+      // A participle whatever the person code: concernant, incombant.
+      {"concerner", 18, je, false},  {"incomber", 18, je, false},
+      // "issir" lives only in its participle and compound tenses: issu, il est issu.
+      {"issir", 0, nous, true},      {"issir", 19, je, false},       {"issir", 1, il, false},
   };
   // clang-format on
   for (const Request& r : rows)

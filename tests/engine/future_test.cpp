@@ -132,6 +132,7 @@ TEST(Future, MendedForms) {
   ExpectTable(future, {
       // "vouloir" has its own stem, voudr- (vaudr- belongs to "valoir"); "redevoir" is "devoir".
       {"vouloir", je, "voudrai"},          {"redevoir", il, "redevra"},
+      {"revouloir", je, "revoudrai"},
       // Every verb in -appeler doubles the l alone.
       {"rappeler", ils, "rappelleront"},   {"rappeler", je, "rappellerai"},
       // A plain e before consonant and l or r takes è; an é stays, with the reformed è as a
@@ -144,6 +145,9 @@ TEST(Future, MendedForms) {
       {"vexer", je, "vexerai"},            {"annexer", il, "annexera"},
       {"grasseyer", je, "grasseyerai"},    {"briefer", nous, "brieferons"},
       {"débriefer", je, "débrieferai"},    {"interviewer", il, "interviewera"},
+      {"speeder", je, "speederai"},        {"squeezer", ils, "squeezeront"},
+      // A nasal before the r closes the syllable: dégenrera, as in genre.
+      {"dégenrer", il, "dégenrera"},
       // -eter and -eler verbs that only take è.
       {"préacheter", je, "préachèterai"},  {"démanteler", il, "démantèlera"},
       {"décongeler", je, "décongèlerai"},  {"remodeler", ils, "remodèleront"},

@@ -53,7 +53,7 @@ TEST(Imperative, VerbsInEr) {
       {"commencer", imp_nous, "commençons"},
       {"commencer", imp_vous, "commencez"},
       {"protéger", imp_nous, "protégeons"},
-      {"neiger", imp_tu, "neige"},
+      {"protéger", imp_tu, "protège"},
   });
   // clang-format on
 }
@@ -158,7 +158,6 @@ TEST(Imperative, VerbsInRe) {
       {"vaincre", imp_tu, "vaincs"},
       {"vaincre", imp_nous, "vainquons"},
       {"traire", imp_nous, "trayons"},
-      {"raire", imp_vous, "rayez"},
       {"raire", imp_tu, ""},
       {"braire", imp_vous, ""},
       {"satisfaire", imp_vous, "satisfaites"},
@@ -204,6 +203,13 @@ TEST(Imperative, EmptyAndOutOfRange) {
   ExpectTable(kImperative, {
       {"forfaire", imp_tu, ""},
       {"advenir", imp_tu, ""},
+      // Verbs of the third persons and impersonal verbs have no impératif: no "advenez",
+      // "concernez", "rayez", "neige".
+      {"advenir", imp_vous, ""},
+      {"concerner", imp_vous, ""},
+      {"raire", imp_vous, ""},
+      {"neiger", imp_tu, ""},
+      {"grêler", imp_vous, ""},
       {"ravoir", imp_tu, ""},
       {"aimer", 3, ""},
       {"xyz", imp_tu, ""},
@@ -218,6 +224,8 @@ TEST(Imperative, VetirLikeFinirIsRare) {
       {"vêtir", imp_nous, "vêtons/!vêtissons"},
       {"vêtir", imp_vous, "vêtez/!vêtissez"},
       {"enclore", imp_vous, "enclosez"},
+      // "revouloir" goes like "vouloir".
+      {"revouloir", imp_tu, "reveux/reveuille"},
   });
   // clang-format on
 }

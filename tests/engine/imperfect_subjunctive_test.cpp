@@ -59,6 +59,7 @@ TEST(ImperfectSubjunctive, VerbsInOir) {
       {"pourvoir", il, "pourvût"},
       {"valoir", ils, "valussent"},
       {"vouloir", je, "voulusse"},
+      {"revouloir", il, "revoulût"},
       {"pleuvoir", il, "plût"},
       {"pleuvoir", ils, "plussent"},
       {"pleuvoir", nous, ""},

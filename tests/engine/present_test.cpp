@@ -65,6 +65,7 @@ TEST(Present, MendedForms) {
       // -eter and -eler verbs that only take è.
       {"démanteler", il, "démantèle"},   {"décongeler", je, "décongèle"},
       {"regeler", il, "regèle"},         {"remodeler", je, "remodèle"},
+      {"remarteler", il, "remartèle"},
       {"préacheter", je, "préachète"},
       // Group and family mends.
       {"impartir", je, "impartis"},      {"impartir", nous, "impartissons"},
@@ -81,6 +82,12 @@ TEST(Present, MendedForms) {
       {"ravoir", il, ""},                {"repleuvoir", il, "repleut"},
       // "entre-haïr" goes like "haïr" (not "entre-has").
       {"entre-haïr", je, "entre-hais"},  {"entre-haïr", nous, "entre-haïssons"},
+      // "revouloir" goes like "vouloir" (not "revoulois", "revouloissons").
+      {"revouloir", je, "reveux"},       {"revouloir", ils, "reveulent"},
+      // "ardre" keeps its d as "perdre" does (not "ardt", "ardsons"); "embatre" its single t.
+      {"ardre", il, "ard"},              {"ardre", nous, "ardons"},
+      {"ardre", ils, "ardent"},          {"embatre", il, "embat"},
+      {"embatre", nous, "embatons"},     {"embatre", ils, "embatent"},
   });
   // clang-format on
 }

@@ -131,6 +131,7 @@ TEST(ReformedSpelling, WordsRespelledOneByOne) {
   ExpectTable(PastParticiple, {
       {"absoudre", je, usual, "absous/?absout"},
       {"dissoudre", je, usual, "dissous/?dissout"},
+      {"redissoudre", je, usual, "redissous/?redissout"},
       {"dessiller", je, usual, "dessillé/?décillé"},
       {"boursoufler", je, usual, "boursouflé/?boursoufflé"},
       {"interpeller", je, usual, "interpellé/?interpelé"},

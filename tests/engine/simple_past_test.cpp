@@ -198,6 +198,7 @@ TEST(SimplePast, NoSimplePast) {
       {"paître", il, ""},
       {"absoudre", je, ""},
       {"dissoudre", il, ""},
+      {"redissoudre", il, ""},
       {"clore", il, ""},
       {"éclore", il, ""},
   });
@@ -214,6 +215,7 @@ TEST(SimplePast, DefectiveVerbsThatPass) {
       {"concerner", il, "concerna"},
       {"urger", ils, "urgèrent"},
       {"ensuivre", il, "ensuivit"},
+      {"ensuivre", ils, "ensuivirent"},
       {"forfaire", je, "forfis"},
       {"neiger", il, "neigea"},
   });

@@ -30,6 +30,7 @@ TEST(Subjunctive, WholeVerbIrregulars) {
       {"vouloir", je, "veuille"},
       {"vouloir", nous, "voulions/!veuillions"},
       {"vouloir", vous, "vouliez/!veuilliez"},
+      {"revouloir", nous, "revoulions/!reveuillions"},
       {"vouloir", ils, "veuillent"},
   });
   // clang-format on
