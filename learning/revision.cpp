@@ -17,6 +17,14 @@ constexpr double MinimumStability = 0.001;
 // forms (see TakeNewForms). In the simulation, 1 scored as well as none (every tense at once) and
 // 2 or more lost the compositional learners' shared endings: 0.910 (1), 0.904 (2), 0.846 (5).
 constexpr int NewFormsPerTenseStep = 1;
+// What asking a form ahead of time must add to its chance a week later (see ReviewGain) to be
+// worth a question, beside beating a new form. The memory model counts a new form's right first
+// answer as a fresh memory that fades, so to a learner who answers everything right a new form
+// never seems worth asking: without this floor they were asked the forms they knew again and
+// again ahead of time (218 forms met in 1,200 answers over the default plan, 1,092 with it). In
+// the simulation asking ahead only from 0.3 cost nothing and raised the learners who share endings
+// across verbs (day 61 1.015 → 1.020, fast forgetters 1.023 → 1.034).
+constexpr double MinimumAheadGain = 0.3;
 
 // ---- Choosing ----------------------------------------------------------------------------------
 
@@ -586,8 +594,9 @@ std::vector<FormKey> ChooseRevision(const RevisionScope& scope, const RevisionMe
   const double newGain = NewFormGain(std::min(FirstAnswerChance(memory.Chances(), false),
                                               FirstAnswerChance(memory.Chances(), true)),
                                      now, horizon, corrected);
-  const auto others = std::partition(
-      ahead, end, [&](const Candidate& candidate) { return candidate.gain > newGain; });
+  const auto others = std::partition(ahead, end, [&](const Candidate& candidate) {
+    return candidate.gain > std::max(newGain, MinimumAheadGain);
+  });
   const auto takeForm = [&](const Candidate& candidate) {
     if (!round.VerbUsed(candidate.verb)) round.Take(*candidate.form, candidate.verb);
   };

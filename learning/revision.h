@@ -7,8 +7,9 @@
 //      on the same ending and stem and by how their memory has grown with practice) has fallen
 //      below the retention aimed at, lowest chance first, leaving room for a few new forms;
 //   3. those new forms;
-//   4. the practised forms not yet due that gain more by being asked now than a new form would
-//      (the gain: how much asking now raises the form's chance a week later), most gain first;
+//   4. the practised forms not yet due that gain more by being asked now than a new form would,
+//      and enough to be worth a question (the gain: how much asking now raises the form's chance a
+//      week later), most gain first;
 //   5. new forms;
 //   6. if the round is still short, the other practised forms.
 // New forms are spread over the plan: each from the tense and person that holds the fewest forms

@@ -162,6 +162,25 @@ TEST_F(RevisionChoiceTest, DueFormsComeFirstLowestRFirstThenNewFormsBeforeLittle
       << "aller's je, answered a day ago, gains less by being asked again than a new form";
 }
 
+// To a learner who answers everything right a new form never seems worth asking (its right first
+// answer only starts a memory that fades), yet it is what they have left to learn: the forms they
+// know are not asked again ahead of time while there are new ones.
+TEST(RevisionAheadTest, ALearnerWhoAnswersEverythingRightMeetsNewFormsBeforeKnownOnesAhead) {
+  const RevisionScope all = DefaultRevisionScope();
+  const RevisionScope scope(all.Tenses(), {all.Verbs().begin(), all.Verbs().begin() + 40});
+  RevisionMemory memory;
+  for (int day = 0; day < 30; ++day) {
+    const TimePoint at = Start + days(day) + hours(18);
+    const int due = LookAhead(scope, memory, at).dueNow;
+    int known = 0;
+    for (const FormKey& form : ChooseRevision(scope, memory, at)) {
+      known += memory.Form({form.verb, form.tense, form.person}) != nullptr;
+      memory.Add(Answered(form.verb, form.tense, form.person, true, at));
+    }
+    EXPECT_LE(known, due) << "day " << day << ": forms known asked again ahead of time";
+  }
+}
+
 TEST_F(RevisionChoiceTest, NeverAsksAVerbTwice) {
   std::vector<Attempt> attempts;
   for (int person = 0; person < 6; ++person) {
