@@ -31,11 +31,13 @@ DiagnosisKind SomeMistake(const SetForm& form, Chance& chance) {
 
 enum class Curve { Exponential, PowerLaw };
 
-struct TraceRules {
-  Curve curve = Curve::Exponential;
-  // Exponential: a right answer doubles the half-life, a wrong one halves it (never below the
-  // start). Power law: m = (1 + t/h)^−0.7; a right answer multiplies h by 1.3 + 4·(1 − m), more
-  // the more was forgotten (a spacing effect); a wrong one halves it (never below the start).
+// Exponential: a right answer multiplies the half-life by Growth::right + Growth::spacing·(1 − m),
+// m the memory just before (by default it doubles it, however early the answer), a wrong one
+// halves it (never below the start). Power law: m = (1 + t/h)^−0.7; a right answer multiplies h
+// by 1.3 + 4·(1 − m), more the more was forgotten (a spacing effect); a wrong one halves it (never
+// below the start).
+struct Growth {
+  double right = 2, spacing = 0;
 };
 
 struct Trace {
@@ -47,12 +49,14 @@ struct Trace {
     return curve == Curve::Exponential ? std::exp2(-t / halfLife)
                                        : std::pow(1 + t / halfLife, -0.7);
   }
-  void Learn(bool recalled, double day, double startHalfLife, Curve curve) {
+  void Learn(bool recalled, double day, double startHalfLife, Curve curve, Growth growth = {}) {
     if (!met) {
       met = true;
       start = halfLife = startHalfLife;
     } else if (recalled) {
-      halfLife *= curve == Curve::Exponential ? 2 : 1.3 + 4 * (1 - Memory(day, curve));
+      const double forgotten = 1 - Memory(day, curve);
+      halfLife *= curve == Curve::Exponential ? growth.right + growth.spacing * forgotten
+                                              : 1.3 + 4 * forgotten;
     } else {
       halfLife = std::max(start, halfLife / 2);
     }
@@ -68,6 +72,7 @@ struct TraceParameters {
   double irregularGuess = 0.1;
   bool guessKept = false;    // the guess stays as a floor once the form is practised
   bool sharedRules = false;  // regular forms share one memory per group and tense
+  Growth growth = {};        // exponential: how a right answer lengthens the half-life
 };
 
 class TraceLearner final : public Learner {
@@ -93,7 +98,7 @@ class TraceLearner final : public Learner {
                              verbs_[f.verb]) *
         speed_;
     Trace& trace = SharesRule(f) ? rules_[Rule(f)] : forms_[form];
-    trace.Learn(right, day, start, p_.curve);
+    trace.Learn(right, day, start, p_.curve, p_.growth);
     return {right, right ? DiagnosisKind::None : SomeMistake(f, chance)};
   }
 
@@ -245,6 +250,15 @@ std::vector<Family> Families() {
       "h ";
   const std::string compositionalFloors =
       " × speed, over floors (regular stem 0.9, irregular stem 0.15, ending 0.3)";
+  const auto actR = [](double speed, const std::vector<double>& verbs) {
+    return std::make_unique<ActRLearner>(speed, verbs);
+  };
+  const std::string spacing =
+      "2^(−t/h); right ×(1 + 3(1 − m)) h, the more forgotten the longer (a spacing effect), wrong "
+      "÷2 h (never below the start); ";
+  const std::string actRDescription =
+      "Pavlik & Anderson 2005: a=0.177, c=0.217, s=0.255, τ=−1.4 (+0.4 irregular), days at "
+      "0.025 after the first hour; guess 0.3/0.1 kept";
   return {
       {"A exponential, forms one by one", exponential + trace + "; guess lost once met", 1, 0.35,
        Traces({})},
@@ -253,19 +267,27 @@ std::vector<Family> Families() {
       {"B exponential, regular forms share a memory",
        exponential + trace + "; one memory per group and tense for regular verbs", 1, 0.35,
        Traces({.sharedRules = true})},
+      {"exponential, fast forgetters", exponential + trace + "; guess kept; speed × 0.4", 0.4, 0.35,
+       Traces({.guessKept = true})},
+      {"exponential, slow forgetters", exponential + trace + "; guess kept; speed × 2.5", 2.5, 0.35,
+       Traces({.guessKept = true})},
+      {"exponential, a right answer 1.6-fold",
+       "2^(−t/h); right ×1.6 h, wrong ÷2 h (never below the start), as half-life regression "
+       "grows memory by the count of right answers; " +
+           trace + "; guess kept",
+       1, 0.35, Traces({.guessKept = true, .growth = {.right = 1.6}})},
+      {"exponential with a spacing effect", spacing + trace + "; guess kept", 1, 0.35,
+       Traces({.guessKept = true, .growth = {.right = 1, .spacing = 3}})},
+      {"exponential with a spacing effect, slow", spacing + trace + "; guess kept; speed × 2.5",
+       2.5, 0.35, Traces({.guessKept = true, .growth = {.right = 1, .spacing = 3}})},
       {"power law, forms one by one", power + trace + "; guess kept as a floor", 1, 0.35,
        Traces({.curve = Curve::PowerLaw, .guessKept = true})},
       {"power law, fast forgetters", power + trace + "; guess kept; speed × 0.4", 0.4, 0.35,
        Traces({.curve = Curve::PowerLaw, .guessKept = true})},
-      {"exponential, slow forgetters", exponential + trace + "; guess kept; speed × 2.5", 2.5, 0.35,
-       Traces({.guessKept = true})},
-      {"ACT-R, spacing-dependent decay",
-       "Pavlik & Anderson 2005: a=0.177, c=0.217, s=0.255, τ=−1.4 (+0.4 irregular), days at "
-       "0.025 after the first hour; guess 0.3/0.1 kept",
-       1, 0.35,
-       [](double speed, const std::vector<double>& verbs) {
-         return std::make_unique<ActRLearner>(speed, verbs);
-       }},
+      {"power law, slow forgetters", power + trace + "; guess kept; speed × 2.5", 2.5, 0.35,
+       Traces({.curve = Curve::PowerLaw, .guessKept = true})},
+      {"ACT-R, spacing-dependent decay", actRDescription, 1, 0.35, actR},
+      {"ACT-R, fast forgetters", actRDescription + "; speed × 0.4", 0.4, 0.35, actR},
       {"compositional", compositional + "1.5 d" + compositionalFloors, 1, 0.35,
        [](double speed, const std::vector<double>& verbs) {
          return std::make_unique<CompositionalLearner>(speed, verbs, 1.5);
