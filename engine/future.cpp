@@ -47,6 +47,9 @@ std::u16string FutureOfIr(Verb& v) {
     return OnStem(v, Concat(v.H4, u"iendr"));
   if (endsWith(V, u"cueillir"))  // cueillerai, accueillerai
     return OnStem(v, Concat(v.S, u"er"));
+  // "saillir" that juts out goes like "cueillir" (il saillera), "saillira" rare.
+  if (V == u"saillir" && v.X)
+    return JoinForms(OnStem(v, Concat(v.S, u"er")), OnStem(v, V), Mark::Rare);
   if (endsWith(V, u"quérir"))  // acquerrai, conquerrai
     return OnStem(v, Concat(v.H4, u"err"));
   if (V == u"gésir")  // no futur

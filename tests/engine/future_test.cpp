@@ -56,6 +56,8 @@ TEST(Future, VerbsInIr) {
       {"conquérir", il, "conquerra"},      {"gésir", il, ""},
       {"dormir", nous, "dormirons"},       {"ouvrir", je, "ouvrirai"},
       {"fuir", ils, "fuiront"},            {"assaillir", il, "assaillira"},
+      {"saillir", il, "saillera/!saillira"}, {"saillir", il, second, "saillira"},
+      {"tressaillir", je, "tressaillirai"},
       {"ouïr", je, "!oirai/!ouïrai/!orrai"},
       {"ouïr", tu, "!oiras/!ouïras/!orras"},
   });
