@@ -130,12 +130,12 @@ bool DoublesTheT(std::u16string_view V) {
 }
 
 bool DoublesTheL(std::u16string_view V) {
-  // Every verb in -geler, -modeler or -marteler takes è: "décongeler" → décongèle,
-  // "remodeler" → remodèle, "remarteler" → remartèle.
+  // Every verb in -geler, -modeler, -marteler or -ciseler takes è: "décongeler" → décongèle,
+  // "remodeler" → remodèle, "remarteler" → remartèle, "aciseler" → acisèle.
   return endsWith(V, u"eler") && !endsWith(V, u"geler") && !endsWith(V, u"modeler") &&
-         !endsWith(V, u"marteler") &&
-         !isOneOf(V, {u"celer", u"déceler", u"receler", u"ciseler", u"démanteler", u"écarteler",
-                      u"encasteler", u"harceler", u"peler"});
+         !endsWith(V, u"marteler") && !endsWith(V, u"ciseler") &&
+         !isOneOf(V, {u"celer", u"déceler", u"receler", u"démanteler", u"écarteler", u"encasteler",
+                      u"harceler", u"peler"});
 }
 
 }  // namespace verbatelle

@@ -230,6 +230,7 @@ TEST(Alternations, DoubledConsonantVerbs) {
   EXPECT_FALSE(DoublesTheL(u"regeler"));
   EXPECT_FALSE(DoublesTheL(u"remodeler"));
   EXPECT_FALSE(DoublesTheL(u"remarteler"));
+  EXPECT_FALSE(DoublesTheL(u"aciseler"));
   EXPECT_FALSE(DoublesTheL(u"peler"));
 }
 

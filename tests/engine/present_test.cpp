@@ -65,7 +65,7 @@ TEST(Present, MendedForms) {
       // -eter and -eler verbs that only take è.
       {"démanteler", il, "démantèle"},   {"décongeler", je, "décongèle"},
       {"regeler", il, "regèle"},         {"remodeler", je, "remodèle"},
-      {"remarteler", il, "remartèle"},
+      {"remarteler", il, "remartèle"},   {"aciseler", je, "acisèle"},
       {"préacheter", je, "préachète"},
       // Group and family mends.
       {"impartir", je, "impartis"},      {"impartir", nous, "impartissons"},
