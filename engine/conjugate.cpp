@@ -112,10 +112,11 @@ struct Infinitive {
   if (FilterEmpties(in.V, tense, person)) return true;
   const bool impersonalAnswers =
       (person == Person::Il && !IsImperative(tense)) || IsParticiple(tense);
-  // "bruire", "concerner", "s'ensuivre" are said of things, one or several: il bruit, ils
-  // bruissent; ces mesures vous concernent; les malheurs qui s'ensuivirent.
+  // "bruire", "concerner", "s'ensuivre", "grésiller" are said of things, one or several: il
+  // bruit, ils bruissent; ces mesures vous concernent; les malheurs qui s'ensuivirent; les braises
+  // grésillent.
   const bool thirdPlural = person == Person::Ils && !IsImperative(tense) &&
-                           isOneOf(in.V, {u"bruire", u"concerner", u"ensuivre"});
+                           isOneOf(in.V, {u"bruire", u"concerner", u"ensuivre", u"grésiller"});
   return !impersonalAnswers && !thirdPlural && in.V != u"pleuvoir" && IsImpersonal(in.V);
 }
 

@@ -266,8 +266,10 @@ TEST(Entry, DefectiveAndImpersonalVerbs) {
       {"refoutre", 4, il, true},     {"contrefoutre", 10, il, true}, {"refoutre", 0, il, false},
       // The impersonal verbs answer for il alone, with no impératif; "advenir" neither.
       {"neiger", 14, 0, true},       {"neiger", 15, 2, true},        {"advenir", 15, 2, true},
-      // Things, one or several: ces mesures vous concernent, les malheurs qui s'ensuivirent.
+      // Things, one or several: ces mesures vous concernent, les malheurs qui s'ensuivirent, les
+      // braises grésillent.
       {"concerner", 0, tu, true},    {"ensuivre", 4, ils, false},    {"ensuivre", 0, nous, true},
+      {"grésiller", 0, ils, false},  {"grésiller", 2, ils, false},   {"grésiller", 0, je, true},
       {"flotter", 0, je, false},     {"glacer", 0, nous, false},
       // A participle whatever the person code: concernant, incombant.
       {"concerner", 18, je, false},  {"incomber", 18, je, false},
