@@ -204,6 +204,13 @@ bool HasInvariableParticiple(std::u16string_view infinitive) {
       u"reluire", u"plaire",  u"complaire", u"déplaire", u"suffire", u"mentir",      u"bruire"};
   for (std::u16string_view verb : verbs)
     if (infinitive == verb) return true;
+  // The impersonal verbs have no object (il a neigé, il a fallu), but for those whose
+  // participle qualifies a noun: les personnes concernées, des vignes grêlées, une route
+  // verglacée, les troubles qui se sont ensuivis.
+  static constexpr std::u16string_view agreeing[] = {u"concerner", u"grêler", u"verglacer",
+                                                     u"ensuivre"};
+  for (std::u16string_view verb : agreeing)
+    if (infinitive == verb) return false;
   return IsImpersonal(infinitive);
 }
 
