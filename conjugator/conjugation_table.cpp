@@ -199,11 +199,22 @@ ParticipleForms AgreeParticiple(std::u16string_view participle) {
 }
 
 bool HasInvariableParticiple(std::u16string_view infinitive) {
+  // "été" and "pu", and the verbs without a direct object or whose object is introduced by
+  // « à »: nothing for the participle to agree with (elles ont ri, elle a ressemblé à sa mère,
+  // la nuit a succédé au jour, elles ont survécu à l'hiver).
   static constexpr std::u16string_view verbs[] = {
-      u"être",    u"pouvoir", u"rire",      u"sourire",  u"nuire",   u"entre-nuire", u"luire",
-      u"reluire", u"plaire",  u"complaire", u"déplaire", u"suffire", u"mentir",      u"bruire"};
+      u"être",   u"pouvoir", u"rire",       u"sourire",   u"nuire",    u"entre-nuire",
+      u"luire",  u"reluire", u"plaire",     u"complaire", u"déplaire", u"suffire",
+      u"mentir", u"bruire",  u"ressembler", u"succéder",  u"survivre"};
   for (std::u16string_view verb : verbs)
     if (infinitive == verb) return true;
+  // The impersonal verbs have no object (il a neigé, il a fallu), but for those whose
+  // participle qualifies a noun: les personnes concernées, des vignes grêlées, une route
+  // verglacée, les troubles qui se sont ensuivis.
+  static constexpr std::u16string_view agreeing[] = {u"concerner", u"grêler", u"verglacer",
+                                                     u"ensuivre"};
+  for (std::u16string_view verb : agreeing)
+    if (infinitive == verb) return false;
   return IsImpersonal(infinitive);
 }
 

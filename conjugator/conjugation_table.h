@@ -73,7 +73,7 @@ struct ParticipleForms {
 ParticipleForms AgreeParticiple(std::u16string_view participle);
 
 // Verbs whose participe passé never agrees: "été", "pu", "ri", "plu", "nui", "suffi", "menti",
-// and the impersonal verbs' ("fallu", "neigé").
+// and the impersonal verbs' ("fallu", "neigé") but "concerné", "grêlé", "verglacé", "ensuivi".
 bool HasInvariableParticiple(std::u16string_view infinitive);
 
 // Every tense of ConjugationTableTenses, in order.

@@ -94,14 +94,16 @@ bool HasInvariablePronominalParticiple(std::u16string_view infinitive) {
   // « être » agrees with nothing (ils se sont plu, ils se sont succédé, ils se sont ri de nous).
   // So does a verb whose direct object is the thing said, asked, given, written or allowed to
   // someone (dire, demander, donner, écrire, permettre à quelqu'un): ils se sont dit bonjour,
-  // elle s'est demandé pourquoi, ils se sont écrit, elle s'est permis de répondre.
-  // "arroger" agrees only with a direct object placed before it (les droits qu'ils se sont
-  // arrogés), which a table has not: ils se sont arrogé des droits.
+  // elle s'est demandé pourquoi, ils se sont écrit, elle s'est permis de répondre, elles se
+  // sont promis de revenir.
+  // "arroger", "attribuer", "octroyer" and "procurer" always have a direct object of their own
+  // and agree only with one placed before them (les droits qu'ils se sont arrogés), which a
+  // table has not: ils se sont arrogé des droits, elles se sont procuré des livres.
   static constexpr std::u16string_view verbs[] = {
-      u"complaire", u"déplaire", u"entre-nuire", u"mentir",     u"nuire",
-      u"parler",    u"plaire",   u"rire",        u"sourire",    u"ressembler",
-      u"succéder",  u"suffire",  u"survivre",    u"téléphoner", u"dire",
-      u"demander",  u"donner",   u"écrire",      u"permettre",  u"arroger"};
+      u"complaire", u"déplaire",   u"entre-nuire", u"mentir",     u"nuire",    u"parler",
+      u"plaire",    u"rire",       u"sourire",     u"ressembler", u"succéder", u"suffire",
+      u"survivre",  u"téléphoner", u"dire",        u"demander",   u"donner",   u"écrire",
+      u"permettre", u"promettre",  u"arroger",     u"attribuer",  u"octroyer", u"procurer"};
   for (std::u16string_view verb : verbs)
     if (infinitive == verb) return true;
   return false;

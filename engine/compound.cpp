@@ -25,6 +25,8 @@ const VerbSet& DualAuxiliaryVerbs() {
       u"embellir",   u"empirer",     u"enchérir",    u"enlaidir",    u"entrer",
       u"expirer",    u"grandir",     u"grossir",
       u"jaillir",    u"maigrir",     u"monter",      u"paraître",    u"passer",
+      // "réapparaître" as "apparaître": il est réapparu, il a réapparu.
+      u"réapparaître",
       u"redescendre", u"remonter",   u"rentrer",     u"repasser",    u"ressusciter",
       u"résulter",   u"retourner",   u"sortir",      u"ressortir",   u"tomber",
       u"trépasser",  u"vieillir",
@@ -48,16 +50,19 @@ Auxiliary AuxiliaryOf(std::u16string_view infinitive) {
       !isOneOf(V, {u"prévenir", u"subvenir", u"contrevenir", u"circonvenir"}))
     return Auxiliary::Etre;
   if (V == u"mourir") return Auxiliary::Etre;
-  // Of their compounds only "naître", "renaître" and the -partir verbs but "répartir" and
-  // "impartir" take "être": j'ai connu, il a réparti. "sortir" and "ressortir" take "avoir" too
-  // when they have an object (j'ai sorti la voiture): the list below; "assortir" only "avoir".
-  if ((endsWith(V, u"partir") && !isOneOf(V, {u"répartir", u"impartir"})) ||
+  // Of their compounds only "naître", "renaître" and the -partir verbs but "répartir",
+  // "impartir" and "départir" take "être": j'ai connu, il a réparti, les tâches qu'il a
+  // départies (« se départir » takes "être" as every pronominal verb). "sortir" and "ressortir"
+  // take "avoir" too when they have an object (j'ai sorti la voiture): the list below;
+  // "assortir" only "avoir".
+  if ((endsWith(V, u"partir") && !isOneOf(V, {u"répartir", u"impartir", u"départir"})) ||
       isOneOf(V, {u"naître", u"renaître"}) || endsWith(V, u"tomber"))
     return Auxiliary::Etre;
-  // "échoir" takes "être": le délai est échu. So do the verbs that live only as pronominal
-  // verbs: il s'est enfui, il s'est repenti, il s'en est ensuivi, le e s'est amuï, il est issu.
-  if (isOneOf(V, {u"aller", u"arriver", u"décéder", u"rester", u"échoir", u"enfuir", u"repentir",
-                  u"ensuivre", u"amuïr", u"issir"}))
+  // "échoir" takes "être": le délai est échu; "prédécéder" as "décéder": il est prédécédé. So do
+  // the verbs that live only as pronominal verbs: il s'est enfui, il s'est repenti, il s'en est
+  // ensuivi, le e s'est amuï, il est issu.
+  if (isOneOf(V, {u"aller", u"arriver", u"décéder", u"prédécéder", u"rester", u"échoir", u"enfuir",
+                  u"repentir", u"ensuivre", u"amuïr", u"issir"}))
     return Auxiliary::Etre;
   if (DualAuxiliaryVerbs().count(V) != 0) return Auxiliary::Both;
   // "choir" takes "être" (il est chu), "avoir" rarely: CompoundTense marks that version rare.

@@ -214,6 +214,15 @@ TEST(ConjugationTableTest, ParticiplesAndTheInfinitifPasse) {
       {u"choir", plain, {"chu, chue, chus, chues", "étant chu ou ayant chu (rare)"},
        "être chu ou avoir chu (rare)"},
       {u"bruire", plain, {"brui (invariable)", "ayant brui"}, "avoir brui"},
+      // Impersonal verbs: "neigé" never agrees; "concerné" and "ensuivi" qualify a noun (les
+      // personnes concernées, les troubles qui se sont ensuivis).
+      {u"neiger", plain, {"neigé (invariable)", "ayant neigé"}, "avoir neigé"},
+      // An object introduced by « à », nothing to agree with: elle a succédé à son père.
+      {u"succéder", plain, {"succédé (invariable)", "ayant succédé"}, "avoir succédé"},
+      {u"concerner", plain, {"concerné, concernée, concernés, concernées", "ayant concerné"},
+       "avoir concerné"},
+      {u"ensuivre", plain, {"ensuivi, ensuivie, ensuivis, ensuivies", "s'étant ensuivi"},
+       "s'être ensuivi"},
       {u"bienvenir", plain, {"—", "—"}, "—"},
   };
   // clang-format on

@@ -85,7 +85,9 @@ TEST(Identify, AgreedParticiples) {
                "miser: présent, je, il; subjonctif présent, je, il; impératif présent, tu\n\n"
                "Sans tenir compte des accents :\nmiser (misé): participe passé\n"},
       // A participle that never agrees has no agreed forms.
-      {"étée", ""}, {"plue", ""},
+      {"étée", ""}, {"plue", ""}, {"neigée", ""},
+      // An impersonal verb whose participle qualifies a noun: les personnes concernées.
+      {"concernées", "concerner: participe passé, féminin pluriel\n"},
   };
   // clang-format on
   for (const Row& r : rows) EXPECT_EQ(Identify(r.form), r.expected) << r.form;

@@ -145,6 +145,8 @@ TEST(Reflexive, TableRows) {
       {u"entre-nuire", listed, Tense::PastParticiple, 0,
        "entre-nui ou entrenui (orthographe rectifiée) (invariable)", "entre-nui/?entrenui"},
       {u"arroger", listed, Tense::PresentPerfect, ils, "ils se sont arrogé", "ont arrogé"},
+      // « se procurer » as « s'arroger »: elles se sont procuré des livres.
+      {u"procurer", always, Tense::PresentPerfect, ils, "ils se sont procuré", "ont procuré"},
       // Verbs not only pronominal stay as they are unless asked.
       {u"laver", listed, Tense::Present, je, "je lave", "lave"},
       {u"laver", listed, Tense::PresentPerfect, je, "j'ai lavé", "ai lavé"},

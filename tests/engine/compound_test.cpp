@@ -86,6 +86,11 @@ TEST(CompoundTenses, PasseCompose) {
       {"suffire", il, "a suffi"},
       {"ressortir", il, second, "a ressorti"},
       {"convenir", il, "est convenu|a convenu"},
+      // "départir" (to allot) takes "avoir", unlike "partir"; "prédécéder" takes "être" as
+      // "décéder" does; "réapparaître" takes both as "apparaître" does.
+      {"départir", il, "a départi"},
+      {"prédécéder", il, "est prédécédé"},
+      {"réapparaître", il, "est réapparu|a réapparu"},
   });
   // clang-format on
 }
