@@ -49,8 +49,9 @@ bool FilterEmpties(Word V, int tense, int P) {
   if (isOneOf(V, {u"extraire", u"abstraire"}) &&
       tenseIs({Tense::SimplePast, Tense::ImperfectSubjunctive}))
     return true;
-  if (isOneOf(V, {u"quérir", u"courre", u"reclure", u"accroire", u"ester"}) && !infinitive)
-    return true;
+  if (isOneOf(V, {u"quérir", u"courre", u"accroire", u"ester"}) && !infinitive) return true;
+  // "reclure" lives in its infinitive, its participle and compound tenses: reclus, on l'a reclus.
+  if (V == u"reclure" && !(compound || infinitive || pastParticiple)) return true;
   if (V == u"advenir" && !(infinitive || pastParticiple || personIs2Or5)) return true;
   if (V == u"apparoir" && !(tense == Tense::Present || infinitive)) return true;
   if (isOneOf(V, {u"avenir", u"comparoir"}) &&

@@ -90,8 +90,8 @@ std::u16string OfRe(Verb& v) {
     return Concat(H5, u"û");
   if (endsWith(V, u"croître"))  // accru, décru
     return Concat(H5, u"u");
-  // "inclure" and "occlure" end in -s, unlike "conclure" and "exclure": inclus, occlus.
-  if (isOneOf(V, {u"inclure", u"occlure"})) return Concat(H3, u"us");
+  // "inclure", "occlure" and "reclure" end in -s, unlike "conclure" and "exclure": inclus, reclus.
+  if (isOneOf(V, {u"inclure", u"occlure", u"reclure"})) return Concat(H3, u"us");
   if (endsWith(V, u"clure"))  // conclu, exclu
     return Concat(H3, u"u");
   if (endsWith(V, u"oire"))  // cru, bu

@@ -273,6 +273,8 @@ TEST(Entry, DefectiveAndImpersonalVerbs) {
       {"flotter", 0, je, false},     {"glacer", 0, nous, false},
       // A participle whatever the person code: concernant, incombant.
       {"concerner", 18, je, false},  {"incomber", 18, je, false},
+      // "reclure" lives in its participle and compound tenses: reclus, on l'a reclus.
+      {"reclure", 19, je, false},    {"reclure", 1, il, false},      {"reclure", 0, il, true},
       // "issir" lives only in its participle and compound tenses: issu, il est issu.
       {"issir", 0, nous, true},      {"issir", 19, je, false},       {"issir", 1, il, false},
   };
@@ -283,7 +285,7 @@ TEST(Entry, DefectiveAndImpersonalVerbs) {
   for (int tense = -2; tense <= 23; ++tense)
     for (int person = -1; person <= 6; ++person)
       // "bienvenir" too lives only in the infinitive: no "je bienviens", no "bienvenu".
-      for (const char* verb : {"ester", "quérir", "courre", "reclure", "accroire", "bienvenir"})
+      for (const char* verb : {"ester", "quérir", "courre", "accroire", "bienvenir"})
         EXPECT_EQ(ConjugateUtf8(verb, tense, person, true), "")
             << verb << " " << tense << " " << person;
 }

@@ -189,6 +189,7 @@ TEST(PastParticiple, RegularAndStrongForms) {
       {"occire", je, "occis"},
       {"inclure", je, "inclus"},
       {"occlure", je, "occlus"},
+      {"reclure", je, "reclus"},
       {"repleuvoir", il, "replu"},
       {"rasseoir", je, "rassis"},
       {"amuïr", je, "amuï"},
