@@ -109,4 +109,8 @@ bool HasInvariablePronominalParticiple(std::u16string_view infinitive) {
   return false;
 }
 
+bool PronominalParticipleMayAgree(std::u16string_view infinitive) {
+  return infinitive == u"dire" || infinitive == u"donner" || infinitive == u"écrire";
+}
+
 }  // namespace verbatelle

@@ -42,4 +42,10 @@ std::u16string PronominalInfinitive(std::u16string_view infinitive, bool aspirat
 // arrogés), so never in a table.
 bool HasInvariablePronominalParticiple(std::u16string_view infinitive);
 
+// Pronominal verbs of that list whose « se » may also be the direct object, so that the participle
+// agrees or not with the sense: elle s'est dit que… / elle s'est dite prête; ils se sont donné
+// rendez-vous / elle s'est donnée à sa tâche; ils se sont écrit / la lettre s'est écrite. A table
+// shows the participle invariable; an answer with no sentence around it is right either way.
+bool PronominalParticipleMayAgree(std::u16string_view infinitive);
+
 }  // namespace verbatelle

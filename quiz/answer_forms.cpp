@@ -140,8 +140,13 @@ AnswerForms QuestionForms(std::u16string_view verb, int tense, int person, bool 
                                     ? PronominalAnswer(entry.infinitive, tense, person, sense)
                                     : Conjugate(entry.infinitive, tense, person, sense);
   const bool agrees = !pronominal || !HasInvariablePronominalParticiple(entry.infinitive);
-  const Forms plain = IsBuiltOnAuxiliary(tense) ? CompoundForms(engine, tense, person, agrees)
-                                                : AcceptedForms(engine);
+  Forms plain = IsBuiltOnAuxiliary(tense) ? CompoundForms(engine, tense, person, agrees)
+                                          : AcceptedForms(engine);
+  // « se » read as the direct object: the agreed forms are right too (elle s'est dite prête).
+  if (pronominal && IsBuiltOnAuxiliary(tense) && PronominalParticipleMayAgree(entry.infinitive)) {
+    for (std::u16string& form : CompoundForms(engine, tense, person, true))
+      AddOnce(plain, std::move(form));
+  }
   if (!pronominal) {
     answer.shown = plain;
     return answer;

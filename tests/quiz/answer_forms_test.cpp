@@ -287,6 +287,16 @@ TEST(JudgeQuestionTest, APronominalVerbNamedWithItsPronoun) {
        Verdict::Right},
       {"s'arroger: no direct object before it", u"arroger", Tense::PresentPerfect, Ils,
        u"se sont arrogé", Verdict::Right},
+      {"se dire: « se » an indirect object (il s'est dit que…)", u"se dire", Tense::PresentPerfect,
+       Il, u"s'est dit", Verdict::Right},
+      {"se dire: or the direct object (je me suis dite prête)", u"se dire", Tense::PresentPerfect,
+       Je, u"me suis dite", Verdict::Right},
+      {"se donner: either (ils se sont donnés à leur tâche)", u"se donner", Tense::PresentPerfect,
+       Ils, u"se sont donnés", Verdict::Right},
+      {"se dire: agreed, but not with the subject", u"se dire", Tense::PresentPerfect, Je,
+       u"me suis dits", Verdict::Wrong},
+      {"se demander: « se » never the direct object", u"se demander", Tense::PresentPerfect, Il,
+       u"s'est demandée", Verdict::Wrong},
   };
   ExpectJudged(rows);
   EXPECT_EQ(QuestionVerbName(u"se taire", PronominalAsking::PronounRequired), u"se taire");
