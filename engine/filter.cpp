@@ -34,9 +34,9 @@ bool FilterEmpties(Word V, int tense, int P) {
   // keeps no impératif passé.
   const bool compound = IsCompoundTense(tense);
   // Il and ils; in the impératifs person code 2 is vous, and a verb of the third persons has no
-  // impératif: "advenir", "concerner" give no "advenez", "concernez". A participle has one form
-  // whatever the person code: concernant, incombant.
-  const bool personIs2Or5 =
+  // impératif: "advenir", "concerner" give no "advenez", "concernez". A participle counts as a
+  // third person, having one form whatever the person code: concernant, incombant.
+  const bool thirdPerson =
       ((P == Person::Il || P == Person::Ils) && !IsImperative(tense)) || IsParticiple(tense);
   // Every code above the impératif passé: the infinitives, participles and gérondifs.
   const bool withoutPerson = tense > Tense::PastImperative;
@@ -52,17 +52,17 @@ bool FilterEmpties(Word V, int tense, int P) {
   if (isOneOf(V, {u"quérir", u"courre", u"accroire", u"ester"}) && !infinitive) return true;
   // "reclure" lives in its infinitive, its participle and compound tenses: reclus, on l'a reclus.
   if (V == u"reclure" && !(compound || infinitive || pastParticiple)) return true;
-  if (V == u"advenir" && !(infinitive || pastParticiple || personIs2Or5)) return true;
+  if (V == u"advenir" && !(infinitive || pastParticiple || thirdPerson)) return true;
   if (V == u"apparoir" && !(tense == Tense::Present || infinitive)) return true;
   if (isOneOf(V, {u"avenir", u"comparoir"}) &&
       !tenseIs({Tense::Infinitive, Tense::PresentParticiple}))
     return true;
-  if (isOneOf(V, {u"concerner", u"incomber"}) && !(pastParticiple || personIs2Or5)) return true;
+  if (isOneOf(V, {u"concerner", u"incomber"}) && !(pastParticiple || thirdPerson)) return true;
   if (isOneOf(V, {u"férir", u"déclore", u"adirer", u"forclore"}) && !(infinitive || pastParticiple))
     return true;
   if (isOneOf(V, {u"douer", u"occire"}) && !(compound || infinitive || pastParticiple)) return true;
-  if (isOneOf(V, {u"urger", u"déclore"}) && !(personIs2Or5 || withoutPerson)) return true;
-  if (V == u"ensuivre" && !(infinitive || pastParticiple || personIs2Or5)) return true;
+  if (isOneOf(V, {u"urger", u"déclore"}) && !(thirdPerson || withoutPerson)) return true;
+  if (V == u"ensuivre" && !(infinitive || pastParticiple || thirdPerson)) return true;
   if (V == u"forfaire" && tenseIs({Tense::Subjunctive, Tense::ImperfectSubjunctive,
                                    Tense::Conditional, Tense::Imperative}))
     return true;
@@ -81,9 +81,9 @@ bool FilterEmpties(Word V, int tense, int P) {
         infinitive || pastParticiple || compound))
     return true;
   if (V == u"raire" && (tenseIs({Tense::SimplePast, Tense::ImperfectSubjunctive}) ||
-                        !(personIs2Or5 || withoutPerson)))
+                        !(thirdPerson || withoutPerson)))
     return true;
-  if (V == u"résulter" && !(personIs2Or5 || infinitive || IsParticiple(tense))) return true;
+  if (V == u"résulter" && !(thirdPerson || infinitive)) return true;
   if (V == u"revaloir" && !(tenseIs({Tense::Future, Tense::Conditional}) || infinitive))
     return true;
   if (V == u"sourdre" && tense != Tense::Present) return true;

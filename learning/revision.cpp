@@ -58,6 +58,15 @@ int EndingOf(const std::optional<RegularRule>& rule) {
   return rule ? static_cast<int>(rule->model) : 3;
 }
 
+// The form as the refiner tells forms apart: its verb, tense, person and kind of ending (of
+// `rule`, the form's), and how often it has been answered so far.
+ChanceRefiner::Form RefinerForm(const RevisionMemory& memory, const FormKeyView& form,
+                                const std::optional<RegularRule>& rule) {
+  const FormMemory* practised = memory.Form(form);
+  return {form.verb, form.tense, form.person, EndingOf(rule),
+          practised ? practised->state.reviews : 0};
+}
+
 int ChanceBin(double chance) {
   return std::clamp(static_cast<int>(chance * ChanceRecord::Bins), 0, ChanceRecord::Bins - 1);
 }
@@ -466,11 +475,8 @@ void RevisionMemory::Add(const Attempt& attempt) {
   const FormKeyView key{attempt.verb, attempt.tense, attempt.person};
   const std::optional<double> chance = ModelChance(*this, key, attempt.at, {});
   const std::optional<RegularRule> rule = RuleOf(key);
-  const FormMemory* before = Form(key);
-  const ChanceRefiner::Form part{key.verb, key.tense, key.person, EndingOf(rule),
-                                 before ? before->state.reviews : 0};
   refiner_.Learn(
-      part, !chance,
+      RefinerForm(*this, key, rule), !chance,
       chance ? Corrector(chances_)(*chance) : FirstAnswerChance(chances_, rule.has_value()),
       attempt.right, attempt.diagnosis);
   if (chance) {
@@ -615,9 +621,7 @@ std::vector<FormKey> ChooseRevision(const RevisionScope& scope, const RevisionMe
 double ChanceOfRight(const RevisionMemory& memory, const FormKeyView& form, TimePoint now,
                      const RevisionSettings& settings) {
   const std::optional<RegularRule> rule = memory.RuleOf(form);
-  const FormMemory* before = memory.Form(form);
-  const ChanceRefiner::Form part{form.verb, form.tense, form.person, EndingOf(rule),
-                                 before ? before->state.reviews : 0};
+  const ChanceRefiner::Form part = RefinerForm(memory, form, rule);
   if (const std::optional<double> chance = ModelChance(memory, form, now, settings)) {
     return memory.Refiner().Refined(part, false, Corrector(memory.Chances())(*chance));
   }
